@@ -1,0 +1,234 @@
+// The shared data model: grids, cell values, clue panels and every piece of
+// game state and settings. One Game lives for the whole run; tests make their own.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace tessels {
+
+class Shell;
+
+constexpr int MAXGRID = 100;   // capacity of every grid, clue table and size
+constexpr int MAXCLUES = 50;   // most runs a 100-cell line can hold
+constexpr int UNDOSLOTS = 100; // size of the undo ring
+
+// Cell values of `block` (and of `realblock`, which only holds 0 and 1).
+enum : int32_t {
+    CELL_EMPTY = 0,
+    CELL_BLACK = 1,
+    CELL_MARKED = 2,
+    CELL_MINE = 3,
+    CELL_WRONGFLAG = 4,
+};
+
+// Play states held in `playing`.
+enum : int32_t {
+    PLAY_NONE = 0,
+    PLAY_RANDOM = 1,
+    PLAY_PUZZLE = 2,
+    PLAY_EDITOR = 3,
+    PLAY_RCHALLENGE = 4,
+    PLAY_PCHALLENGE = 5,
+};
+
+// Rules in force, held in `crules`.
+enum : int32_t { RULES_STANDARD = 0, RULES_ARCADE = 1, RULES_MINESWEEPER = 2 };
+
+// Kinds of the last game started, held in `gametype`.
+enum : int32_t { GAME_RANDOM = 1, GAME_IMAGE = 2, GAME_PUZZLE = 3 };
+
+// Ambiguity fix methods, held in `fixbyadd`.
+enum : int32_t { FIX_REMOVE = 0, FIX_ADD = 1, FIX_MOVE = 2 };
+
+// A grid: 100 x 100 cells indexed [x][y], x the column, y the row.
+using Grid = int32_t[MAXGRID][MAXGRID];
+
+// Copies a whole grid.
+inline void copygrid(Grid& dst, const Grid& src) { std::memcpy(dst, src, sizeof(Grid)); }
+
+// A fixed text field of N bytes holding zero-terminated 8-bit text.
+template <size_t N>
+struct Text {
+    char s[N] = {};
+    // Stores `v`, cut to N-1 bytes.
+    void set(std::string_view v) {
+        size_t n = v.size() < N - 1 ? v.size() : N - 1;
+        std::memcpy(s, v.data(), n);
+        s[n] = 0;
+    }
+    Text& operator=(std::string_view v) { set(v); return *this; }
+    const char* c_str() const { return s; }
+    std::string str() const { return std::string(s); }
+    bool empty() const { return s[0] == 0; }
+    bool operator==(std::string_view v) const { return std::string_view(s) == v; }
+};
+
+struct RECT { int32_t left = 0, top = 0, right = 0, bottom = 0; };
+
+struct CLUE {
+    RECT rc;            // where the clue cell lies in its display (set by the display)
+    int32_t num = 0;    // run length
+    int32_t ticked = 0; // ticked off by the player
+};
+
+struct CLUELINE {
+    CLUE clue[MAXCLUES];
+    int32_t count = 0;  // number of clues, 0..50
+    int32_t extent = 0; // pixel length of the line's stack of clue cells
+    int32_t wrong = 0;  // flagged by show-mistakes
+};
+
+struct CLUEPANEL {
+    CLUELINE line[MAXGRID]; // one per column (vertical panels) or row (horizontal)
+    int32_t maxextent = 0;
+    int32_t maxcount = 0;
+};
+
+// One entry of the random-puzzle high-score table.
+struct HISCORE {
+    Text<32> name;
+    uint32_t time = 0; // milliseconds
+    int32_t width = 0, height = 0, black = 0, pattern = 0, rules = 0, score = 0;
+};
+
+// Minegram best time of one level.
+struct NONOHISCORE {
+    Text<32> name;
+    int32_t time = 599; // whole seconds
+};
+
+// A Random Challenge stage.
+struct RLEVEL {
+    Text<32> name;
+    uint32_t time = 0; // milliseconds
+    int32_t width = 0, height = 0, black = 0, type = 0;
+    Text<256> description;
+};
+
+// A Picture Challenge stage, read from its level file.
+struct PLEVEL {
+    Text<32> name;
+    uint32_t time = 0; // milliseconds; 0 for a missing or invalid file
+    int32_t width = 0, height = 0;
+    Text<256> description;
+};
+
+// Everything the game holds for the whole run, with its initial values.
+struct Game {
+    Shell* shell = nullptr; // the window layer; never null while playing
+
+    // Grid geometry and grids.
+    int32_t xblocks = 10, yblocks = 10;
+    Grid realblock = {}; // the solution
+    Grid block = {};     // the player's grid, or the editor's picture
+    Grid tempblock = {}; // scratch
+    Grid tempbl = {};    // second scratch
+
+    // Clue panels: the puzzle's, the player's grid's, and the printed ones.
+    CLUEPANEL vclues, hclues, vclueschk, hclueschk, vcluesprt, hcluesprt;
+
+    // Play state.
+    int32_t playing = PLAY_NONE;
+    int32_t gametype = GAME_PUZZLE;
+    int32_t rules = 0;  // rules setting for puzzles; -10..-6 is a saved-game restore request
+    int32_t rdiff = 0;  // rules setting for random puzzles
+    int32_t crules = RULES_STANDARD;
+    int32_t maxlives = 3;
+    int32_t lives = 0;
+    int32_t minesweeper = 0; // Minegram level; negative is a start request
+    int32_t level = -1;      // Challenge stage being played
+    int32_t tlevel = -1;     // Challenge stage chosen in the chooser
+    int32_t rchallenge = 0, pchallenge = 0;
+
+    // Clock.
+    uint32_t timer = 0, starttime = 0, realstart = 0;
+    int32_t disptime = 0;
+    int32_t timerx = -1, timery = -1; // the clock window's last position
+    bool clockrunning = false;        // the clock window's timer is running
+    bool timerwnd = false;            // the clock window exists
+    bool mb = false;                  // the modeless message dialog exists
+
+    // Current puzzle information.
+    Text<256> nononame, nonoauth, nonocomment, nonofile;
+    int32_t nonodiff = 1;
+    int32_t nonocompleted = 0; // best time in ms, 0 = never completed
+
+    int32_t highscore = -1;
+    int32_t showmistakes = 0;
+    int32_t drawstate = 0;
+    int32_t hlrow = 0, hlcol = 0;
+
+    // Undo ring.
+    int32_t undoblock[UNDOSLOTS][MAXGRID][MAXGRID] = {};
+    int32_t undox[UNDOSLOTS] = {};
+    int32_t undoy[UNDOSLOTS] = {};
+    int32_t undostart = 0, undoindex = 0, redoend = 0;
+
+    // Random puzzles and ambiguity fixing.
+    int32_t blackpct = 60;
+    int32_t randomtype = 0;
+    int32_t fixambigs = 1;
+    int32_t fixbyadd = FIX_REMOVE;
+    int32_t cancel = 0;
+    uint32_t randstate = 0; // the program's own generator (see rand())
+
+    // Pictures to puzzles.
+    int32_t tolerance = 50;
+
+    // Options.
+    int32_t showtimer = 0;
+    int32_t swapbuttons = 0;
+    int32_t highlight = 1;
+    int32_t blocksize = 14;
+    int32_t fixtwidth = 1;
+    int32_t fontsize = 8;
+    int32_t autofontsize = 1;
+    int32_t lineselpos = 2;
+    int32_t autosize = 1;
+    int32_t stretch = 0;
+
+    // Records.
+    HISCORE hiscore[20];
+    Text<32> lastname;
+    NONOHISCORE nonohiscore[3];
+    RLEVEL rlevel[16];
+    PLEVEL plevel[16];
+
+    // Appearance of cell kinds 0 (background), 1 (block), 2 (blank marker).
+    int32_t blocktype[3] = {1, 1, 2};
+    int32_t blocktypeinfo[3] = {0, 0, 0};
+    uint32_t colour[4] = {0xFFFFFF, 0x1F1F1F, 0x9F9F9F, 0x000000}; // red in the lowest byte
+    Text<255> blpicpath[3];
+
+    // Folders.
+    Text<256> basedir, nonodir, imagedir, gamedir;
+
+    // Grid window layout kept between refits.
+    int32_t gwxsize = 0, gwysize = 0;
+    int32_t showx = 99, showy = 99;
+    int32_t hscrollpos = 0, vscrollpos = 0; // the grid's scroll position in cells
+    bool intro = true;                      // the intro screen is shown
+
+    // Printing.
+    int32_t printsol = 0, printborder = 0;
+};
+
+// Names shown for rules settings and pattern types.
+inline constexpr std::array<const char*, 5> rdiffname = {"Standard", "Arcade: Easy", "Arcade: Medium",
+                                                         "Arcade: Hard", "Minesweeper"};
+inline constexpr std::array<const char*, 6> rtypename = {"White Noise", "Ellipses",     "Lines",
+                                                         "Rectangles",  "Mixed Shapes", "Pot Pourri"};
+
+// Sets all 100 x 100 cells of `grid` to 0.
+void cleargrid(Grid& grid);
+
+// Derives the clues of the xblocks x yblocks area of `grid` into `vpanel` (columns)
+// and `hpanel` (rows); clears every tick when `resetticks`.
+void initclues(const Game& g, const Grid& grid, CLUEPANEL& vpanel, CLUEPANEL& hpanel, bool resetticks);
+
+} // namespace tessels

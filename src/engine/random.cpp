@@ -1,0 +1,13 @@
+// The program's own 15-bit generator, the same on every platform.
+#include "engine/engine.h"
+
+namespace tessels {
+
+void srand(Game& g, uint32_t seed) { g.randstate = seed; }
+
+int rand(Game& g) {
+    g.randstate = g.randstate * 214013u + 2531011u;
+    return static_cast<int>((g.randstate >> 16) & 0x7FFF);
+}
+
+} // namespace tessels

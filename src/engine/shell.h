@@ -1,0 +1,129 @@
+// The narrow interface through which the core asks the window layer for
+// everything it cannot do itself: repaints, questions, dialogs, the clock
+// window, menus, the tick count and the persistence of records.
+// Every method has a harmless default, so tests and the tool override only
+// what they need.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tessels {
+
+struct Game;
+
+enum class MenuBar { General, Playing, Editing, Challenge };
+enum class Buttons { OK, OKCancel, YesNo };
+enum class Answer { OK, Cancel, Yes, No };
+
+// Font of the modeless message dialog's text.
+enum class MsgFont { ArialBold12, Impact24 };
+
+// Command numbers the core refers to.
+enum : int {
+    CMD_CHALLENGE = 203,
+    CMD_UNDO = 220,
+    CMD_REDO = 221,
+    CMD_SHOWMISTAKES = 223,
+    CMD_EDITTHIS = 231,
+    CMD_OPEN = 65,
+    CMD_SAVE = 207,
+};
+
+// The three layouts of the congratulation dialog.
+enum class CongratsLayout { Full, Plain, Short };
+
+struct Congratulations {
+    CongratsLayout layout = CongratsLayout::Plain;
+    std::string timeLine;   // "Completed in a time of ..."
+    std::string scoreLine;  // full layout only
+    std::string resultText; // full and plain layouts
+    bool highScoresButton = false;
+    bool minegram = false; // "High Scores" opens the Minegram best times
+};
+
+// A track or grand completion dialog ("Woo Hoo").
+struct Completion {
+    std::string title;   // "Woo Hoo" or "Woo Hoo Hoo!"
+    std::string heading; // in 32-point Impact
+    std::string text;
+    bool grand = false;  // the grand layout (heading 50 high, text at y 100)
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // Monotonic millisecond tick count cut to 32 bits.
+    virtual uint32_t now() { return 0; }
+
+    // Repaints.
+    virtual void repaintCell(int /*x*/, int /*y*/) {} // a cell in the cell area and the mini grid
+    virtual void repaintGrid() {}                     // the whole cell area and mini grid
+    // A clue stripe: column `index` of the column display (column true) or row `index`
+    // of the row display, `extent` pixels deep.
+    virtual void repaintClueStripe(bool /*column*/, int /*index*/, int /*extent*/, bool /*erase*/) {}
+    virtual void repaintClueDisplays() {}
+    virtual void repaintStatusPosition(bool /*erase*/) {}
+    virtual void repaintStatus() {}
+
+    // Message boxes; the answer for OK-only boxes is OK.
+    virtual Answer ask(const std::string& /*text*/, const std::string& /*caption*/, Buttons b) {
+        return b == Buttons::YesNo ? Answer::Yes : Answer::OK;
+    }
+
+    // The modeless message dialog ("Boom!", "Time up!!!").
+    virtual void openMessage(const std::string& /*text*/, const std::string& /*caption*/, MsgFont,
+                             bool /*textAt10x3*/) {}
+    virtual void destroyMessage() {}
+    virtual void setMainEnabled(bool /*enabled*/) {}
+
+    // The clock window. The core decides; the window shows.
+    virtual void createClock() {}           // make the window (size and place from the Game)
+    virtual void destroyClock() {}          // keeps the position in timerx/timery
+    virtual void showClock(bool /*show*/) {}
+    virtual void setClockText(const std::string& /*text*/) {}
+    virtual void repaintClock() {}
+    virtual void startClockTimer() {}
+    virtual void stopClockTimer() {}
+
+    // Menus and the toolbar.
+    virtual void installMenu(MenuBar) {}
+    virtual void setMenuItemEnabled(MenuBar, int /*command*/, bool /*enabled*/) {}
+    virtual void setMenuItemChecked(MenuBar, int /*command*/, bool /*checked*/) {}
+    virtual void setToolbarButtonEnabled(int /*command*/, bool /*enabled*/) {}
+    virtual void showToolbar(bool /*show*/) {}
+    virtual void setChallengeToolbar(bool /*challenge*/) {} // "End Challenge" button, open/save greyed
+
+    // The game's windows: destroy all (clock, grid-size window, background
+    // window), then build those of the current play state.
+    virtual void destroyGameWindows() {}
+    virtual void createGameWindows() {}
+    virtual void destroyIntro() {}
+    virtual void createIntro() {}
+    virtual void gridSizeChanged() {} // xblocks/yblocks changed: boxes show them, grid refits
+
+    // Dialogs of the end of a game.
+    virtual std::string askName(const std::string& lastname) { return lastname; }
+    virtual void showCongratulations(const Congratulations&) {}
+    virtual void showCompletion(const Completion&) {}
+    virtual void showBestTimes() {} // the Minegram best-times dialog; it saves when closed
+    virtual void postCommand(int /*command*/) {}
+
+    // Persistence of records the core changed.
+    virtual void saveSettings() {}
+    virtual void saveHiscores() {}
+    virtual void saveBestTimes() {}
+    // Rewrite the puzzle file at `path` from realblock with the current information.
+    virtual void rewritePuzzle(const std::string& /*path*/) {}
+
+    // Progress dialogs of long operations ("Checking for ambiguities...",
+    // "Generating Puzzle..."). progressPump gives the interface a chance to
+    // run; the Cancel button sets Game::cancel.
+    virtual void progressOpen(const std::string& /*text*/) {}
+    virtual void progressSet(int /*percent*/) {}
+    virtual void progressPump() {}
+    virtual void progressClose() {}
+};
+
+} // namespace tessels

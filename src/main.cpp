@@ -1,0 +1,4 @@
+// Tessels: start-up and the event loop.
+#include "ui/app.h"
+
+int main(int argc, char** argv) { return tessels::runapp(argc, argv); }

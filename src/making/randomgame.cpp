@@ -1,0 +1,6 @@
+// Placeholder until the random generator lands.
+#include "making/making.h"
+
+namespace tessels {
+bool startrandom(Game&) { return false; }
+} // namespace tessels

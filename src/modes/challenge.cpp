@@ -1,0 +1,2 @@
+// Placeholder until the Challenge starts land.
+#include "modes/modes.h"
