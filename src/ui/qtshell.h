@@ -1,0 +1,85 @@
+// The window layer's side of the Shell interface. Its methods are defined in
+// three files by subsystem: qtshell.cpp (main window, menus, toolbar, status,
+// message boxes, records), qtshell_game.cpp (game windows, clock window,
+// message dialog) and qtshell_dialogs.cpp (end-of-game and progress dialogs).
+#pragma once
+
+#include "engine/shell.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+namespace tessels {
+
+struct Game;
+class MainWindow;
+class GameArea;
+class ClockWindow;
+class MessageDialog;
+class ProgressDialog;
+
+class QtShell : public Shell {
+public:
+    explicit QtShell(Game& game);
+
+    Game& g;
+    QPointer<MainWindow> main;          // set by the main window when it is made
+    QPointer<GameArea> area;            // the "Background Window" of the current game
+    QPointer<ClockWindow> clock;        // the clock window
+    QPointer<MessageDialog> message;    // the modeless message dialog
+    QPointer<ProgressDialog> progress;  // the progress dialog of a long operation
+    QElapsedTimer ticks;
+
+    // Puts `b` into the toolbar's block-size box, which applies it (qtshell.cpp).
+    void setBlockSizeBox(int b);
+
+    // qtshell.cpp
+    uint32_t now() override;
+    void repaintStatusPosition(bool erase) override;
+    void repaintStatus() override;
+    Answer ask(const std::string& text, const std::string& caption, Buttons b) override;
+    void setMainEnabled(bool enabled) override;
+    void installMenu(MenuBar m) override;
+    void setMenuItemEnabled(MenuBar m, int command, bool enabled) override;
+    void setMenuItemChecked(MenuBar m, int command, bool checked) override;
+    void setToolbarButtonEnabled(int command, bool enabled) override;
+    void showToolbar(bool show) override;
+    void setChallengeToolbar(bool challenge) override;
+    void destroyIntro() override;
+    void createIntro() override;
+    void gridSizeChanged() override;
+    void postCommand(int command) override;
+    void saveSettings() override;
+    void saveHiscores() override;
+    void saveBestTimes() override;
+    void rewritePuzzle(const std::string& path) override;
+
+    // qtshell_game.cpp
+    void repaintCell(int x, int y) override;
+    void repaintGrid() override;
+    void repaintClueStripe(bool column, int index, int extent, bool erase) override;
+    void repaintClueDisplays() override;
+    void openMessage(const std::string& text, const std::string& caption, MsgFont font, bool textAt10x3) override;
+    void destroyMessage() override;
+    void createClock() override;
+    void destroyClock() override;
+    void showClock(bool show) override;
+    void setClockText(const std::string& text) override;
+    void repaintClock() override;
+    void startClockTimer() override;
+    void stopClockTimer() override;
+    void destroyGameWindows() override;
+    void createGameWindows() override;
+
+    // qtshell_dialogs.cpp
+    std::string askName(const std::string& lastname) override;
+    void showCongratulations(const Congratulations& c) override;
+    void showCompletion(const Completion& c) override;
+    void showBestTimes() override;
+    void progressOpen(const std::string& text) override;
+    void progressSet(int percent) override;
+    void progressPump() override;
+    void progressClose() override;
+};
+
+} // namespace tessels
