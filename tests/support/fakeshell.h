@@ -1,0 +1,111 @@
+// A recording Shell for core tests: every request is logged as a line of text,
+// questions take scripted answers, and the tick count is set by the test.
+#pragma once
+
+#include "engine/shell.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tessels {
+
+class FakeShell : public Shell {
+public:
+    uint32_t tick = 0;               // what now() returns
+    std::deque<Answer> answers;      // scripted answers to ask(); default: Yes / OK
+    std::deque<std::string> names;   // scripted answers to askName(); default: the last name
+    std::vector<std::string> log;    // every request, in order
+    std::vector<Congratulations> congrats;
+    std::vector<Completion> completions;
+    std::string clocktext;
+    int cancelAfterPumps = -1;       // progressPump sets game->cancel after this many calls
+    int pumps = 0;
+    Game* game = nullptr;            // needed only for cancelAfterPumps
+
+    bool saw(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
+    int count(const std::string& entry) const { return int(std::count(log.begin(), log.end(), entry)); }
+
+    uint32_t now() override { return tick; }
+    void repaintCell(int x, int y) override { log.push_back("repaintCell " + std::to_string(x) + " " + std::to_string(y)); }
+    void repaintGrid() override { log.push_back("repaintGrid"); }
+    void repaintClueStripe(bool column, int index, int extent, bool erase) override {
+        log.push_back(std::string("stripe ") + (column ? "col " : "row ") + std::to_string(index) + " " +
+                      std::to_string(extent) + (erase ? " erase" : ""));
+    }
+    void repaintClueDisplays() override { log.push_back("repaintClueDisplays"); }
+    void repaintStatusPosition(bool erase) override { log.push_back(erase ? "statuspos erase" : "statuspos"); }
+    Answer ask(const std::string& text, const std::string& caption, Buttons b) override {
+        log.push_back("ask " + caption + ": " + text);
+        if (!answers.empty()) {
+            Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return b == Buttons::YesNo ? Answer::Yes : Answer::OK;
+    }
+    void openMessage(const std::string& text, const std::string& caption, MsgFont, bool) override {
+        log.push_back("message " + caption + ": " + text);
+    }
+    void destroyMessage() override { log.push_back("destroyMessage"); }
+    void setMainEnabled(bool e) override { log.push_back(e ? "mainEnabled" : "mainDisabled"); }
+    void createClock() override { log.push_back("createClock"); }
+    void destroyClock() override { log.push_back("destroyClock"); }
+    void showClock(bool s) override { log.push_back(s ? "showClock" : "hideClock"); }
+    void setClockText(const std::string& t) override { clocktext = t; log.push_back("clock " + t); }
+    void repaintClock() override { log.push_back("repaintClock"); }
+    void startClockTimer() override { log.push_back("startClockTimer"); }
+    void stopClockTimer() override { log.push_back("stopClockTimer"); }
+    void installMenu(MenuBar m) override { log.push_back("menu " + std::to_string(int(m))); }
+    void setMenuItemEnabled(MenuBar m, int c, bool e) override {
+        log.push_back("item " + std::to_string(int(m)) + " " + std::to_string(c) + (e ? " on" : " off"));
+    }
+    void setMenuItemChecked(MenuBar m, int c, bool e) override {
+        log.push_back("check " + std::to_string(int(m)) + " " + std::to_string(c) + (e ? " on" : " off"));
+    }
+    void setToolbarButtonEnabled(int c, bool e) override {
+        log.push_back("button " + std::to_string(c) + (e ? " on" : " off"));
+    }
+    void showToolbar(bool s) override { log.push_back(s ? "showToolbar" : "hideToolbar"); }
+    void setChallengeToolbar(bool c) override { log.push_back(c ? "challengeToolbar" : "normalToolbar"); }
+    void destroyGameWindows() override { log.push_back("destroyGameWindows"); }
+    void createGameWindows() override { log.push_back("createGameWindows"); }
+    void destroyIntro() override { log.push_back("destroyIntro"); }
+    void createIntro() override { log.push_back("createIntro"); }
+    void gridSizeChanged() override { log.push_back("gridSizeChanged"); }
+    std::string askName(const std::string& last) override {
+        log.push_back("askName");
+        if (names.empty()) return last;
+        std::string n = names.front();
+        names.pop_front();
+        return n;
+    }
+    void showCongratulations(const Congratulations& c) override {
+        congrats.push_back(c);
+        log.push_back("congratulations");
+    }
+    void showCompletion(const Completion& c) override {
+        completions.push_back(c);
+        log.push_back("completion " + c.heading);
+    }
+    void showBestTimes() override { log.push_back("showBestTimes"); }
+    void postCommand(int c) override { log.push_back("command " + std::to_string(c)); }
+    void saveSettings() override { log.push_back("saveSettings"); }
+    void saveHiscores() override { log.push_back("saveHiscores"); }
+    void saveBestTimes() override { log.push_back("saveBestTimes"); }
+    void rewritePuzzle(const std::string& p) override { log.push_back("rewritePuzzle " + p); }
+    void progressOpen(const std::string& t) override { log.push_back("progressOpen " + t); }
+    void progressSet(int p) override { log.push_back("progress " + std::to_string(p)); }
+    void progressPump() override;
+    void progressClose() override { log.push_back("progressClose"); }
+};
+
+} // namespace tessels
+
+#include "engine/model.h"
+
+inline void tessels::FakeShell::progressPump() {
+    pumps++;
+    if (cancelAfterPumps >= 0 && pumps > cancelAfterPumps && game) game->cancel = 1;
+}
