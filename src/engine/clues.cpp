@@ -1,5 +1,5 @@
 // Grids and clue derivation.
-#include "engine/model.h"
+#include "engine/engine.h"
 
 namespace tessels {
 
@@ -33,6 +33,15 @@ void initclues(const Game& g, const Grid& grid, CLUEPANEL& vpanel, CLUEPANEL& hp
     }
     for (int x = 0; x < g.xblocks; x++) deriveline(vpanel.line[x], g.yblocks, [&](int y) { return grid[x][y]; });
     for (int y = 0; y < g.yblocks; y++) deriveline(hpanel.line[y], g.xblocks, [&](int x) { return grid[x][y]; });
+}
+
+void initlineclues(const Game& g, const Grid& grid, bool column, int index, CLUELINE& line) {
+    assert(index >= 0 && index < MAXGRID);
+    for (CLUE& c : line.clue) c.num = 0;
+    if (column)
+        deriveline(line, index < g.xblocks ? g.yblocks : 0, [&](int y) { return grid[index][y]; });
+    else
+        deriveline(line, index < g.yblocks ? g.xblocks : 0, [&](int x) { return grid[x][index]; });
 }
 
 } // namespace tessels

@@ -19,18 +19,20 @@ void restart(Game& g);
 void startedited(Game& g);
 // Empties the puzzle information; difficulty 5, never completed.
 void clearnonoinfo(Game& g);
-// Hook used by restart to make a new random puzzle; set by the making layer.
-extern bool (*startrandomhook)(Game& g);
 
 // --- Marking (marking.cpp) ---
-// False when cell (x, y) of block is a mistake under the rules in force.
+// False when cell (x, y) of block is a mistake under the rules in force; 0 <= x < xblocks, 0 <= y < yblocks.
 bool checkblock(const Game& g, int x, int y);
 // Sets the cell under pixel (px, py) of the cell area to `value`, with every refusal and check.
 void setblock(Game& g, int px, int py, int value);
-// Fills row (column false) or column `index` with `value`; true when a mistake was made.
+// Fills row (column false) or column `index` with `value` (only empty cells unless `overwrite`),
+// runs the completion check when `check`; true when a mistake was made (the caller then calls loselife).
+// An index outside the grid does nothing.
 bool fillline(Game& g, bool column, int index, int value, bool overwrite, bool check);
 
-// Pointer input as plain values: which buttons are held after the event.
+// Pointer input as plain values. `held` tells which buttons are down after the event (so a
+// press includes the button pressed and a release no longer does). The primary button is the
+// left one, the right one with swapbuttons set.
 enum class Pointer { Press, Move, Release, Leave };
 struct Buttons3 { bool left = false, right = false, middle = false; };
 enum class MouseButton { None, Left, Right, Middle };
@@ -38,7 +40,7 @@ enum class MouseButton { None, Left, Right, Middle };
 void cellpointer(Game& g, Pointer ev, int px, int py, MouseButton button, Buttons3 held);
 // The row selector (column false, position py in the grid frame) or column selector (px).
 void selectorpointer(Game& g, bool column, Pointer ev, int pos, MouseButton button, Buttons3 held);
-// The select-all corner.
+// A press on the select-all corner.
 void cornerpointer(Game& g, MouseButton button, Buttons3 held);
 
 // --- Completion (completion.cpp) ---
@@ -50,50 +52,75 @@ std::string formattime(uint32_t ms);
 std::string ordinal(int rank);
 
 // --- Mistakes, lives, reveal (mistakes.cpp) ---
+// Recomputes the show-mistakes flag of column x (repainting its stripe when it changes and
+// showmistakes is on); returns the flag. An x outside the grid returns 0.
 int vlinewrong(Game& g, int x);
+// The same for row y.
 int hlinewrong(Game& g, int y);
+// Recomputes the flags of every column, then every row.
+void alllineswrong(Game& g);
+// The Show Mistakes command: toggles showmistakes.
 void whatswrong(Game& g);
+// Takes one life after a mistaken step: undoes the step while lives remain, else ends the game.
 void loselife(Game& g);
+// Reveal Solution (mode 1, asks first) or the minesweeper loss reveal (mode 2, uncovers mines).
 void reveal(Game& g, int mode);
-// The message dialog was destroyed (OK or its close box).
+// The window layer calls this when the player closed the message dialog (OK or its close box);
+// the core runs it itself when it destroys the dialog.
 void messageclosed(Game& g);
+// Destroys the message dialog if it exists, with the handling of messageclosed.
+void closemessage(Game& g);
 
 // --- Undo (undo.cpp) ---
+// Pushes the current grid as a snapshot before a step; 0 when it equals the newest one.
 int saveundopos(Game& g);
+// Closes a step: drops the newest snapshot when nothing changed; sets the Undo/Redo items.
 void checkundopos(Game& g);
+// The Undo command; nothing while no game is in progress.
 void undo(Game& g);
+// The Redo command; nothing while no game is in progress.
 void redo(Game& g);
 
 // --- Clock (clock.cpp) ---
-// Starts the clock of a new game: the clock window's creation steps.
+// Creates the clock window and starts the clock of a new game (count-up origin or deadline),
+// writes the first time and lays out the life lights in lightrc.
 void createclock(Game& g);
 // Advances the clock; detects the end of a count-down.
 void checktimer(Game& g);
-// The clock window's close box.
+// The clock window's close box: ignored under arcade rules, else hides the clock for good.
 void clockclose(Game& g);
-// The clock window was destroyed at (x, y) on screen.
+// The window layer reports that the clock window went away at screen position (x, y).
 void clockdestroyed(Game& g, int x, int y);
 // Destroys the clock window if it exists.
 void destroyclock(Game& g);
 // Arcade allowance in ms for the current game.
 uint32_t allowance(const Game& g);
-// Rectangle of life light i when `maxlives` lights are shown.
+// Rectangle of life light i (0 <= i < maxlives <= 10) in the clock window.
 RECT lightrect(int maxlives, int i);
 // True when the clock counts down (arcade rules or a Challenge stage).
 bool countsdown(const Game& g);
 
 // --- Highlight (highlight.cpp) ---
+// Tracks the column and row under grid-frame pixel (px, py), -1 for none; repaints the clue
+// stripes that change, the status position field, and advances the clock.
 void highlightclues(Game& g, int px, int py);
 // The pointer left the cell area or a selector strip.
 void pointerleft(Game& g);
 
 // --- Score and high scores (score.cpp) ---
+// The score of a random puzzle of that size, black percentage, pattern type and rules setting.
 int score(int width, int height, int black, int type, int rules);
 // Inserts an entry into the 20-entry table; its rank, or -1 when it ranks below all.
 int inserthiscore(HISCORE (&table)[20], const std::string& name, int score, int black, int width, int height,
                   int pattern, int rules, uint32_t time);
 
+// --- Clues of one line (clues.cpp) ---
+// Derives the clues of column `index` (column true) or row `index` of `grid` into `line`,
+// touching only its count and numbers; 0 <= index < MAXGRID.
+void initlineclues(const Game& g, const Grid& grid, bool column, int index, CLUELINE& line);
+
 // --- The program's own generator (random.cpp) ---
+// Seeds the generator.
 void srand(Game& g, uint32_t seed);
 int rand(Game& g); // 0..32767
 

@@ -152,6 +152,7 @@ struct Game {
     bool clockrunning = false;        // the clock window's timer is running
     bool timerwnd = false;            // the clock window exists
     bool mb = false;                  // the modeless message dialog exists
+    RECT lightrc[10] = {};            // the clock window's life lights, laid out at its creation
 
     // Current puzzle information.
     Text<256> nononame, nonoauth, nonocomment, nonofile;

@@ -1,0 +1,111 @@
+// The game clock: counting up, counting down to a deadline, time up, and the
+// clock window's life lights.
+#include "engine/engine.h"
+
+namespace tessels {
+
+bool countsdown(const Game& g) {
+    return g.crules == RULES_ARCADE || g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE;
+}
+
+uint32_t allowance(const Game& g) {
+    double n = double(g.xblocks) * g.yblocks;
+    if (g.playing == PLAY_RANDOM) return uint32_t(1000 * n * ((3.5 - g.rdiff) * (4 - g.rdiff) + 1));
+    if (g.playing == PLAY_PUZZLE) return uint32_t(1000 * n * ((3.5 - g.rules) * (3 - g.rules) + 1));
+    return 0;
+}
+
+RECT lightrect(int maxlives, int i) {
+    int r = maxlives <= 4 ? 8 : (69 - maxlives) / (2 * maxlives);
+    int x = maxlives == 1 ? 37 : int(37 - ((maxlives - 1) / 2.0 - i) * (2 * r + 2));
+    return RECT{x - r, 36 - r, x + r, 36 + r};
+}
+
+// The time the clock shows: remaining when counting down, else elapsed.
+static uint32_t shown(const Game& g) { return countsdown(g) ? g.starttime - g.timer : g.timer - g.starttime; }
+
+static void settext(Game& g, uint32_t ms) {
+    if (g.timerwnd) g.shell->setClockText(formattime(ms));
+}
+
+void createclock(Game& g) {
+    Shell& sh = *g.shell;
+    uint32_t now = sh.now();
+    int stage = g.level >= 0 && g.level < 16 ? g.level : 0;
+    if (g.playing == PLAY_RCHALLENGE) {
+        g.starttime = now + g.rlevel[stage].time + 999;
+    } else if (g.playing == PLAY_PCHALLENGE) {
+        g.starttime = now + g.plevel[stage].time + 999;
+    } else if (g.crules == RULES_ARCADE) {
+        g.realstart = now;
+        g.starttime = now + allowance(g) + 999;
+    } else {
+        g.starttime = now;
+    }
+    sh.createClock();
+    g.timerwnd = true;
+    sh.startClockTimer();
+    g.clockrunning = true;
+    g.disptime = 0;
+    checktimer(g);
+    settext(g, shown(g));
+    int lights = g.maxlives < 10 ? g.maxlives : 10;
+    for (int i = 0; i < 10; i++) g.lightrc[i] = i < lights ? lightrect(lights, i) : RECT{};
+}
+
+// The count-down passed its deadline: the game ends with "Time up!!!".
+static void timeup(Game& g) {
+    g.shell->stopClockTimer();
+    g.clockrunning = false;
+    closemessage(g);
+    if (g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE) g.crules = RULES_STANDARD;
+    g.playing = PLAY_NONE;
+    g.shell->openMessage("Time up!!!", "Challenge failed!", MsgFont::ArialBold12, false);
+    g.mb = true;
+}
+
+void checktimer(Game& g) {
+    g.timer = g.shell->now();
+    int p = g.playing;
+    if ((p == PLAY_NONE || p == PLAY_RANDOM || p == PLAY_PUZZLE) &&
+        (g.crules == RULES_STANDARD || g.crules == RULES_MINESWEEPER)) {
+        int32_t s = int32_t((g.timer - g.starttime) / 1000);
+        if (s != g.disptime) {
+            settext(g, g.timer - g.starttime);
+            g.disptime = s;
+        }
+    } else if (p == PLAY_RANDOM || p == PLAY_PUZZLE || p == PLAY_RCHALLENGE || p == PLAY_PCHALLENGE) {
+        int32_t s = int32_t((g.starttime - g.timer) / 1000);
+        if (s == g.disptime) return;
+        if (int32_t(g.starttime - g.timer) >= 0) {
+            settext(g, g.starttime - g.timer);
+            g.disptime = s;
+        } else {
+            timeup(g);
+        }
+    }
+}
+
+void clockclose(Game& g) {
+    if (g.crules == RULES_ARCADE) return;
+    g.shell->showClock(false);
+    g.shell->stopClockTimer();
+    g.clockrunning = false;
+    g.showtimer = 0;
+}
+
+void clockdestroyed(Game& g, int x, int y) {
+    g.timerx = x;
+    g.timery = y;
+    g.timerwnd = false;
+    g.clockrunning = false;
+}
+
+void destroyclock(Game& g) {
+    if (!g.timerwnd) return;
+    g.shell->destroyClock();
+    g.timerwnd = false;
+    g.clockrunning = false;
+}
+
+} // namespace tessels

@@ -1,0 +1,199 @@
+// The completion check and the end of a solved game: records, congratulation
+// texts, Challenge progress and the track completion dialogs.
+#include "engine/engine.h"
+
+#include <cstdio>
+
+namespace tessels {
+
+std::string formattime(uint32_t ms) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.2u:%.2u:%.2u", ms / 3600000, (ms / 60000) % 60, (ms / 1000) % 60);
+    return buf;
+}
+
+std::string ordinal(int rank) {
+    switch (rank) {
+    case 1: return "1st";
+    case 2: return "2nd";
+    case 3: return "3rd";
+    default: return std::to_string(rank) + "th";
+    }
+}
+
+// printf into a std::string; the texts here are short.
+template <typename... Args>
+static std::string format(const char* fmt, Args... args) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+// True when no cell is empty and the black runs of every line match the puzzle's clues.
+// Clues of the player's grid are derived only once the grid has no empty cell, and then in full.
+static bool solved(Game& g) {
+    for (int x = 0; x < g.xblocks; x++)
+        for (int y = 0; y < g.yblocks; y++)
+            if (g.block[x][y] == CELL_EMPTY) return false;
+    initclues(g, g.block, g.vclueschk, g.hclueschk, false);
+    auto same = [](const CLUELINE& a, const CLUELINE& b) {
+        if (a.count != b.count) return false;
+        for (int i = 0; i < a.count; i++)
+            if (a.clue[i].num != b.clue[i].num) return false;
+        return true;
+    };
+    for (int x = 0; x < g.xblocks; x++)
+        if (!same(g.vclues.line[x], g.vclueschk.line[x])) return false;
+    for (int y = 0; y < g.yblocks; y++)
+        if (!same(g.hclues.line[y], g.hclueschk.line[y])) return false;
+    return true;
+}
+
+static void endrandom(Game& g, uint32_t elapsed) {
+    int s = score(g.xblocks, g.yblocks, g.blackpct, g.randomtype, g.rdiff);
+    int last = g.hiscore[19].score;
+    if (s > last) {
+        g.lastname = g.shell->askName(g.lastname.str());
+        g.highscore = inserthiscore(g.hiscore, g.lastname.str(), s, g.blackpct, g.xblocks, g.yblocks,
+                                    g.randomtype, g.rdiff, elapsed);
+        g.shell->saveHiscores();
+    }
+    Congratulations c;
+    c.layout = CongratsLayout::Full;
+    c.highScoresButton = true;
+    c.timeLine = "Completed in a time of " + formattime(elapsed) + ".";
+    c.scoreLine = s == 0 ? "You scored 0 points!\n\n" : s == 1 ? "You scored 1 point!\n\n"
+                                                              : format("You scored %i points!\n\n", s);
+    if (g.highscore >= 0) {
+        std::string r = ordinal(g.highscore + 1);
+        c.resultText = format(s == 1 ? "That puts you in %s position in the high score table."
+                                     : "That puts you in %s position in the high score table!",
+                              r.c_str());
+    } else if (s == 0) {
+        c.resultText = "Congratulations!";
+    } else if (last != 0) {
+        c.resultText = format("Unfortunately, you needed %i points to get onto the high score table.", last + 1);
+    } else {
+        c.resultText = "Unfortunately, you needed 1 point to get onto the high score table.";
+    }
+    g.shell->showCongratulations(c);
+}
+
+static void endminegram(Game& g, uint32_t elapsed) {
+    static const char* const names[] = {"Beginner", "Intermediate", "Expert"};
+    NONOHISCORE& best = g.nonohiscore[g.minesweeper - 1];
+    uint32_t t = elapsed / 1000;
+    if (int64_t(t) >= best.time) {
+        Congratulations c;
+        c.layout = CongratsLayout::Short;
+        c.highScoresButton = true;
+        c.minegram = true;
+        c.timeLine = format("Minegram %s completed in a time of ", names[g.minesweeper - 1]) + formattime(elapsed) + ".";
+        g.shell->showCongratulations(c);
+        return;
+    }
+    g.lastname = g.shell->askName(g.lastname.str());
+    best.name = g.lastname.str();
+    best.time = int32_t(t);
+    g.shell->showBestTimes();
+}
+
+static void endpuzzle(Game& g, uint32_t elapsed) {
+    bool best = g.nonocompleted == 0 || int64_t(elapsed) < g.nonocompleted;
+    Congratulations c;
+    c.layout = CongratsLayout::Plain;
+    if (!g.nonofile.empty()) {
+        c.timeLine = g.nononame.str() + " completed in a time of " + formattime(elapsed) + ".";
+        if (best) c.resultText = "That's a new best time for this puzzle!";
+    } else {
+        c.timeLine = "Completed in a time of " + formattime(elapsed) + ".";
+    }
+    g.shell->showCongratulations(c);
+    if (!best) return;
+    g.nonocompleted = int32_t(elapsed);
+    if (!g.nonofile.empty()) g.shell->rewritePuzzle(g.nonodir.str() + "/" + g.nonofile.str());
+}
+
+static Completion trackcompletion(const Game& g, bool random) {
+    Completion c;
+    c.title = "Woo Hoo";
+    if (random) {
+        c.heading = "RANDOM CHALLENGE COMPLETE!";
+        c.text = "Nicely done! You are truly a Tesseltic Master!";
+        if (g.pchallenge < 16) c.text += "\n\nNow you just have to complete the Picture Challenge...";
+    } else {
+        c.heading = "PICTURE CHALLENGE COMPLETE!";
+        c.text = "Great work! You've earned your place among the ranks of the Tesseltically Superior!";
+        if (g.rchallenge < 16) c.text += "\n\nNow you just have to complete the Random Challenge...";
+    }
+    return c;
+}
+
+static Completion grandcompletion() {
+    Completion c;
+    c.title = "Woo Hoo Hoo!";
+    c.heading = "SUCCESS!";
+    c.text = "Wow! You've done it! I hereby crown you the Supreme High Overlord of Tessels, which makes you almost "
+             "as important as the author of this program! May you live happily ever after in the light of eternal "
+             "glory, usher in a new era of world peace, and bring joy to humankind by accidentally inventing a "
+             "completely new type of biscuit!";
+    c.grand = true;
+    return c;
+}
+
+// Name of stage i of a track; empty outside the table.
+static std::string stagename(const Game& g, bool random, int i) {
+    if (i < 0 || i > 15) return "";
+    return random ? g.rlevel[i].name.str() : g.plevel[i].name.str();
+}
+
+static void endchallengestage(Game& g) {
+    bool random = g.playing == PLAY_RCHALLENGE;
+    int32_t& progress = random ? g.rchallenge : g.pchallenge;
+    int32_t& other = random ? g.pchallenge : g.rchallenge;
+    Congratulations c;
+    c.layout = CongratsLayout::Plain;
+    c.timeLine = stagename(g, random, g.level) + " completed with " + formattime(g.starttime - g.timer) + " remaining!";
+    if (g.level + 1 > progress && g.level < 15)
+        c.resultText = "Now you can play " + stagename(g, random, g.level + 1) + "!";
+    g.shell->showCongratulations(c);
+    if (g.level + 1 > progress) progress = g.level + 1;
+    g.shell->saveSettings();
+    if (g.level == 15) {
+        g.shell->showCompletion(trackcompletion(g, random));
+        if (other == 16) g.shell->showCompletion(grandcompletion());
+    }
+}
+
+int checkpattern(Game& g) {
+    if (g.playing == PLAY_EDITOR || !solved(g)) return 0;
+    destroyclock(g);
+    if (g.crules == RULES_ARCADE && (g.playing == PLAY_RANDOM || g.playing == PLAY_PUZZLE)) g.starttime = g.realstart;
+    g.highscore = -1;
+    uint32_t elapsed = g.timer - g.starttime;
+    switch (g.playing) {
+    case PLAY_RANDOM:
+        if (g.minesweeper >= 1 && g.minesweeper <= 3) endminegram(g, elapsed);
+        else endrandom(g, elapsed);
+        g.playing = PLAY_NONE;
+        break;
+    case PLAY_PUZZLE:
+        endpuzzle(g, elapsed);
+        g.playing = PLAY_NONE;
+        break;
+    case PLAY_RCHALLENGE:
+    case PLAY_PCHALLENGE:
+        endchallengestage(g);
+        g.playing = PLAY_NONE;
+        g.shell->postCommand(CMD_CHALLENGE);
+        break;
+    default: break;
+    }
+    highlightclues(g, -1, -1);
+    g.undoindex = g.undostart = g.redoend = 0;
+    g.shell->setToolbarButtonEnabled(CMD_UNDO, false);
+    g.shell->setToolbarButtonEnabled(CMD_REDO, false);
+    return 1;
+}
+
+} // namespace tessels
