@@ -13,12 +13,21 @@ namespace tessels {
 bool fixambiguities(Game& g, int nx, int ny, Grid& grid);
 
 // --- Random puzzles (randomgame.cpp) ---
-// Generates into `grid` a width x height solution; false when cancelled.
+// Generates into `grid` (cleared first) a width x height solution (1..100 each) of pattern
+// type `type` with at least `black` percent black cells, seeded with the tick count; shows
+// the "Generating Puzzle..." progress dialog for shape types; false when cancelled.
 bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type);
+// The same with srand(seed) in place of the tick count.
+bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type, uint32_t seed);
 // Black percentage of the width x height area of `grid` (100 above 95).
 int countblack(const Grid& grid, int width, int height);
 // Starts a random game with the current parameters; false when generation was cancelled.
 bool startrandom(Game& g);
+// Starts a width x height random game with blackpct and randomtype; the size, realblock and
+// the game in progress change only when generation finished; false when it was cancelled.
+bool startrandom(Game& g, int width, int height);
+// The same with srand(seed) in place of the tick count.
+bool startrandom(Game& g, int width, int height, uint32_t seed);
 
 // --- Pictures (imagegame.cpp) ---
 // A decoded picture's pixels, row by row; the low 24 bits of each are 0xRRGGBB.
@@ -28,19 +37,26 @@ struct PixelView {
     int stride = 0; // in pixels
     uint32_t at(int x, int y) const { return pixels[y * stride + x]; }
 };
-// Fills the nx x ny area of `grid` from the picture's pixels.
+// Fills the nx x ny area of `grid` (nx, ny <= 100) from the picture's pixels: a cell is
+// black when the pixel under its centre is darker than the tolerance's threshold (0..100).
 void makegridfromimage(const PixelView& bitmap, Grid& grid, int nx, int ny, int tolerance, bool invert);
 // Height that keeps a pw x ph picture's proportions at width w; may change w (ratio rule).
+// Neither side ends below 2; a picture without pixels changes nothing.
 void keepratio(int pw, int ph, int& w, int& h);
 // Plays / edits tempblock at xblocks x yblocks.
 void startimage(Game& g);
 void editimage(Game& g);
 
 // --- Editor operations (editor.cpp) ---
+// Create New Puzzle: the editor on an empty picture of the current size (asks while a game is on).
 void editnew(Game& g);
+// Edit This Puzzle: the editor on the current solution (asks once moves were made in a game).
 void editthis(Game& g);
+// Swaps black and white over the nx x ny area of `grid`.
 void invert(int nx, int ny, Grid& grid);
+// Removes white rows and columns along the four edges, shrinking xblocks/yblocks.
 void crop(Game& g, Grid& grid);
+// Adds a white column on the left and a white row on top, each while that side is below 99.
 void addborder(Game& g, Grid& grid);
 
 } // namespace tessels

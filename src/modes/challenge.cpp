@@ -1,2 +1,81 @@
-// Placeholder until the Challenge starts land.
+// Challenge mode: starting a Random or Picture Challenge stage and leaving the mode.
+#include "engine/engine.h"
+#include "files/files.h"
+#include "making/making.h"
 #include "modes/modes.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace tessels {
+
+namespace {
+struct GridBox { Grid cells; };
+}
+
+// The start shared by both tracks once realblock and the size hold the stage.
+static void startstage(Game& g, int playing, const char* name) {
+    g.playing = playing;
+    cleargrid(g.block);
+    initclues(g, g.realblock, g.vclues, g.hclues, true);
+    startgame(g);
+    g.shell->setChallengeToolbar(true);
+    g.nononame = name;
+}
+
+bool startchallenge(Game& g, int i, uint32_t seed) {
+    if (i < 0 || i >= 16) return false;
+    const RLEVEL& rec = g.rlevel[i];
+    if (rec.width < 1 || rec.width > MAXGRID || rec.height < 1 || rec.height > MAXGRID) return false;
+    auto fresh = std::make_unique<GridBox>();
+    if (!initgrid(g, fresh->cells, rec.width, rec.height, rec.black, rec.type, seed)) return false;
+    copygrid(g.realblock, fresh->cells);
+    g.xblocks = rec.width;
+    g.yblocks = rec.height;
+    const int method = g.fixbyadd;
+    g.fixbyadd = FIX_MOVE;
+    fixambiguities(g, g.xblocks, g.yblocks, g.realblock);
+    g.fixbyadd = method;
+    startstage(g, PLAY_RCHALLENGE, rec.name.c_str());
+    return true;
+}
+
+bool startchallenge(Game& g, int i) { return startchallenge(g, i, g.shell->now()); }
+
+bool startpchallenge(Game& g, int i) {
+    if (i < 0 || i >= 16) return false;
+    const PLEVEL& rec = g.plevel[i];
+    if (rec.time == 0 || rec.width < 1 || rec.width > MAXGRID || rec.height < 1 || rec.height > MAXGRID)
+        return false;
+    char path[300];
+    std::snprintf(path, sizeof path, "%s/Challenge/Puzzle%i.nch", g.basedir.c_str(), i + 1);
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return false;
+    char line[256];
+    for (int k = 0; k < 5; k++) readline(file, line);
+    auto fresh = std::make_unique<GridBox>();
+    const bool read = loadgrid(file, rec.width, rec.height, fresh->cells);
+    std::fclose(file);
+    if (!read) return false;
+    copygrid(g.realblock, fresh->cells);
+    g.xblocks = rec.width;
+    g.yblocks = rec.height;
+    startstage(g, PLAY_PCHALLENGE, rec.name.c_str());
+    return true;
+}
+
+void endchallenge(Game& g) {
+    g.playing = PLAY_NONE;
+    g.shell->destroyGameWindows();
+    destroyclock(g);
+    if (!g.intro) {
+        g.shell->createIntro();
+        g.intro = true;
+    }
+    g.shell->setMenuItemEnabled(MenuBar::General, CMD_EDITTHIS, false);
+    g.shell->installMenu(MenuBar::General);
+    g.shell->showToolbar(false);
+    g.shell->setChallengeToolbar(false);
+}
+
+} // namespace tessels

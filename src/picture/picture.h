@@ -1,16 +1,48 @@
-// Picture files decoded with QImage, at the edge of the core.
+// Picture files decoded with QImage, at the edge of the core: loading with the
+// user-facing messages, bitmap copies for sampling, sizes and scaled drawing.
+// A "picture" is the decoded image as the file holds it (it may carry
+// transparency); a "bitmap" is its opaque 32-bit RGB copy, transparency laid
+// over white.
 #pragma once
 
+#include "engine/shell.h"
 #include "making/making.h"
 
 #include <QImage>
 #include <QString>
 
+class QPainter;
+
 namespace tessels {
 
-// Decodes a picture file into 32-bit RGB; false with a message in `error` when it cannot.
+// Reads the whole file and decodes it into `picture`; false with a one-line reason in `error`
+// ("File '<path>' not found" when it cannot be opened; metafiles and undecodable data are
+// refused). `picture` is untouched on failure.
+bool decodepicture(const QString& path, QImage& picture, QString& error);
+// Decodes a picture file into a bitmap (32-bit RGB); false with a message in `error` when it cannot.
 bool loadpicturefile(const QString& path, QImage& out, QString& error);
 // A view of a Format_RGB32 image's pixels for makegridfromimage.
 PixelView pixelview(const QImage& rgb32);
+
+// Decodes `path` into `picture`; on failure shows the reason in a message box captioned
+// "Error" through `shell`, leaves `picture` as it was and returns false.
+bool loadpicture(Shell& shell, const QString& path, QImage& picture);
+// The bitmap of the picture file at `path`; a null image (after the message) when it failed.
+QImage loadtobitmap(Shell& shell, const QString& path);
+// The bitmap copy of `picture`; a null image for no picture.
+QImage pictobitmap(const QImage& picture);
+// The size of a picture or bitmap in pixels; 0 for none.
+int getwidth(const QImage& picture);
+int getheight(const QImage& picture);
+// Draws the whole picture scaled into (x, y, w, h); false for no picture.
+bool showpicture(QPainter& painter, const QImage& picture, int x, int y, int w, int h);
+// Draws the whole picture at its own size at (x, y); false for no picture.
+bool showpicture(QPainter& painter, const QImage& picture, int x, int y);
+// Copies the whole bitmap stretched into (x, y, w, h); nothing for no bitmap.
+void showbitmap(QPainter& painter, const QImage& bitmap, int x, int y, int w, int h);
+// Copies the whole bitmap at its own size to (x, y).
+void showbitmap(QPainter& painter, const QImage& bitmap, int x, int y);
+// The width x height area of `grid` as a bitmap: black where a cell is CELL_BLACK, else white.
+QImage gridtobitmap(const Grid& grid, int width, int height);
 
 } // namespace tessels
