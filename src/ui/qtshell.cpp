@@ -5,6 +5,8 @@ namespace tessels {
 
 QtShell::QtShell(Game& game) : g(game) { ticks.start(); }
 void QtShell::setBlockSizeBox(int) {}
+QWidget* QtShell::gameParent() { return nullptr; }
+void QtShell::layoutMain() {}
 uint32_t QtShell::now() { return static_cast<uint32_t>(ticks.elapsed()); }
 void QtShell::repaintStatusPosition(bool) {}
 void QtShell::repaintStatus() {}

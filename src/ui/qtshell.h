@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QWidget>
 
 namespace tessels {
 
@@ -32,6 +33,11 @@ public:
 
     // Puts `b` into the toolbar's block-size box, which applies it (qtshell.cpp).
     void setBlockSizeBox(int b);
+    // The main window's client area: parent of the background window `area` (qtshell.cpp).
+    QWidget* gameParent();
+    // Has the main window lay out its client area again: toolbar strip, status window,
+    // intro, and `area` at (0, 28) filling the rest (qtshell.cpp).
+    void layoutMain();
 
     // qtshell.cpp
     uint32_t now() override;
