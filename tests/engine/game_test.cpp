@@ -1,0 +1,198 @@
+// Game start: the rules decision, what every start resets, restart and Play Puzzle.
+#include "play.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessels;
+
+struct RulesCase {
+    const char* name;
+    int playing, rules, rdiff, minesweeper;
+    int crules, maxlives, lives, minesweeperafter, rulesafter;
+};
+
+// Lives before the start are 4 and maxlives 6, so "unchanged" is visible.
+static const RulesCase rulescases[] = {
+    {"minegram request", PLAY_RANDOM, 2, 1, -3, RULES_MINESWEEPER, 1, 1, 3, 2},
+    {"minegram picture request", PLAY_PUZZLE, 1, 0, -4, RULES_MINESWEEPER, 1, 1, 4, 1},
+    {"restore standard", PLAY_PUZZLE, -10, 2, 0, RULES_STANDARD, 9, 4, 0, 0},
+    {"restore minesweeper", PLAY_PUZZLE, -6, 0, 0, RULES_MINESWEEPER, 1, 4, 0, 4},
+    {"restore arcade easy", PLAY_PUZZLE, -9, 0, 0, RULES_ARCADE, 7, 4, 0, 1},
+    {"restore arcade hard", PLAY_PUZZLE, -7, 0, 0, RULES_ARCADE, 3, 4, 0, 3},
+    {"puzzle arcade easy", PLAY_PUZZLE, 1, 0, 0, RULES_ARCADE, 7, 7, 0, 1},
+    {"puzzle arcade medium", PLAY_PUZZLE, 2, 3, 0, RULES_ARCADE, 5, 5, 0, 2},
+    {"puzzle minesweeper", PLAY_PUZZLE, 4, 0, 0, RULES_MINESWEEPER, 1, 1, 0, 4},
+    {"puzzle standard ignores rdiff", PLAY_PUZZLE, 0, 3, 0, RULES_STANDARD, 6, 4, 0, 0},
+    {"random arcade easy", PLAY_RANDOM, 3, 1, 0, RULES_ARCADE, 7, 7, 0, 3},
+    {"random arcade hard", PLAY_RANDOM, 0, 3, 0, RULES_ARCADE, 3, 3, 0, 0},
+    {"random minesweeper", PLAY_RANDOM, 0, 4, 0, RULES_MINESWEEPER, 1, 1, 0, 0},
+    {"random standard ignores rules", PLAY_RANDOM, 2, 0, 0, RULES_STANDARD, 6, 4, 0, 2},
+    {"random challenge", PLAY_RCHALLENGE, 4, 4, 0, RULES_ARCADE, 3, 3, 0, 4},
+    {"picture challenge", PLAY_PCHALLENGE, 0, 0, 0, RULES_ARCADE, 3, 3, 0, 0},
+    {"editor", PLAY_EDITOR, 3, 3, 0, RULES_STANDARD, 6, 4, 0, 3},
+    {"stale level cleared", PLAY_PUZZLE, 0, 0, 2, RULES_STANDARD, 6, 4, 0, 0},
+};
+
+TEST(StartGame, RulesTable) {
+    for (const RulesCase& c : rulescases) {
+        SCOPED_TRACE(c.name);
+        Play p;
+        p.g.rules = c.rules;
+        p.g.rdiff = c.rdiff;
+        p.g.minesweeper = c.minesweeper;
+        p.g.crules = RULES_ARCADE;
+        p.g.lives = 4;
+        p.g.maxlives = 6;
+        p.start({"#.", ".#"}, c.playing);
+        EXPECT_EQ(p.g.crules, c.crules);
+        EXPECT_EQ(p.g.maxlives, c.maxlives);
+        EXPECT_EQ(p.g.lives, c.lives);
+        EXPECT_EQ(p.g.minesweeper, c.minesweeperafter);
+        EXPECT_EQ(p.g.rules, c.rulesafter);
+    }
+}
+
+TEST(StartGame, EmptiesUndoSwitchesMistakesOffAndBuildsWindows) {
+    Play p;
+    p.g.undostart = 5;
+    p.g.undoindex = 9;
+    p.g.redoend = 12;
+    p.g.showmistakes = 1;
+    p.g.showtimer = 0;
+    p.g.hlcol = 1;
+    setgrid(p.g, p.g.realblock, {"#.", ".#"});
+    initclues(p.g, p.g.realblock, p.g.vclues, p.g.hclues, true);
+    p.g.playing = PLAY_PUZZLE;
+    startgame(p.g);
+    EXPECT_EQ(p.g.undostart + p.g.undoindex + p.g.redoend, 0);
+    EXPECT_EQ(p.g.showmistakes, 0);
+    EXPECT_EQ(p.g.vclues.line[0].wrong, 1); // flags recomputed for the empty grid
+    EXPECT_EQ(p.g.hlcol, -1);
+    EXPECT_TRUE(p.g.timerwnd);
+    for (const char* e : {"check 1 223 off", "check 3 223 off", "item 0 231 on", "item 1 220 off", "item 1 221 off",
+                          "button 220 off", "button 221 off", "createGameWindows", "createClock", "hideClock",
+                          "destroyIntro", "menu 1", "showToolbar"})
+        EXPECT_TRUE(p.sh.saw(e)) << e;
+}
+
+TEST(StartGame, MenuClockAndEditPerState) {
+    struct Case { int playing, rules, showtimer; const char* menu; const char* clock; const char* editthis; };
+    const Case cases[] = {
+        {PLAY_RANDOM, 0, 1, "menu 1", "showClock", "item 0 231 on"},
+        {PLAY_PUZZLE, 2, 0, "menu 1", "showClock", "item 0 231 on"},
+        {PLAY_PUZZLE, 4, 0, "menu 1", "hideClock", "item 0 231 on"},
+        {PLAY_RCHALLENGE, 0, 0, "menu 3", "showClock", "item 0 231 on"},
+        {PLAY_EDITOR, 0, 1, "menu 0", nullptr, "item 0 231 off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playing);
+        Play p;
+        p.g.rules = c.rules;
+        p.g.showtimer = c.showtimer;
+        setgrid(p.g, p.g.realblock, {"#"});
+        p.g.playing = c.playing;
+        startgame(p.g);
+        EXPECT_TRUE(p.sh.saw(c.menu));
+        EXPECT_TRUE(p.sh.saw(c.editthis));
+        if (c.clock) { EXPECT_TRUE(p.sh.saw(c.clock)); }
+        EXPECT_EQ(p.g.timerwnd, c.clock != nullptr);
+    }
+}
+
+TEST(StartGame, DestroysThePreviousClock) {
+    Play p;
+    p.start({"#"});
+    p.g.timerwnd = true;
+    startgame(p.g);
+    EXPECT_EQ(p.sh.count("destroyClock"), 1);
+    EXPECT_EQ(p.sh.count("createClock"), 1);
+}
+
+struct RestartCase {
+    const char* name;
+    int playing, nonodiff, minesweeper;
+    Answer answer;
+    const char* question; // nullptr: nothing asked
+    bool replayed;        // the same puzzle started again, grid emptied
+    bool regenerated;     // the random generator asked for a new puzzle
+};
+
+static const RestartCase restartcases[] = {
+    {"puzzle in play, yes", PLAY_PUZZLE, 5, 0, Answer::Yes, "ask Restart: Restart this puzzle?", true, false},
+    {"puzzle in play, no", PLAY_PUZZLE, 5, 0, Answer::No, "ask Restart: Restart this puzzle?", false, false},
+    {"puzzle ended", PLAY_NONE, 5, 0, Answer::No, nullptr, true, false},
+    {"minegram picture", PLAY_PUZZLE, 5, 4, Answer::No, nullptr, true, false},
+    {"random in play, yes", PLAY_RANDOM, 0, 0, Answer::Yes, "ask Restart: Regenerate puzzle?", false, true},
+    {"random in play, no", PLAY_RANDOM, 0, 0, Answer::No, "ask Restart: Regenerate puzzle?", false, false},
+    {"random ended", PLAY_NONE, 0, 0, Answer::No, nullptr, false, true},
+    {"minegram level", PLAY_RANDOM, 0, 2, Answer::No, nullptr, false, true},
+    {"editor", PLAY_EDITOR, 5, 0, Answer::Yes, nullptr, false, false},
+    {"challenge", PLAY_RCHALLENGE, 0, 0, Answer::Yes, nullptr, false, false},
+};
+
+TEST(Restart, QuestionsPerState) {
+    for (const RestartCase& c : restartcases) {
+        SCOPED_TRACE(c.name);
+        Play p;
+        p.start({"#.", "##"});
+        p.g.block[0][0] = CELL_BLACK;
+        p.g.hclues.line[1].clue[0].ticked = 1;
+        p.g.playing = c.playing;
+        p.g.nonodiff = c.nonodiff;
+        p.g.minesweeper = c.minesweeper;
+        p.sh.answers = {c.answer};
+        restart(p.g);
+        EXPECT_EQ(p.sh.log.size() > 0 && p.sh.log[0].rfind("ask", 0) == 0, c.question != nullptr);
+        if (c.question) { EXPECT_EQ(p.sh.log[0], c.question); }
+        if (c.replayed) {
+            EXPECT_TRUE(p.sh.saw("createGameWindows"));
+            EXPECT_EQ(p.g.block[0][0], CELL_EMPTY);
+            EXPECT_EQ(p.g.hclues.line[1].clue[0].ticked, 0);
+            EXPECT_EQ(p.g.playing, PLAY_PUZZLE);
+        }
+        if (c.replayed && c.minesweeper == 4) {
+            EXPECT_EQ(p.g.crules, RULES_MINESWEEPER);
+            EXPECT_EQ(p.g.lives, 1);
+            EXPECT_EQ(p.g.minesweeper, 4);
+        }
+        if (c.regenerated) {
+            EXPECT_EQ(p.g.playing, PLAY_RANDOM);
+            EXPECT_EQ(std::abs(p.g.minesweeper), c.minesweeper);
+        }
+        if (!c.replayed && !c.regenerated) {
+            EXPECT_FALSE(p.sh.saw("createGameWindows"));
+            EXPECT_EQ(p.g.playing, c.playing);
+            EXPECT_EQ(p.g.block[0][0], CELL_BLACK);
+        }
+    }
+}
+
+TEST(StartEdited, PlaysTheDrawnPictureUnderThePuzzleRules) {
+    Play p;
+    p.g.rules = 2;
+    p.start({"...", "..."}, PLAY_EDITOR);
+    p.g.realblock[5][5] = 1; // outside the used area: stays as it is
+    setgrid(p.g, p.g.block, {"#.#", ".#."});
+    startedited(p.g);
+    EXPECT_EQ(gridrows(p.g, p.g.realblock), (std::vector<std::string>{"#.#", ".#."}));
+    EXPECT_EQ(p.g.realblock[5][5], 1);
+    EXPECT_EQ(p.rows(), (std::vector<std::string>{"...", "..."}));
+    EXPECT_EQ(clues(p.g.hclues.line[0]), (std::vector<int>{1, 1}));
+    EXPECT_EQ(p.g.playing, PLAY_PUZZLE);
+    EXPECT_EQ(p.g.crules, RULES_ARCADE);
+    EXPECT_EQ(p.g.lives, 5);
+}
+
+TEST(ClearNonoInfo, EmptiesTheInformation) {
+    Play p;
+    p.g.nononame = "a";
+    p.g.nonoauth = "b";
+    p.g.nonocomment = "c";
+    p.g.nonofile = "d.tsl";
+    p.g.nonodiff = 9;
+    p.g.nonocompleted = 1234;
+    clearnonoinfo(p.g);
+    EXPECT_TRUE(p.g.nononame.empty() && p.g.nonoauth.empty() && p.g.nonocomment.empty() && p.g.nonofile.empty());
+    EXPECT_EQ(p.g.nonodiff, 5);
+    EXPECT_EQ(p.g.nonocompleted, 0);
+}

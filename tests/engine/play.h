@@ -1,0 +1,69 @@
+// A game under test: a Game on the heap wired to a recording FakeShell, and a
+// way to start a puzzle from strings. Cells are 10 pixels; the whole grid is visible.
+#pragma once
+
+#include "engine/engine.h"
+#include "support/fakeshell.h"
+#include "support/fixtures.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessels {
+
+struct Play {
+    std::unique_ptr<Game> game = makegame();
+    Game& g = *game;
+    FakeShell sh;
+
+    Play() {
+        g.shell = &sh;
+        sh.game = &g;
+    }
+
+    // Starts `solution` as a game of kind `playing` with an empty player's grid.
+    void start(const std::vector<std::string>& solution, int playing = PLAY_PUZZLE) {
+        cleargrid(g.realblock);
+        g.yblocks = int(solution.size());
+        g.xblocks = int(solution[0].size());
+        for (int y = 0; y < g.yblocks; y++)
+            for (int x = 0; x < g.xblocks; x++) g.realblock[x][y] = solution[y][x] == '#';
+        cleargrid(g.block);
+        initclues(g, g.realblock, g.vclues, g.hclues, true);
+        g.playing = playing;
+        g.blocksize = 10;
+        g.gwxsize = 10 * g.xblocks + 1;
+        g.gwysize = 10 * g.yblocks + 1;
+        startgame(g);
+        sh.log.clear();
+    }
+
+    // Pixel at the middle of cell x (or row y).
+    static int px(int x) { return 10 * x + 5; }
+
+    // One press-release click with `button` on cell (x, y), as the window layer sends it.
+    void click(int x, int y, MouseButton button = MouseButton::Left) {
+        Buttons3 down{button == MouseButton::Left, button == MouseButton::Right, false};
+        cellpointer(g, Pointer::Press, px(x), px(y), button, down);
+        cellpointer(g, Pointer::Release, px(x), px(y), button, Buttons3{});
+    }
+
+    // A press on cell `from`, moves along row y to cell `to`, and the release.
+    void drag(int from, int to, int y, MouseButton button = MouseButton::Left) {
+        Buttons3 down{button == MouseButton::Left, button == MouseButton::Right, false};
+        cellpointer(g, Pointer::Press, px(from), px(y), button, down);
+        for (int x = from + 1; x <= to; x++) cellpointer(g, Pointer::Move, px(x), px(y), MouseButton::None, down);
+        cellpointer(g, Pointer::Release, px(to), px(y), button, Buttons3{});
+    }
+
+    // Copies the solution into the player's grid, white cells marked.
+    void fillsolution() {
+        for (int x = 0; x < g.xblocks; x++)
+            for (int y = 0; y < g.yblocks; y++) g.block[x][y] = g.realblock[x][y] ? CELL_BLACK : CELL_MARKED;
+    }
+
+    std::vector<std::string> rows() const { return gridrows(g, g.block); }
+};
+
+} // namespace tessels
