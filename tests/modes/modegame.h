@@ -1,0 +1,34 @@
+// A game wired to a recording shell, for the mode tests.
+#pragma once
+
+#include "engine/engine.h"
+#include "support/fakeshell.h"
+#include "support/fixtures.h"
+
+#include <memory>
+
+namespace tessels {
+
+struct ModeGame {
+    std::unique_ptr<Game> game = makegame();
+    Game& g = *game;
+    FakeShell sh;
+    ModeGame() {
+        g.shell = &sh;
+        sh.game = &g;
+    }
+    // A puzzle in progress that a start that fails must leave alone.
+    void inprogress() {
+        setgrid(g, g.realblock, {"#.#", ".#.", "##."});
+        g.block[2][2] = CELL_BLACK;
+        g.playing = PLAY_PUZZLE;
+        g.nononame = "BEFORE";
+        g.rdiff = 1;
+        g.fixambigs = 0;
+        g.randomtype = 3;
+        g.blackpct = 33;
+        sh.log.clear();
+    }
+};
+
+} // namespace tessels
