@@ -1,15 +1,61 @@
-// Placeholder: the end-of-game and progress dialogs come with the play screen.
+// The window layer's dialogs of the end of a game and the progress dialog of
+// long operations.
 #include "ui/qtshell.h"
+
+#include "ui/dialogs.h"
+#include "ui/dialogs/besttimesdialog.h"
+#include "ui/dialogs/common.h"
+#include "ui/dialogs/completiondialog.h"
+#include "ui/dialogs/congratsdialog.h"
+#include "ui/dialogs/namedialog.h"
+#include "ui/dialogs/progressdialog.h"
+
+#include <QApplication>
+#include <QCoreApplication>
 
 namespace tessels {
 
-std::string QtShell::askName(const std::string& lastname) { return lastname; }
-void QtShell::showCongratulations(const Congratulations&) {}
-void QtShell::showCompletion(const Completion&) {}
-void QtShell::showBestTimes() {}
-void QtShell::progressOpen(const std::string&) {}
-void QtShell::progressSet(int) {}
-void QtShell::progressPump() {}
-void QtShell::progressClose() {}
+// The window a dialog of the end of a game is owned by: an open modal dialog,
+// else the main window, else the active window.
+static QWidget* dialogowner(QtShell&) {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+std::string QtShell::askName(const std::string& lastname) {
+    NameDialog dialog(lastname, dialogowner(*this));
+    dialog.exec();
+    return dialog.name();
+}
+
+void QtShell::showCongratulations(const Congratulations& c) {
+    CongratsDialog dialog(*this, c, dialogowner(*this));
+    dialog.exec();
+}
+
+void QtShell::showCompletion(const Completion& c) {
+    CompletionDialog dialog(c, dialogowner(*this));
+    dialog.exec();
+}
+
+void QtShell::showBestTimes() { runBestTimesDialog(dialogowner(*this), *this); }
+
+void QtShell::progressOpen(const std::string& text) {
+    progressClose();
+    progress = new ProgressDialog(g, qtext(text));
+    progress->show();
+    progress->repaint();
+}
+
+void QtShell::progressSet(int percent) {
+    if (progress) progress->setPercent(percent);
+}
+
+void QtShell::progressPump() { QCoreApplication::processEvents(); }
+
+void QtShell::progressClose() {
+    // Cancel or a close request may already have taken the dialog away.
+    if (progress) delete progress.data();
+}
 
 } // namespace tessels

@@ -1,0 +1,145 @@
+// The Challenge stage chooser and the stage information dialogs.
+#include "ui/dialogs/challengedialog.h"
+
+#include "engine/model.h"
+#include "modes/modes.h"
+#include "ui/dialogs.h"
+#include "ui/dialogs/common.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tessels {
+
+// Whether the challenge menu bar is the one put up last: the main window knows.
+static bool challengemenuinstalled(QtShell& shell);
+
+ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
+    : QDialog(parent), shell(sh), picture(pic) {
+    const Game& g = shell.g;
+    const int t = g.tlevel >= 0 && g.tlevel < 16 ? g.tlevel : 0;
+    setWindowTitle("Challenge Information");
+    auto* layout = new QVBoxLayout(this);
+
+    name = new QLabel(this);
+    name->setFont(res().ArialB10);
+    name->setAlignment(Qt::AlignCenter);
+    layout->addWidget(name);
+
+    auto* form = new QFormLayout;
+    size = new QLabel(this);
+    time = new QLabel(this);
+    form->addRow("Size:", size);
+    if (!picture) {
+        pattern = new QLabel(this);
+        black = new QLabel(this);
+        form->addRow("Pattern Type:", pattern);
+        form->addRow("Black:", black);
+    }
+    form->addRow("Time Limit:", time);
+    layout->addLayout(form);
+
+    description = new QLabel(this);
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description->setMinimumHeight(64);
+    layout->addWidget(description, 1);
+
+    auto* buttons = new QHBoxLayout;
+    play = new QPushButton("Play", this);
+    play->setDefault(true);
+    cancel = new QPushButton("Cancel", this);
+    buttons->addStretch();
+    buttons->addWidget(play);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(play, &QPushButton::clicked, this, &ChallengeInfoDialog::playStage);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (picture) {
+        const PLEVEL& rec = g.plevel[t];
+        name->setText(qtext(rec.name));
+        size->setText(QString::asprintf("%i x %i", rec.width, rec.height));
+        time->setText(hmstext(rec.time));
+        description->setText(qtext(rec.description));
+        play->setEnabled(rec.time != 0); // a missing or invalid level file
+    } else {
+        const RLEVEL& rec = g.rlevel[t];
+        name->setText(qtext(rec.name));
+        size->setText(QString::asprintf("%i x %i", rec.width, rec.height));
+        pattern->setText(rec.type >= 0 && rec.type < int(rtypename.size()) ? rtypename[size_t(rec.type)] : "");
+        black->setText(QString::asprintf("%i%%", rec.black));
+        time->setText(hmstext(rec.time));
+        description->setText(qtext(rec.description));
+    }
+    setMinimumWidth(240);
+    initdialog(this);
+    if (!play->isEnabled()) cancel->setFocus(Qt::OtherFocusReason);
+}
+
+void ChallengeInfoDialog::playStage() {
+    Game& g = shell.g;
+    if (g.tlevel < 0 || g.tlevel > 15) return;
+    StartGuard guard(g);
+    g.level = g.tlevel;
+    const bool started = picture ? startpchallenge(g, g.level) : startchallenge(g, g.level);
+    if (!started) guard.restore(); // cancelled generation: no stage runs
+    accept();
+}
+
+ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
+    const Game& g = shell.g;
+    setWindowTitle("Challenge Mode");
+    setFixedSize(450, 463);
+    const char* titles[2] = {"Random Challenge", "Picture Challenge"};
+    for (int track = 0; track < 2; track++) {
+        auto* box = new QGroupBox(titles[track], this);
+        box->setFont(res().ArialB12);
+        box->setGeometry(20 + 210 * track, 8, 200, 410);
+        const int progress = track == 0 ? g.rchallenge : g.pchallenge;
+        for (int i = 0; i < 16; i++) {
+            const QString label = qtext(track == 0 ? g.rlevel[i].name.c_str() : g.plevel[i].name.c_str());
+            auto* b = new QPushButton(QString(label).replace('&', "&&"), this);
+            b->setFont(res().Arial8);
+            b->setGeometry(65 + 210 * track, 39 + 23 * i, 110, 19);
+            b->setAutoDefault(false);
+            b->setEnabled(i <= progress);
+            (track == 0 ? rstages : pstages)[i] = b;
+            const bool picture = track == 1;
+            connect(b, &QPushButton::clicked, this, [this, picture, i] { chooseStage(picture, i); });
+        }
+    }
+    cancel = new QPushButton("Cancel", this);
+    cancel->setGeometry(195, 428, 60, 23);
+    connect(cancel, &QPushButton::clicked, this, &ChallengeDialog::reject);
+    initdialog(this);
+    cancel->setFocus(Qt::OtherFocusReason);
+}
+
+void ChallengeDialog::chooseStage(bool picture, int i) {
+    shell.g.tlevel = i;
+    ChallengeInfoDialog info(shell, picture, this);
+    if (info.exec() == QDialog::Accepted) accept();
+}
+
+void ChallengeDialog::reject() {
+    if (challengemenuinstalled(shell) && shell.g.playing < PLAY_RCHALLENGE) endchallenge(shell.g);
+    QDialog::reject();
+}
+
+static bool challengemenuinstalled(QtShell&) { return false; }
+
+void runChallengeDialog(QWidget* parent, QtShell& shell) {
+    ChallengeDialog dialog(shell, parent);
+    dialog.exec();
+}
+
+} // namespace tessels

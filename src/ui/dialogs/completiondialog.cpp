@@ -1,0 +1,36 @@
+// The track and grand completion dialogs, laid out in pixels.
+#include "ui/dialogs/completiondialog.h"
+
+#include "ui/dialogs/common.h"
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tessels {
+
+CompletionDialog::CompletionDialog(const Completion& c, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(qtext(c.title));
+    setFixedSize(500, 300);
+
+    heading = new QLabel(qtext(c.heading), this);
+    heading->setFont(res().Impact32);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setWordWrap(true);
+    heading->setGeometry(10, 8, 480, c.grand ? 50 : 100);
+
+    text = new QLabel(qtext(c.text), this);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    text->setWordWrap(true);
+    text->setGeometry(10, c.grand ? 100 : 140, 480, 80);
+
+    ok = new QPushButton("OK", this);
+    ok->setGeometry(210, 232, 70, 24);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    initdialog(this);
+}
+
+} // namespace tessels

@@ -1,0 +1,90 @@
+// The random-puzzle high-score table.
+#include "ui/dialogs/hiscoredialog.h"
+
+#include "engine/model.h"
+#include "ui/dialogs/common.h"
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace tessels {
+
+namespace {
+
+// Text with its top-left corner at (x, y), on one line.
+void textout(QPainter& p, int x, int y, const QString& s) {
+    p.drawText(QRect(x, y, 1000, 100), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+}
+
+// Text on one line in the box from x1 to x2, y to y + 16, centred vertically.
+void textbox(QPainter& p, int x1, int x2, int y, Qt::Alignment h, const QString& s) {
+    p.drawText(QRect(x1, y, x2 - x1, 16), h | Qt::AlignVCenter | Qt::TextSingleLine, s);
+}
+
+template <size_t N, typename T>
+QString entryname(const std::array<T, N>& names, int i) {
+    return i >= 0 && i < int(N) ? QString(names[size_t(i)]) : QString();
+}
+
+} // namespace
+
+HiscoreDialog::HiscoreDialog(const Game& game, QWidget* parent) : QDialog(parent), g(game) {
+    setWindowTitle("High Scores");
+    setFixedSize(675, 488);
+    ok = new QPushButton("OK", this);
+    ok->setGeometry(307, 452, 60, 23);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    initdialog(this);
+}
+
+void HiscoreDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Qt::black);
+    const Resources& r = res();
+
+    p.setFont(r.Impact32);
+    textout(p, 225, 0, "High Scores");
+    p.setFont(r.ArialB10);
+    textout(p, 215, 58, "Grid size    Black     Pattern            Rules             Score        Time");
+
+    for (int i = 0; i < 20; i++) {
+        const HISCORE& e = g.hiscore[i];
+        const int y = 80 + 18 * i;
+        p.setFont(r.Arial10);
+        textout(p, 30, y, QString::number(i + 1));
+        if (e.score == 0) {
+            p.setFont(r.ArialB10);
+            textout(p, 330, y, "-");
+            continue;
+        }
+        p.setFont(r.ArialB10);
+        textout(p, 58, y, qtext(e.name));
+        p.setFont(r.Arial10);
+        textbox(p, 220, 270, y, Qt::AlignHCenter, QString::asprintf("%i x %i", e.width, e.height));
+        textbox(p, 280, 318, y, Qt::AlignRight, QString::asprintf("%i%%", e.black));
+        textbox(p, 340, 425, y, Qt::AlignLeft, entryname(rtypename, e.pattern));
+        p.setFont(r.Arial8);
+        textbox(p, 435, 515, y, Qt::AlignLeft, entryname(rdiffname, e.rules));
+        p.setFont(r.ArialB10);
+        textbox(p, 515, 558, y, Qt::AlignRight, QString::number(e.score));
+        p.setFont(r.Arial8);
+        textbox(p, 590, 650, y, Qt::AlignLeft, hmstext(e.time));
+    }
+}
+
+} // namespace tessels
+
+#include "ui/dialogs.h"
+#include "ui/qtshell.h"
+
+namespace tessels {
+
+void runHiscoreDialog(QWidget* parent, QtShell& shell) {
+    HiscoreDialog dialog(shell.g, parent);
+    dialog.exec();
+}
+
+} // namespace tessels

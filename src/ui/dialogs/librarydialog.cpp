@@ -1,0 +1,197 @@
+// The "Load Tessel" puzzle library.
+#include "ui/dialogs/librarydialog.h"
+
+#include "engine/engine.h"
+#include "making/making.h"
+#include "ui/dialogs.h"
+#include "ui/dialogs/common.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace tessels {
+
+namespace {
+
+// The web puzzle library. Until the project has a page of its own this is the
+// index of the help folder beside the program.
+constexpr const char* WEBLIBRARY = "help/index.html";
+
+QLabel* previewlabel(QWidget* parent, int lines) {
+    auto* l = new QLabel(parent);
+    l->setWordWrap(lines > 1);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setMinimumHeight(l->fontMetrics().lineSpacing() * lines);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+LibraryDialog::LibraryDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
+    openurl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    setWindowTitle("Load Tessel");
+    auto* layout = new QHBoxLayout(this);
+
+    files = new QListWidget(this);
+    files->setFixedWidth(150);
+    files->setMinimumHeight(320);
+    layout->addWidget(files);
+
+    auto* right = new QVBoxLayout;
+    auto* previewframe = new QGroupBox(this);
+    auto* pv = new QVBoxLayout(previewframe);
+    name = previewlabel(previewframe, 1);
+    name->setFont(res().ArialB10);
+    size = previewlabel(previewframe, 1);
+    difficulty = previewlabel(previewframe, 1);
+    author = previewlabel(previewframe, 2);
+    comment = previewlabel(previewframe, 3);
+    besttime = previewlabel(previewframe, 1);
+    for (QLabel* l : {name, size, difficulty, author, comment, besttime}) pv->addWidget(l);
+    pv->addStretch();
+    right->addWidget(previewframe, 1);
+
+    auto* fileframe = new QGroupBox(this);
+    auto* fv = new QVBoxLayout(fileframe);
+    add = new QPushButton("Add to list", fileframe);
+    remove = new QPushButton("Delete file", fileframe);
+    web = new QPushButton("Web Tessel Library", fileframe);
+    for (QPushButton* b : {add, remove, web}) {
+        b->setAutoDefault(false);
+        fv->addWidget(b);
+    }
+    right->addWidget(fileframe);
+
+    auto* buttons = new QHBoxLayout;
+    play = new QPushButton("Play", this);
+    edit = new QPushButton("Edit", this);
+    cancel = new QPushButton("Cancel", this);
+    for (QPushButton* b : {play, edit, cancel}) buttons->addWidget(b);
+    right->addLayout(buttons);
+    layout->addLayout(right, 1);
+    setMinimumWidth(390);
+
+    connect(files, &QListWidget::itemSelectionChanged, this, &LibraryDialog::preview);
+    connect(files, &QListWidget::itemDoubleClicked, this,
+            [this] { start(shell.g.playing == PLAY_EDITOR); });
+    connect(play, &QPushButton::clicked, this, [this] { start(false); });
+    connect(edit, &QPushButton::clicked, this, [this] { start(true); });
+    connect(add, &QPushButton::clicked, this, &LibraryDialog::addFile);
+    connect(remove, &QPushButton::clicked, this, &LibraryDialog::deleteFile);
+    connect(web, &QPushButton::clicked, this, &LibraryDialog::openWebLibrary);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    fill();
+    initdialog(this);
+    QPushButton* first = shell.g.playing == PLAY_EDITOR ? edit : play;
+    first->setDefault(true);
+    first->setFocus(Qt::OtherFocusReason);
+}
+
+QString LibraryDialog::folder() const { return qtext(shell.g.nonodir); }
+
+QString LibraryDialog::selected() const {
+    const QList<QListWidgetItem*> items = files->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+void LibraryDialog::fill() {
+    const QStringList names = QDir(folder()).entryList({"*.tsl"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    files->clear();
+    files->addItems(names);
+}
+
+void LibraryDialog::preview() {
+    const QString file = selected();
+    if (file.isEmpty() || !readpuzzleheader(QFile::encodeName(QDir(folder()).filePath(file)).toStdString(), shown)) {
+        for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
+        return;
+    }
+    name->setText(qtext(shown.name));
+    size->setText(QString::asprintf("Size: %i x %i", shown.width, shown.height));
+    difficulty->setText(QString::asprintf("Difficulty: %i/10", shown.difficulty));
+    author->setText("Author: " + qtext(shown.author));
+    comment->setText(qtext(shown.comment));
+    besttime->setText(shown.completed != 0 ? "Best time: " + hmstext(uint32_t(shown.completed)) : "Not completed");
+}
+
+void LibraryDialog::start(bool editor) {
+    Game& g = shell.g;
+    const QString file = selected();
+    if (file.isEmpty()) return;
+    if (!loadlibrarypuzzle(g, QFile::encodeName(file).toStdString())) return; // unreadable: stay open
+    shell.gridSizeChanged();
+    if (editor) {
+        // The editor is no Minegram game: a pending Minegram Picture request goes.
+        if (g.minesweeper < 0) g.minesweeper = 0;
+        editthis(g);
+    } else {
+        g.playing = PLAY_PUZZLE;
+        g.gametype = GAME_PUZZLE;
+        cleargrid(g.block);
+        initclues(g, g.realblock, g.vclues, g.hclues, true);
+        startgame(g);
+    }
+    accept();
+    g.drawstate = -1;
+}
+
+void LibraryDialog::addFile() {
+    const QString source = QFileDialog::getOpenFileName(this, "Load Puzzle", QString(),
+                                                        "Tessel Puzzle File (*.tsl);;All Files (*.*)");
+    if (source.isEmpty()) return;
+    const QString target = QDir(folder()).filePath(QFileInfo(source).fileName());
+    // Copying a file onto itself would only risk it; a failed copy leaves the old file.
+    if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
+        QFile in(source);
+        QSaveFile out(target);
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
+            out.write(in.readAll());
+            out.commit();
+        }
+    }
+    fill();
+    preview();
+}
+
+void LibraryDialog::deleteFile() {
+    const QString file = selected();
+    if (file.isEmpty()) return;
+    const QString path = QDir(folder()).filePath(file);
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) return;
+    probe.close();
+    QMessageBox box(QMessageBox::Question, "Confirm Deletion", "Delete this file?",
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    if (box.exec() != QMessageBox::Ok) return;
+    QFile::remove(path);
+    fill();
+    preview();
+}
+
+void LibraryDialog::openWebLibrary() { openurl(QUrl::fromLocalFile(programpath(shell.g, WEBLIBRARY))); }
+
+void runLibraryDialog(QWidget* parent, QtShell& shell) {
+    LibraryDialog dialog(shell, parent);
+    dialog.exec();
+    // A Minegram Picture request (command 255) holds only for a puzzle played from here.
+    if (shell.g.minesweeper < 0) shell.g.minesweeper = 0;
+}
+
+} // namespace tessels

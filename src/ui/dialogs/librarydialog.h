@@ -1,0 +1,77 @@
+// The "Load Tessel" puzzle library: the puzzle files of the puzzle folder with a
+// preview of the selected one, Play, Edit, Add to list, Delete file, the web
+// library and Cancel.
+#pragma once
+
+#include "files/files.h"
+
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tessels {
+
+class QtShell;
+
+class LibraryDialog : public QDialog {
+    Q_OBJECT
+public:
+    LibraryDialog(QtShell& shell, QWidget* parent);
+
+    QListWidget* list() const { return files; }
+    QLabel* nameLabel() const { return name; }
+    QLabel* sizeLabel() const { return size; }
+    QLabel* difficultyLabel() const { return difficulty; }
+    QLabel* authorLabel() const { return author; }
+    QLabel* commentLabel() const { return comment; }
+    QLabel* bestTimeLabel() const { return besttime; }
+    QPushButton* playButton() const { return play; }
+    QPushButton* editButton() const { return edit; }
+    QPushButton* addButton() const { return add; }
+    QPushButton* deleteButton() const { return remove; }
+    QPushButton* webButton() const { return web; }
+    QPushButton* cancelButton() const { return cancel; }
+
+    // Opens an address in the browser; replaceable so that tests open nothing.
+    std::function<void(const QUrl&)> openurl;
+
+    // Lists nonodir/*.tsl, sorted; the selection and the preview are emptied.
+    void fill();
+    // Shows the header of the selected file, or nothing when it cannot be read.
+    void preview();
+    // Play (edit false) or Edit the selected file; closes when it was read.
+    void start(bool edit);
+    // Copies a chosen puzzle file into the puzzle folder, replacing one of that name.
+    void addFile();
+    // Asks, then deletes the selected file.
+    void deleteFile();
+    // Opens the web puzzle library.
+    void openWebLibrary();
+
+private:
+    QString selected() const;
+    QString folder() const;
+
+    QtShell& shell;
+    PuzzleHeader shown; // numbers of lines that do not match stay as last shown
+    QListWidget* files;
+    QLabel* name;
+    QLabel* size;
+    QLabel* difficulty;
+    QLabel* author;
+    QLabel* comment;
+    QLabel* besttime;
+    QPushButton* play;
+    QPushButton* edit;
+    QPushButton* add;
+    QPushButton* remove;
+    QPushButton* web;
+    QPushButton* cancel;
+};
+
+} // namespace tessels

@@ -1,0 +1,56 @@
+// The "Minegram" level chooser.
+#include "ui/dialogs/minegramdialog.h"
+
+#include "engine/model.h"
+#include "ui/dialogs.h"
+#include "ui/qtshell.h"
+#include "ui/utils.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tessels {
+
+namespace {
+constexpr int LEVELCOMMAND[4] = {251, 252, 253, 255};
+constexpr const char* LEVELTEXT[4] = {"Beginner", "Intermediate", "Expert", "Minegram Picture"};
+} // namespace
+
+MinegramDialog::MinegramDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
+    setWindowTitle("Minegram");
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 4; i++) {
+        levels[i] = new QPushButton(LEVELTEXT[i], this);
+        levels[i]->setMinimumWidth(110);
+        grid->addWidget(levels[i], i / 2, i % 2);
+        connect(levels[i], &QPushButton::clicked, this, [this, i] { choose(i + 1); });
+    }
+    layout->addLayout(grid);
+    auto* bottom = new QHBoxLayout;
+    swap = new QCheckBox("Swap mouse buttons", this);
+    swap->setChecked(shell.g.swapbuttons != 0);
+    cancel = new QPushButton("Cancel", this);
+    bottom->addWidget(swap);
+    bottom->addStretch();
+    bottom->addWidget(cancel);
+    layout->addLayout(bottom);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    initdialog(this);
+}
+
+void MinegramDialog::choose(int level) {
+    shell.g.swapbuttons = swap->isChecked() ? 1 : 0;
+    shell.postCommand(LEVELCOMMAND[level - 1]);
+    accept();
+}
+
+void runMinegramDialog(QWidget* parent, QtShell& shell) {
+    MinegramDialog dialog(shell, parent);
+    dialog.exec();
+}
+
+} // namespace tessels

@@ -1,0 +1,79 @@
+// The "Start New Game" dialog.
+#include "ui/dialogs/newgamedialog.h"
+
+#include "engine/model.h"
+#include "ui/dialogs.h"
+#include "ui/qtshell.h"
+#include "ui/utils.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tessels {
+
+NewGameDialog::NewGameDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
+    setWindowTitle("Start New Game");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(30, 10, 30, 12);
+    puzzle = new QRadioButton("Load Puzzle", this);
+    random = new QRadioButton("Generate New Random Puzzle", this);
+    image = new QRadioButton("Create New Puzzle From Image", this);
+    layout->addWidget(puzzle);
+    layout->addWidget(random);
+    layout->addWidget(image);
+    layout->addSpacing(8);
+
+    auto* buttons = new QHBoxLayout;
+    ok = new QPushButton("OK", this);
+    ok->setDefault(true);
+    cancel = new QPushButton("Cancel", this);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addSpacing(30);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &NewGameDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (QRadioButton* b = choiceButton(shell.g.gametype)) b->setChecked(true);
+    initdialog(this);
+}
+
+QRadioButton* NewGameDialog::choiceButton(int gametype) const {
+    switch (gametype) {
+    case GAME_RANDOM: return random;
+    case GAME_IMAGE: return image;
+    case GAME_PUZZLE: return puzzle;
+    default: return nullptr;
+    }
+}
+
+void NewGameDialog::accept() {
+    Game& g = shell.g;
+    if (random->isChecked())
+        g.gametype = GAME_RANDOM;
+    else if (image->isChecked())
+        g.gametype = GAME_IMAGE;
+    else if (puzzle->isChecked())
+        g.gametype = GAME_PUZZLE;
+    else
+        return; // nothing chosen yet
+    // The chosen dialog runs while this one is still open.
+    if (g.gametype == GAME_RANDOM)
+        runRandomDialog(this, shell);
+    else if (g.gametype == GAME_PUZZLE)
+        runLibraryDialog(this, shell);
+    else
+        shell.postCommand(202);
+    QDialog::accept();
+}
+
+void runNewGameDialog(QWidget* parent, QtShell& shell) {
+    NewGameDialog dialog(shell, parent);
+    dialog.exec();
+}
+
+} // namespace tessels

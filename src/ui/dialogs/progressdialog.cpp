@@ -1,0 +1,54 @@
+// The progress dialog of a long operation.
+#include "ui/dialogs/progressdialog.h"
+
+#include "engine/model.h"
+#include "ui/utils.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace tessels {
+
+ProgressDialog::ProgressDialog(Game& game, const QString& text) : QDialog(nullptr), g(game) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // No caption, as a small floating panel. It is modal so that nothing else can
+    // change the game while the operation pumps events; the Cancel button stays live.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(text);
+    setFixedSize(300, 130);
+
+    label = new QLabel(text, this);
+    label->setGeometry(45, 24, 230, 20);
+
+    bar = new QProgressBar(this);
+    bar->setObjectName("Check Progress");
+    bar->setGeometry(25, 50, 255, 20);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+
+    cancelbutton = new QPushButton("Cancel", this);
+    cancelbutton->setGeometry(120, 97, 60, 23);
+    cancelbutton->setDefault(true);
+    connect(cancelbutton, &QPushButton::clicked, this, &ProgressDialog::cancelOperation);
+
+    initdialog(this);
+}
+
+void ProgressDialog::setPercent(int p) {
+    bar->setValue(p < 0 ? 0 : p > 100 ? 100 : p);
+    if (isVisible()) repaint();
+}
+
+int ProgressDialog::percent() const { return bar->value(); }
+
+void ProgressDialog::cancelOperation() {
+    g.cancel = 1;
+    close();
+}
+
+void ProgressDialog::reject() { close(); }
+
+} // namespace tessels

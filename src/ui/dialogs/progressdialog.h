@@ -1,0 +1,38 @@
+// The small progress dialog of a long operation ("Checking for ambiguities...",
+// "Generating Puzzle..."): a text, a bar 0..100 and a Cancel button.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace tessels {
+
+struct Game;
+
+class ProgressDialog : public QDialog {
+    Q_OBJECT
+public:
+    // A dialog without owner showing `text`; it deletes itself when closed.
+    ProgressDialog(Game& g, const QString& text);
+
+    // Moves the bar to `percent` (0..100) and paints at once.
+    void setPercent(int percent);
+    int percent() const;
+    QPushButton* cancelButton() const { return cancelbutton; }
+
+    // Cancel: asks the operation to stop (Game::cancel = 1) and closes.
+    void cancelOperation();
+    // Escape is a close request: the dialog goes, the operation carries on.
+    void reject() override;
+
+private:
+    Game& g;
+    QLabel* label;
+    QProgressBar* bar;
+    QPushButton* cancelbutton;
+};
+
+} // namespace tessels

@@ -1,0 +1,150 @@
+// The "Random Game Options" dialog.
+#include "ui/dialogs/randomdialog.h"
+
+#include "engine/engine.h"
+#include "making/making.h"
+#include "ui/dialogs.h"
+#include "ui/dialogs/common.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace tessels {
+
+SizeBox::SizeBox(QWidget* parent) : QSpinBox(parent) {
+    setRange(2, 99);
+    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SizeBox::edited);
+}
+
+QValidator::State SizeBox::validate(QString& text, int&) const {
+    static const QRegularExpression digits("^[0-9]{0,3}$");
+    if (!digits.match(text).hasMatch()) return QValidator::Invalid;
+    bool number = false;
+    const int n = text.toInt(&number);
+    return number && n >= minimum() && n <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+int SizeBox::typed() const { return lineEdit()->text().toInt(); }
+
+RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
+    Game& g = shell.g;
+    setWindowTitle("Random Game Options");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(8);
+
+    auto* sizerow = new QHBoxLayout;
+    widthbox = new SizeBox(this);
+    heightbox = new SizeBox(this);
+    sizerow->addWidget(new QLabel("Grid Size:", this));
+    sizerow->addWidget(widthbox);
+    sizerow->addWidget(new QLabel("by", this));
+    sizerow->addWidget(heightbox);
+    sizerow->addStretch();
+    layout->addLayout(sizerow);
+
+    slider = new QSlider(Qt::Horizontal, this);
+    slider->setObjectName("Percent Track");
+    slider->setRange(0, 100);
+    slider->setTickInterval(10);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setPageStep(0);
+    slider->setFixedSize(250, 24);
+    layout->addWidget(slider, 0, Qt::AlignHCenter);
+    blacklabel = new QLabel(this);
+    blacklabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(blacklabel);
+
+    auto* combos = new QGridLayout;
+    pattern = new QComboBox(this);
+    for (const char* name : rtypename) pattern->addItem(name);
+    rules = new QComboBox(this);
+    for (const char* name : rdiffname) rules->addItem(name);
+    combos->addWidget(new QLabel("Pattern Type:", this), 0, 0);
+    combos->addWidget(pattern, 0, 1);
+    combos->addWidget(new QLabel("Rules:", this), 1, 0);
+    combos->addWidget(rules, 1, 1);
+    layout->addLayout(combos);
+
+    scorelabel = new QLabel(this);
+    scorelabel->setFont(res().ArialB12);
+    scorelabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(scorelabel);
+    fix = new QCheckBox("Fix ambiguities", this);
+    layout->addWidget(fix, 0, Qt::AlignHCenter);
+
+    auto* buttons = new QHBoxLayout;
+    ok = new QPushButton("OK", this);
+    ok->setDefault(true);
+    cancel = new QPushButton("Cancel", this);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addSpacing(20);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &RandomDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    widthbox->setValue(g.xblocks);
+    heightbox->setValue(g.yblocks);
+    slider->setValue(g.blackpct);
+    pattern->setCurrentIndex(g.randomtype >= 0 && g.randomtype < int(rtypename.size()) ? g.randomtype : 0);
+    rules->setCurrentIndex(g.rdiff >= 0 && g.rdiff < int(rdiffname.size()) ? g.rdiff : 0);
+    fix->setChecked(g.fixambigs != 0);
+
+    connect(widthbox, &SizeBox::edited, this, &RandomDialog::refresh);
+    connect(heightbox, &SizeBox::edited, this, &RandomDialog::refresh);
+    connect(slider, &QSlider::valueChanged, this, &RandomDialog::refresh);
+    connect(pattern, &QComboBox::currentIndexChanged, this, &RandomDialog::refresh);
+    connect(rules, &QComboBox::currentIndexChanged, this, &RandomDialog::refresh);
+    refresh();
+    initdialog(this);
+}
+
+void RandomDialog::refresh() {
+    blacklabel->setText(QString::asprintf("%i%% black", slider->value()));
+    const int s = score(widthbox->typed(), heightbox->typed(), slider->value(), pattern->currentIndex(),
+                        rules->currentIndex());
+    scorelabel->setText(QString::asprintf("Score: %i", s));
+}
+
+void RandomDialog::accept() {
+    Game& g = shell.g;
+    // A number still being typed is settled as if the field had lost the focus.
+    widthbox->interpretText();
+    heightbox->interpretText();
+    StartGuard guard(g);
+    clearnonoinfo(g);
+    g.randomtype = pattern->currentIndex();
+    g.rdiff = rules->currentIndex();
+    g.xblocks = widthbox->value();
+    g.yblocks = heightbox->value();
+    g.blackpct = slider->value();
+    g.fixambigs = fix->isChecked() ? 1 : 0;
+    if (!startrandom(g)) {
+        guard.restore(); // cancelled: the game on screen stays as it was
+        return;
+    }
+    QDialog::accept();
+}
+
+void runRandomDialog(QWidget* parent, QtShell& shell) {
+    RandomDialog dialog(shell, parent);
+    dialog.exec();
+}
+
+} // namespace tessels

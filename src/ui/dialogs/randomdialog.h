@@ -1,0 +1,69 @@
+// The "Random Game Options" dialog: grid size, black share, pattern type, rules,
+// the live score of that choice and "Fix ambiguities". OK generates and starts the
+// game; the dialog closes only when the game started.
+#pragma once
+
+#include <QDialog>
+#include <QSpinBox>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace tessels {
+
+class QtShell;
+
+// A grid-size field with its up-down arrows (2..99). Any number of up to three
+// digits may be typed; leaving the field puts a number below 2 up to 2 and one
+// above 99 down to 99.
+class SizeBox : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit SizeBox(QWidget* parent);
+    QValidator::State validate(QString& text, int& pos) const override;
+    // The number typed so far (0 when empty).
+    int typed() const;
+Q_SIGNALS:
+    // The text of the field changed (typing or the arrows).
+    void edited();
+};
+
+class RandomDialog : public QDialog {
+    Q_OBJECT
+public:
+    RandomDialog(QtShell& shell, QWidget* parent);
+
+    SizeBox* widthBox() const { return widthbox; }
+    SizeBox* heightBox() const { return heightbox; }
+    QSlider* blackSlider() const { return slider; }
+    QLabel* blackLabel() const { return blacklabel; }
+    QComboBox* patternBox() const { return pattern; }
+    QComboBox* rulesBox() const { return rules; }
+    QLabel* scoreLabel() const { return scorelabel; }
+    QCheckBox* fixBox() const { return fix; }
+    QPushButton* okButton() const { return ok; }
+    QPushButton* cancelButton() const { return cancel; }
+
+    // Shows "%i%% black" and "Score: %i" for the values in the controls.
+    void refresh();
+    // OK: takes the values and starts a random game; stays open when it was cancelled.
+    void accept() override;
+
+private:
+    QtShell& shell;
+    SizeBox* widthbox;
+    SizeBox* heightbox;
+    QSlider* slider;
+    QLabel* blacklabel;
+    QComboBox* pattern;
+    QComboBox* rules;
+    QLabel* scorelabel;
+    QCheckBox* fix;
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+
+} // namespace tessels
