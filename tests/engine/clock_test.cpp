@@ -1,0 +1,139 @@
+// The clock: counting up and down, arcade allowances, time up, closing, lights.
+#include "play.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessels;
+
+TEST(Clock, CountsUpFromTheStart) {
+    Play p;
+    p.sh.tick = 4294960000u; // the tick count wraps during the game
+    p.start({"#"});
+    EXPECT_EQ(p.sh.clocktext, "00:00:00");
+    EXPECT_TRUE(p.g.clockrunning);
+    p.sh.tick += 3600000;
+    checktimer(p.g);
+    EXPECT_EQ(p.sh.clocktext, "01:00:00");
+    EXPECT_EQ(p.g.disptime, 3600);
+    p.sh.log.clear();
+    p.sh.tick += 999; // same second: nothing rewritten
+    checktimer(p.g);
+    EXPECT_TRUE(p.sh.log.empty());
+}
+
+TEST(Clock, ArcadeAllowances) {
+    struct Case { int playing, setting; int w, h; uint32_t ms; };
+    const Case cases[] = {
+        {PLAY_RANDOM, 1, 10, 10, 850000}, {PLAY_RANDOM, 2, 10, 10, 400000}, {PLAY_RANDOM, 3, 10, 10, 150000},
+        {PLAY_PUZZLE, 1, 10, 10, 600000}, {PLAY_PUZZLE, 2, 10, 10, 250000}, {PLAY_PUZZLE, 3, 10, 10, 100000},
+        {PLAY_RANDOM, 3, 3, 1, 4500},     {PLAY_PUZZLE, 2, 3, 1, 7500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.playing << " " << c.setting << " " << c.w << "x" << c.h);
+        Play p;
+        (c.playing == PLAY_RANDOM ? p.g.rdiff : p.g.rules) = c.setting;
+        p.sh.tick = 500;
+        p.start(std::vector<std::string>(c.h, std::string(c.w, '#')), c.playing);
+        EXPECT_EQ(allowance(p.g), c.ms);
+        EXPECT_EQ(p.g.realstart, 500u);
+        EXPECT_EQ(p.g.starttime, 500 + c.ms + 999);
+        EXPECT_EQ(p.sh.clocktext, formattime(c.ms + 999)); // whole seconds: the full allowance first
+    }
+}
+
+TEST(Clock, ChallengeStagesCountDownFromTheirLimit) {
+    for (int playing : {PLAY_RCHALLENGE, PLAY_PCHALLENGE}) {
+        Play p;
+        p.g.level = 2;
+        p.g.rlevel[2].time = 20000;
+        p.g.plevel[2].time = 30000;
+        p.sh.tick = 100;
+        p.start({"#"}, playing);
+        uint32_t limit = playing == PLAY_RCHALLENGE ? 20000 : 30000;
+        EXPECT_EQ(p.g.starttime, 100 + limit + 999);
+        EXPECT_EQ(p.sh.clocktext, formattime(limit));
+    }
+}
+
+TEST(Clock, CountDownEndsAtTheNextTickAfterZero) {
+    Play p;
+    p.g.rdiff = 3;
+    p.start({"###"}, PLAY_RANDOM); // 4.5 s
+    p.sh.tick = p.g.starttime;       // exactly zero left: still playing
+    checktimer(p.g);
+    EXPECT_EQ(p.sh.clocktext, "00:00:00");
+    EXPECT_EQ(p.g.playing, PLAY_RANDOM);
+    p.sh.tick += 1;
+    checktimer(p.g);
+    EXPECT_EQ(p.g.playing, PLAY_NONE);
+    EXPECT_TRUE(p.sh.saw("stopClockTimer"));
+    EXPECT_TRUE(p.sh.saw("message Challenge failed!: Time up!!!"));
+    EXPECT_FALSE(p.sh.saw("mainDisabled"));
+    EXPECT_EQ(p.g.crules, RULES_ARCADE);
+    p.click(0, 0); // the grid takes no more input
+    EXPECT_EQ(p.g.block[0][0], CELL_EMPTY);
+    messageclosed(p.g);
+    EXPECT_FALSE(p.sh.saw("command 203"));
+}
+
+TEST(Clock, TimeUpClosesAnOpenMessageFirst) {
+    Play p;
+    p.g.level = 0;
+    p.g.rlevel[0].time = 5000;
+    p.start({"#."}, PLAY_RCHALLENGE);
+    p.click(1, 0); // a mistake: "Watch out!" stays open
+    ASSERT_TRUE(p.g.mb);
+    p.sh.log.clear();
+    p.sh.tick = p.g.starttime + 1;
+    checktimer(p.g);
+    std::vector<std::string> expected = {"stopClockTimer", "destroyMessage", "mainEnabled",
+                                         "message Challenge failed!: Time up!!!"};
+    EXPECT_EQ(p.sh.log, expected);
+    EXPECT_EQ(p.g.crules, RULES_STANDARD);
+    EXPECT_TRUE(p.g.mb);
+    messageclosed(p.g); // closing the time-up message of a stage opens the stage dialog
+    EXPECT_TRUE(p.sh.saw("command 203"));
+}
+
+TEST(Clock, CloseBoxAndDestruction) {
+    struct Case { int rules; bool closes; };
+    for (Case c : {Case{0, true}, Case{4, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.rules);
+        Play p;
+        p.g.rules = c.rules;
+        p.g.showtimer = 1;
+        p.start({"#."});
+        clockclose(p.g);
+        EXPECT_EQ(p.sh.saw("hideClock") && p.sh.saw("stopClockTimer"), c.closes);
+        EXPECT_EQ(p.g.showtimer, c.closes ? 0 : 1);
+        EXPECT_TRUE(p.g.timerwnd);
+    }
+    Play p;
+    p.start({"#."});
+    clockdestroyed(p.g, 300, 120);
+    EXPECT_FALSE(p.g.timerwnd);
+    p.start({"#."}); // the next game's clock appears where the player left it
+    EXPECT_EQ(p.g.timerx, 300);
+    EXPECT_EQ(p.g.timery, 120);
+}
+
+TEST(Clock, LifeLights) {
+    struct Case { int maxlives; int r; std::vector<int> centres; };
+    const Case cases[] = {
+        {1, 8, {37}}, {3, 8, {19, 37, 55}}, {5, 6, {9, 23, 37, 51, 65}}, {7, 4, {7, 17, 27, 37, 47, 57, 67}},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.maxlives; i++) {
+            RECT rc = lightrect(c.maxlives, i);
+            EXPECT_EQ(rc.left, c.centres[i] - c.r);
+            EXPECT_EQ(rc.right, c.centres[i] + c.r);
+            EXPECT_EQ(rc.top, 36 - c.r);
+            EXPECT_EQ(rc.bottom, 36 + c.r);
+        }
+    }
+    Play p;
+    p.g.rules = 1;
+    p.start({"#"});
+    EXPECT_EQ(p.g.lightrc[6].right, 71);
+    EXPECT_EQ(p.g.lightrc[7].right, 0);
+}
