@@ -2,14 +2,23 @@
 // games, settings, high scores, Minegram best times and Challenge level files.
 // Every routine takes the path chosen by its caller; writes go to a temporary
 // file renamed over the old one.
+//
+// Readers that can refuse a file return false and, when `error` is given, put a
+// one-line reason there; a refused file changes nothing in the Game.
 #pragma once
 
 #include "engine/model.h"
 
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tessels {
+
+// --- Lines, numbers and grid sections (lines.cpp) ---
 
 // Reads one line into a 256-byte buffer; returns the bytes stored. End of file reads as an empty line.
 int readline(std::FILE* file, char (&buffer)[256]);
@@ -17,5 +26,124 @@ int readline(std::FILE* file, char (&buffer)[256]);
 bool loadgrid(std::FILE* file, int width, int height, Grid& grid);
 // Writes a width x height grid section and CR LF.
 void savegrid(std::FILE* file, int width, int height, const Grid& grid);
+
+// Matches `line` against a scanf-style `pattern` of literal text, blanks (any run of
+// white space, also none) and "%i"/"%li" (signed decimal, 0x hexadecimal or leading-0
+// octal, wrapping to 32 bits). Stores conversions in order until the first mismatch;
+// returns how many were stored.
+int scanline(std::string_view line, std::string_view pattern, std::initializer_list<int32_t*> out);
+
+// `dir` + "/" + `name`, or `name` alone when `dir` is empty.
+std::string joinpath(std::string_view dir, std::string_view name);
+// True for a plain file name: not empty, no "/" or "\", no "..".
+bool plainfilename(std::string_view name);
+// Writes a file through a temporary file in the same folder renamed over `path`; `body`
+// writes the content. On any failure the old file is left as it was and false returned.
+bool writefile(const std::string& path, const std::function<void(std::FILE*)>& body, std::string* error = nullptr);
+// Longest text line that readline gives back whole with its CR LF (254 bytes would keep the CR).
+constexpr size_t MAXTEXTLINE = 253;
+// Writes `text` cut to MAXTEXTLINE bytes and CR LF; CR and LF inside become blanks.
+void puttextline(std::FILE* file, std::string_view text);
+
+// --- Puzzle files (savepattern.cpp) ---
+
+// The six header lines of a puzzle file.
+struct PuzzleHeader {
+    std::string name, author, comment;
+    int32_t width = 0, height = 0, difficulty = 0, completed = 0;
+};
+
+// Writes a puzzle file from the puzzle information and `grid`; nothing when `path` is empty.
+bool autosavepattern(Game& g, const std::string& path, int width, int height, const Grid& grid,
+                     std::string* error = nullptr);
+// Reads a whole puzzle file into the puzzle information, xblocks/yblocks and realblock
+// (nonofile untouched). Refuses a size outside 1..100 or a short grid section.
+bool loadpuzzlefile(Game& g, const std::string& path, std::string* error = nullptr);
+// Library Play/Edit: reads `name` from nonodir with loadpuzzlefile and sets nonofile to it;
+// refuses a name that is not a plain file name.
+bool loadlibrarypuzzle(Game& g, const std::string& name, std::string* error = nullptr);
+// Reads the header lines for a preview into `h`; lines that do not match leave their
+// fields as they were. False only when the file cannot be opened.
+bool readpuzzleheader(const std::string& path, PuzzleHeader& h, std::string* error = nullptr);
+// The bitmap export of a grid: width x height pixels row by row, 1 black (cell value 1), 0 white.
+std::vector<uint8_t> patternpixels(int width, int height, const Grid& grid);
+
+// --- Saved games (savegame.cpp) ---
+
+// Writes the current game (clock, rules and lives, puzzle or its file name, grids, ticks)
+// to `path`; sets gamedir to its folder and drawstate to -1.
+bool savegame(Game& g, const std::string& path, std::string* error = nullptr);
+// Reads a saved game and starts it as PLAY_PUZZLE through startgame (rules hand-over in
+// `rules`, lives and clock as saved). Refuses bad sizes, short sections, clue counts that
+// differ from the solution's, rules outside 0..4, lives outside 1..maxlives, player cells
+// above 4 and a puzzle file name that is not plain.
+bool loadgame(Game& g, const std::string& path, std::string* error = nullptr);
+// Writes the clue-tick section of the width x height puzzle from vclues and hclues.
+void savecluesel(const Game& g, std::FILE* file, int width, int height);
+// Reads a clue-tick section into the ticks of `vpanel`/`hpanel`, whose counts must already
+// be those of the solution; false (with a reason) when a count differs or bytes are missing.
+bool loadcluesel(std::FILE* file, int width, int height, CLUEPANEL& vpanel, CLUEPANEL& hpanel,
+                 std::string* error = nullptr);
+
+// --- Settings (savesettings.cpp) ---
+
+// The CHECK 3 value over the Challenge progress r and p (974 for 0, 0).
+int32_t challengecheck(int32_t r, int32_t p);
+// Reads the settings file; 1 when read, 0 when it cannot be opened. Values are clamped.
+int loadsettings(Game& g, const std::string& path);
+int loadsettings(Game& g); // basedir/WTessels.ini
+// Writes all 32 lines of the settings file.
+bool savesettings(const Game& g, const std::string& path, std::string* error = nullptr);
+bool savesettings(const Game& g); // basedir/WTessels.ini
+
+// --- High scores and Minegram best times (hiscores.cpp) ---
+
+// Reads a version 1 or version 0 high-score file; 1 when read, 0 when it cannot be opened.
+int loadhiscores(HISCORE (&table)[20], const std::string& path);
+// Writes the version 1 high-score file.
+bool savehiscores(const HISCORE (&table)[20], const std::string& path, std::string* error = nullptr);
+// Sets the default high-score table (20 x "None", score 0).
+void defaulthiscores(HISCORE (&table)[20]);
+// Loads basedir/hiscores.dat and basedir/mgtimes.dat, or their defaults.
+void inithiscores(Game& g);
+// Reads the Minegram best times; false when the file cannot be opened.
+bool loadnonohiscores(NONOHISCORE (&table)[3], const std::string& path);
+// Writes the Minegram best times.
+bool savenonohiscores(const NONOHISCORE (&table)[3], const std::string& path, std::string* error = nullptr);
+// The default best time of one level ("Anonymous", 599 seconds).
+void defaultnonohiscore(NONOHISCORE& rec);
+// Paths of the record files in basedir.
+std::string hiscorespath(const Game& g);
+std::string nonohiscorespath(const Game& g);
+std::string settingspath(const Game& g);
+
+// --- Challenge tables and level files (levels.cpp) ---
+
+// A Random Challenge record; the time is given in seconds and stored in milliseconds.
+RLEVEL setrlevel(const char* name, int width, int height, int black, int type, int seconds,
+                 const char* description);
+// The check value of Picture Challenge stage index `stage` (0-based); 0 for a size outside 1..100.
+int32_t levelcheck(int stage, const char* title, uint32_t timems, int32_t width, int32_t height);
+enum class LevelStatus { Missing, Invalid, Valid };
+// Reads level file `path` of stage index `stage` (0-based) into `rec` (and its solution into
+// `grid` when given). Missing: `rec` untouched. Invalid (check value, size 0 or outside 1..100,
+// short grid): name "INVALID", time, width and height 0. `error` gets the reason.
+LevelStatus readlevelfile(const std::string& path, int stage, PLEVEL& rec, Grid* grid = nullptr,
+                          std::string* error = nullptr);
+// Writes a level file of stage index `stage` with its correct CHECK line.
+bool writelevelfile(const std::string& path, int stage, const std::string& title, int32_t seconds,
+                    const std::string& description, int width, int height, const Grid& grid,
+                    std::string* error = nullptr);
+// basedir/Challenge/Puzzle<stage+1>.nch
+std::string levelpath(const Game& g, int stage);
+// Fills rlevel with the 16 Random Challenge stages and reads the 16 level files into plevel.
+void initchallenge(Game& g);
+
+// --- Colours (colours.cpp) ---
+
+// The default block picture, relative to the program directory.
+inline constexpr const char* DEFAULTBLOCKPIC = "Blocks/BlueSphere.gif";
+// Sets the colour and block appearance defaults.
+void initcolours(Game& g);
 
 } // namespace tessels

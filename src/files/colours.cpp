@@ -1,0 +1,18 @@
+// Defaults of the colour and block appearance options.
+#include "files/files.h"
+
+namespace tessels {
+
+void initcolours(Game& g) {
+    g.colour[0] = 0xFFFFFF; // white grid background
+    g.colour[1] = 0x1F1F1F; // blocks (31, 31, 31)
+    g.colour[2] = 0x9F9F9F; // blank markers (159, 159, 159)
+    g.colour[3] = 0x000000;
+    g.blocktype[0] = 1;
+    g.blocktype[1] = 1;
+    g.blocktype[2] = 2;
+    g.blocktypeinfo[1] = 0;
+    g.blocktypeinfo[2] = 0;
+}
+
+} // namespace tessels

@@ -1,0 +1,170 @@
+// Puzzle files: reading, writing byte for byte, refusals, header preview and bitmap pixels.
+#include "filetest.h"
+
+using namespace tessels;
+
+namespace {
+
+const std::string tree = "Little Tree\r\nGRIDSIZE= 3 x 2\r\nDIFFICULTY= 4\r\nAnne\r\n\r\nCOMPLETED= 3725000\r\n" +
+                         cells({"#.#", ".##"}) + "\r\n";
+
+// Information and solution of a game, for checking that a refused file changed nothing.
+std::string puzzlestate(const Game& g) {
+    std::string s = g.nononame.str() + "|" + g.nonoauth.str() + "|" + g.nonocomment.str() + "|" + g.nonofile.str() +
+                    "|" + std::to_string(g.nonodiff) + "|" + std::to_string(g.nonocompleted) + "|" +
+                    std::to_string(g.xblocks) + "x" + std::to_string(g.yblocks) + "|";
+    for (int x = 0; x < MAXGRID; x++)
+        for (int y = 0; y < MAXGRID; y++) s += char('0' + (g.realblock[x][y] & 63));
+    return s;
+}
+
+} // namespace
+
+TEST(PuzzleFile, ReadsInformationAndSolution) {
+    TempDir dir;
+    writebytes(dir.file("tree.tsl"), tree);
+    auto g = makegame();
+    g->realblock[70][70] = 1;
+    ASSERT_TRUE(loadpuzzlefile(*g, dir.file("tree.tsl")));
+    EXPECT_EQ(g->nononame, "Little Tree");
+    EXPECT_EQ(g->nonoauth, "Anne");
+    EXPECT_EQ(g->nonocomment, "");
+    EXPECT_EQ(g->nonodiff, 4);
+    EXPECT_EQ(g->nonocompleted, 3725000);
+    EXPECT_EQ(gridrows(*g, g->realblock), (std::vector<std::string>{"#.#", ".##"}));
+    EXPECT_EQ(g->realblock[70][70], 0);
+    EXPECT_EQ(g->nonofile, "");
+}
+
+TEST(PuzzleFile, WritesTheSameBytes) {
+    TempDir dir;
+    writebytes(dir.file("tree.tsl"), tree);
+    auto g = makegame();
+    ASSERT_TRUE(loadpuzzlefile(*g, dir.file("tree.tsl")));
+    ASSERT_TRUE(autosavepattern(*g, dir.file("copy.tsl"), g->xblocks, g->yblocks, g->realblock));
+    EXPECT_EQ(readbytes(dir.file("copy.tsl")), tree);
+    EXPECT_TRUE(autosavepattern(*g, "", 3, 2, g->realblock)); // an empty path writes nothing
+    EXPECT_EQ(listfolder(dir.path), (std::vector<std::string>{"copy.tsl", "tree.tsl"}));
+}
+
+TEST(PuzzleFile, LargestGridAndCellBytesLikeLineEnds) {
+    TempDir dir;
+    auto g = makegame();
+    std::string expected = "\r\nGRIDSIZE= 100 x 100\r\nDIFFICULTY= 1\r\n\r\n\r\nCOMPLETED= 0\r\n";
+    for (int y = 0; y < 100; y++)
+        for (int x = 0; x < 100; x++) {
+            g->block[x][y] = (x * 7 + y) % 3 == 0 ? 10 : (x + y) % 2 ? 13 : 1;
+            expected += char(g->block[x][y]);
+        }
+    expected += "\r\n";
+    ASSERT_TRUE(autosavepattern(*g, dir.file("big.tsl"), 100, 100, g->block));
+    EXPECT_EQ(readbytes(dir.file("big.tsl")), expected);
+    auto h = makegame();
+    ASSERT_TRUE(loadpuzzlefile(*h, dir.file("big.tsl")));
+    EXPECT_EQ(h->xblocks, 100);
+    EXPECT_EQ(h->yblocks, 100);
+    EXPECT_EQ(0, std::memcmp(h->realblock, g->block, sizeof(Grid)));
+}
+
+TEST(PuzzleFile, LfOnlyLinesLoseTheirLastCharacter) {
+    TempDir dir;
+    writebytes(dir.file("lf.tsl"), "Treez\nGRIDSIZE= 3 x 20\nDIFFICULTY= 47\nAnnex\nok!\nCOMPLETED= 55\n" +
+                                       cells({"#.#", ".##"}) + "\n");
+    auto g = makegame();
+    ASSERT_TRUE(loadpuzzlefile(*g, dir.file("lf.tsl")));
+    EXPECT_EQ(g->nononame, "Tree");
+    EXPECT_EQ(g->nonoauth, "Anne");
+    EXPECT_EQ(g->nonocomment, "ok");
+    EXPECT_EQ(g->xblocks, 3);
+    EXPECT_EQ(g->yblocks, 2);
+    EXPECT_EQ(g->nonodiff, 4);
+    EXPECT_EQ(g->nonocompleted, 5);
+}
+
+TEST(PuzzleFile, UnmatchedLinesKeepValues) {
+    TempDir dir;
+    writebytes(dir.file("odd.tsl"), "N\r\nSIZE 3 x 2\r\nDIFFICULTY: 9\r\nA\r\nC\r\nDONE= 1\r\n" + cells({"#.#", ".##"}) + "\r\n");
+    auto g = makegame();
+    g->xblocks = 3;
+    g->yblocks = 2;
+    g->nonodiff = 7;
+    g->nonocompleted = 42;
+    ASSERT_TRUE(loadpuzzlefile(*g, dir.file("odd.tsl")));
+    EXPECT_EQ(g->nonodiff, 7);
+    EXPECT_EQ(g->nonocompleted, 42);
+    EXPECT_EQ(gridrows(*g, g->realblock), (std::vector<std::string>{"#.#", ".##"}));
+}
+
+TEST(PuzzleFile, RefusedFilesChangeNothing) {
+    const std::string head = "X\r\nGRIDSIZE= ";
+    const std::string rest = "\r\nDIFFICULTY= 2\r\nA\r\nC\r\nCOMPLETED= 9\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason; // a word the reason must hold
+    };
+    const Case cases[] = {
+        {"zero width", head + "0 x 2" + rest + "\r\n", "outside"},
+        {"101 rows", head + "3 x 101" + rest + std::string(303, '\x01') + "\r\n", "outside"},
+        {"negative size", head + "-1 x -1" + rest + "\r\n", "outside"},
+        {"short grid section", head + "3 x 2" + rest + cells({"#.#", "."}), "short"},
+        {"empty file, size kept but no grid", "", "short"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writebytes(dir.file("bad.tsl"), c.bytes);
+        auto g = makegame();
+        setgrid(*g, g->realblock, {"##", "#."});
+        g->nononame = "keep";
+        g->nonodiff = 3;
+        std::string before = puzzlestate(*g);
+        std::string error;
+        EXPECT_FALSE(loadpuzzlefile(*g, dir.file("bad.tsl"), &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(puzzlestate(*g), before);
+    }
+    auto g = makegame();
+    std::string error;
+    EXPECT_FALSE(loadpuzzlefile(*g, dir.file("missing.tsl"), &error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+TEST(PuzzleFile, LibraryNamesArePlainAndSetTheFileName) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("Puzzles"));
+    writebytes(dir.file("Puzzles/tree.tsl"), tree);
+    writebytes(dir.file("outside.tsl"), tree);
+    auto g = makegame();
+    g->nonodir = dir.file("Puzzles");
+    std::string error;
+    EXPECT_FALSE(loadlibrarypuzzle(*g, "../outside.tsl", &error));
+    EXPECT_NE(error.find("plain"), std::string::npos);
+    EXPECT_EQ(g->nonofile, "");
+    EXPECT_EQ(g->nononame, "");
+    ASSERT_TRUE(loadlibrarypuzzle(*g, "tree.tsl"));
+    EXPECT_EQ(g->nonofile, "tree.tsl");
+    EXPECT_EQ(g->nononame, "Little Tree");
+}
+
+TEST(PuzzleHeader, PreviewReadsHeaderOnlyAndKeepsUnmatchedFields) {
+    TempDir dir;
+    writebytes(dir.file("tree.tsl"), tree.substr(0, tree.find("COMPLETED")) + "COMPLETED: x\r\n");
+    PuzzleHeader h;
+    h.completed = 77;
+    ASSERT_TRUE(readpuzzleheader(dir.file("tree.tsl"), h));
+    EXPECT_EQ(h.name, "Little Tree");
+    EXPECT_EQ(h.width, 3);
+    EXPECT_EQ(h.height, 2);
+    EXPECT_EQ(h.difficulty, 4);
+    EXPECT_EQ(h.author, "Anne");
+    EXPECT_EQ(h.comment, "");
+    EXPECT_EQ(h.completed, 77);
+    EXPECT_FALSE(readpuzzleheader(dir.file("none.tsl"), h));
+}
+
+TEST(PatternPixels, BlackOnlyForCellValueOne) {
+    auto g = makegame();
+    setgrid(*g, g->block, {"#.2", "3##"});
+    EXPECT_EQ(patternpixels(3, 2, g->block), (std::vector<uint8_t>{1, 0, 0, 0, 1, 1}));
+}

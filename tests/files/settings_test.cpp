@@ -1,0 +1,206 @@
+// The settings file: all lines, older layouts, the progress check, clamping and short files.
+#include "filetest.h"
+
+using namespace tessels;
+
+namespace {
+
+const std::string settings =
+    "Do not edit - you have been warned!\r\nv1.3\r\nGRIDSIZE= 15 x 12\r\nBLACK= 55\r\nFIX AMBIGUITIES= 0\r\n"
+    "Zoe\r\nTOLERANCE= 40\r\nBLOCKSIZE= 20\r\nFIX TEXT WIDTH= 0\r\nFONT SIZE= 10\r\nAUTO FONT SIZE= 0\r\n"
+    "LINE SELECTOR POS= 1\r\nHIGHLIGHT CLUES= 0\r\nFIX BY ADD= 2\r\nRANDOM TYPE= 4\r\nSWAP BUTTONS= 1\r\n"
+    "AUTO SIZE= 0\r\nRULES= 3\r\nRDIFF= 4\r\nSHOW TIMER= 1\r\nCHECK 1= 1\r\nCHECK 2= 0\r\nCHECK 3= 1237\r\n"
+    "/home/zoe/pictures\r\n/home/zoe/games\r\nCOLOUR SETTINGS= 3 1 5 2\r\n10 20 30\r\n255 0 128\r\n1 2 3\r\n"
+    "0 0 0\r\nBlocks/Red.gif\r\n\r\n";
+
+// The settings text with the first occurrence of `from` replaced.
+std::string with(std::string s, const std::string& from, const std::string& to) {
+    size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return s.replace(at, from.size(), to);
+}
+
+struct SettingsFixture : testing::Test {
+    TempDir dir;
+    std::unique_ptr<Game> g = makegame();
+    int load(const std::string& bytes) {
+        writebytes(dir.file("WTessels.ini"), bytes);
+        g->basedir = dir.path;
+        return loadsettings(*g);
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsFixture, ReadsEveryLineAndWritesTheSameBytes) {
+    g->blpicpath[2] = "old.gif";
+    ASSERT_EQ(load(settings), 1);
+    EXPECT_EQ(g->xblocks, 15);
+    EXPECT_EQ(g->yblocks, 12);
+    EXPECT_EQ(g->blackpct, 55);
+    EXPECT_EQ(g->fixambigs, 0);
+    EXPECT_EQ(g->lastname, "Zoe");
+    EXPECT_EQ(g->tolerance, 40);
+    EXPECT_EQ(g->blocksize, 20);
+    EXPECT_EQ(g->fixtwidth, 0);
+    EXPECT_EQ(g->fontsize, 10);
+    EXPECT_EQ(g->autofontsize, 0);
+    EXPECT_EQ(g->lineselpos, 1);
+    EXPECT_EQ(g->highlight, 0);
+    EXPECT_EQ(g->fixbyadd, 2);
+    EXPECT_EQ(g->randomtype, 4);
+    EXPECT_EQ(g->swapbuttons, 1);
+    EXPECT_EQ(g->autosize, 0);
+    EXPECT_EQ(g->rules, 3);
+    EXPECT_EQ(g->rdiff, 4);
+    EXPECT_EQ(g->showtimer, 1);
+    EXPECT_EQ(g->rchallenge, 1);
+    EXPECT_EQ(g->pchallenge, 0);
+    EXPECT_EQ(g->imagedir, "/home/zoe/pictures");
+    EXPECT_EQ(g->gamedir, "/home/zoe/games");
+    EXPECT_EQ(g->blocktype[1], 3);
+    EXPECT_EQ(g->blocktype[2], 1);
+    EXPECT_EQ(g->blocktypeinfo[1], 5);
+    EXPECT_EQ(g->blocktypeinfo[2], 2);
+    EXPECT_EQ(g->colour[0], 10u + 20u * 256 + 30u * 65536);
+    EXPECT_EQ(g->colour[1], 255u + 128u * 65536);
+    EXPECT_EQ(g->colour[2], 1u + 2u * 256 + 3u * 65536);
+    EXPECT_EQ(g->colour[3], 0u);
+    EXPECT_EQ(g->blpicpath[1], "Blocks/Red.gif");
+    EXPECT_EQ(g->blpicpath[2], "");
+
+    ASSERT_TRUE(savesettings(*g, dir.file("again.ini")));
+    EXPECT_EQ(readbytes(dir.file("again.ini")), settings);
+}
+
+TEST_F(SettingsFixture, OlderLayoutsWithoutVersionAndOptionalLines) {
+    std::string old = with(settings, "v1.3\r\n", "");
+    old = with(old, "SWAP BUTTONS= 1\r\n", "");
+    old = with(old, "RULES= 3\r\nRDIFF= 4\r\n", "");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"grid size on line 2", old},
+        {"another version line and one more line", with(old, "GRIDSIZE", "v0.9\r\nextra\r\nGRIDSIZE")},
+        {"only an RDIFF-less RULES line", with(old, "SHOW TIMER", "RULES= 3\r\nSHOW TIMER")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g = makegame();
+        g->swapbuttons = 0;
+        g->rdiff = 2;
+        ASSERT_EQ(load(c.bytes), 1);
+        EXPECT_EQ(g->xblocks, 15);
+        EXPECT_EQ(g->swapbuttons, 0);
+        EXPECT_EQ(g->rdiff, 2);
+        EXPECT_EQ(g->autosize, 0);
+        EXPECT_EQ(g->showtimer, 1);
+        EXPECT_EQ(g->rchallenge, 1);
+        EXPECT_EQ(g->blpicpath[1], "Blocks/Red.gif");
+    }
+    EXPECT_EQ(g->rules, 3);
+}
+
+TEST(ChallengeCheck, KnownValues) {
+    EXPECT_EQ(challengecheck(0, 0), 974);
+    EXPECT_EQ(challengecheck(1, 0), 1237);
+}
+
+TEST_F(SettingsFixture, ProgressKeptOnlyWhenTheCheckMatches) {
+    const struct {
+        const char* lines;
+        int r, p;
+    } cases[] = {
+        {"CHECK 1= 0\r\nCHECK 2= 0\r\nCHECK 3= 974\r\n", 0, 0},
+        {"CHECK 1= 1\r\nCHECK 2= 0\r\nCHECK 3= 1237\r\n", 1, 0},
+        {"CHECK 1= 1\r\nCHECK 2= 0\r\nCHECK 3= 974\r\n", 0, 0},
+        {"CHECK 1= 5\r\nCHECK 2= 5\r\nCHECK 3= 1237\r\n", 0, 0},
+        {"CHECK 1= 1\r\nCHECK 2= 0\r\nCHECK 3 = x\r\n", 0, 0},
+        {"CHECK 1= -7\r\nCHECK 2= 0\r\nCHECK 3= 0\r\n", 0, 0},
+        {"CHECK 1= 99999\r\nCHECK 2= 99999\r\nCHECK 3= 0\r\n", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        g->rchallenge = 7;
+        g->pchallenge = 7;
+        load(with(settings, "CHECK 1= 1\r\nCHECK 2= 0\r\nCHECK 3= 1237\r\n", c.lines));
+        EXPECT_EQ(g->rchallenge, c.r);
+        EXPECT_EQ(g->pchallenge, c.p);
+    }
+    g->rchallenge = 16;
+    g->pchallenge = 9;
+    ASSERT_TRUE(savesettings(*g, dir.file("WTessels.ini")));
+    g->rchallenge = g->pchallenge = 0;
+    load(readbytes(dir.file("WTessels.ini")));
+    EXPECT_EQ(g->rchallenge, 16);
+    EXPECT_EQ(g->pchallenge, 9);
+}
+
+TEST_F(SettingsFixture, ValuesOutOfRangeAreClamped) {
+    std::string s = with(settings, "GRIDSIZE= 15 x 12", "GRIDSIZE= 1 x 500");
+    s = with(s, "BLACK= 55", "BLACK= 101");
+    s = with(s, "BLOCKSIZE= 20", "BLOCKSIZE= 3");
+    s = with(s, "FONT SIZE= 10", "FONT SIZE= 200");
+    s = with(s, "LINE SELECTOR POS= 1", "LINE SELECTOR POS= 9");
+    s = with(s, "FIX BY ADD= 2", "FIX BY ADD= -1");
+    s = with(s, "RANDOM TYPE= 4", "RANDOM TYPE= 6");
+    s = with(s, "SWAP BUTTONS= 1", "SWAP BUTTONS= 0x10");
+    s = with(s, "RULES= 3", "RULES= 5");
+    s = with(s, "COLOUR SETTINGS= 3 1 5 2", "COLOUR SETTINGS= 0 4 6 -1");
+    s = with(s, "10 20 30", "300 -5 256");
+    ASSERT_EQ(load(s), 1);
+    EXPECT_EQ(g->xblocks, 2);
+    EXPECT_EQ(g->yblocks, 99);
+    EXPECT_EQ(g->blackpct, 100);
+    EXPECT_EQ(g->blocksize, 7);
+    EXPECT_EQ(g->fontsize, 99);
+    EXPECT_EQ(g->lineselpos, 3);
+    EXPECT_EQ(g->fixbyadd, 0);
+    EXPECT_EQ(g->randomtype, 5);
+    EXPECT_EQ(g->swapbuttons, 1);
+    EXPECT_EQ(g->rules, 4);
+    EXPECT_EQ(g->blocktype[1], 1);
+    EXPECT_EQ(g->blocktype[2], 3);
+    EXPECT_EQ(g->blocktypeinfo[1], 5);
+    EXPECT_EQ(g->blocktypeinfo[2], 0);
+    EXPECT_EQ(g->colour[0], 255u + 255u * 65536);
+}
+
+TEST_F(SettingsFixture, NamesCutTo31AndEmptyNameKeepsTheOld) {
+    const std::string n31(31, 'n');
+    g->lastname = "Old";
+    load(with(settings, "Zoe", ""));
+    EXPECT_EQ(g->lastname, "Old");
+    load(with(settings, "Zoe", n31 + "XYZ"));
+    EXPECT_EQ(g->lastname, n31);
+    ASSERT_TRUE(savesettings(*g, dir.file("WTessels.ini")));
+    g->lastname = "";
+    load(readbytes(dir.file("WTessels.ini")));
+    EXPECT_EQ(g->lastname, n31);
+}
+
+TEST_F(SettingsFixture, ShortFilesChangeOnlyTheLinesPresent) {
+    g->tolerance = 77;
+    g->rchallenge = 3;
+    g->pchallenge = 2;
+    g->gamedir = "/before";
+    load(settings.substr(0, settings.find("Zoe")));
+    EXPECT_EQ(g->fixambigs, 0);
+    EXPECT_EQ(g->lastname, "");
+    EXPECT_EQ(g->tolerance, 77);
+    EXPECT_EQ(g->rchallenge, 3);
+    EXPECT_EQ(g->gamedir, "/before");
+
+    load(settings.substr(0, settings.find("CHECK 2")));
+    EXPECT_EQ(g->tolerance, 40);
+    EXPECT_EQ(g->rchallenge, 0); // progress that cannot be checked is not kept
+    EXPECT_EQ(g->gamedir, "/before");
+
+    auto h = makegame();
+    const std::string before = gamestate(*h);
+    writebytes(dir.file("empty.ini"), "");
+    EXPECT_EQ(loadsettings(*h, dir.file("empty.ini")), 1);
+    EXPECT_EQ(loadsettings(*h, dir.file("missing.ini")), 0);
+    EXPECT_TRUE(gamestate(*h) == before);
+}
