@@ -1,0 +1,120 @@
+// tessels-tool clues, level and check-level, run as a program.
+#include "files/filetest.h"
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+using namespace tessels;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+// Runs the tool in `dir` with `args` (already quoted), capturing both outputs.
+Outcome runtool(const TempDir& dir, const std::string& args) {
+    std::string cmd = std::string(TESSELS_TOOL) + " " + args + " >'" + dir.file("out.txt") + "' 2>'" +
+                      dir.file("err.txt") + "'";
+    int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, readbytes(dir.file("out.txt")), readbytes(dir.file("err.txt"))};
+}
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+std::string puzzlefile(const std::string& size, const std::string& grid) {
+    return "P\r\nGRIDSIZE= " + size + "\r\nDIFFICULTY= 5\r\n\r\n\r\nCOMPLETED= 0\r\n" + grid + "\r\n";
+}
+
+// The hand-written level file of stage 1 "Apple" (see the level file tests for its check value).
+std::string applegrid() {
+    std::string g;
+    for (int i = 0; i < 100; i++) g += char(i % 3 == 0);
+    return g;
+}
+const std::string apple =
+    "Apple\r\nGRIDSIZE= 10 x 10\r\nTIME= 100\r\nCHECK= 12959\r\nA fruit.\r\n" + applegrid() + "\r\n";
+
+} // namespace
+
+TEST(CluesTool, PrintsSizeRowsAndColumns) {
+    TempDir dir;
+    writebytes(dir.file("p.tsl"), puzzlefile("3 x 3", cells({"#.#", "...", "###"})));
+    Outcome r = runtool(dir, "clues " + quoted(dir.file("p.tsl")));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "width 3\nheight 3\nrows\n1,1\n0\n3\ncolumns\n1,1\n1\n1,1\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CluesTool, RefusedInputAndUsage) {
+    TempDir dir;
+    writebytes(dir.file("zero.tsl"), puzzlefile("0 x 3", ""));
+    writebytes(dir.file("short.tsl"), puzzlefile("3 x 3", cells({"#.#"})));
+    for (const char* name : {"zero.tsl", "short.tsl", "missing.tsl"}) {
+        Outcome r = runtool(dir, "clues " + quoted(dir.file(name)));
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_EQ(r.out, "") << name;
+        EXPECT_EQ(r.err.rfind(dir.file(name) + ": ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(runtool(dir, "clues").status, 2);
+    EXPECT_EQ(runtool(dir, "clues a.tsl b.tsl").status, 2);
+}
+
+TEST(LevelTool, WritesTheLevelFileAndChecksIt) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("Challenge"));
+    writebytes(dir.file("apple.tsl"), puzzlefile("10 x 10", applegrid()));
+    Outcome w = runtool(dir, "level --stage 1 --title Apple --seconds 100 --description 'A fruit.' " +
+                                 quoted(dir.file("apple.tsl")) + " " + quoted(dir.file("Challenge/Puzzle1.nch")));
+    ASSERT_EQ(w.status, 0) << w.err;
+    EXPECT_EQ(readbytes(dir.file("Challenge/Puzzle1.nch")), apple);
+
+    Outcome c = runtool(dir, "check-level " + quoted(dir.file("Challenge/Puzzle1.nch")));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.out, "valid\n");
+
+    writebytes(dir.file("Challenge/Puzzle2.nch"), apple);
+    c = runtool(dir, "check-level " + quoted(dir.file("Challenge/Puzzle2.nch")));
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.out, "INVALID\n");
+    EXPECT_NE(c.err.find("check value"), std::string::npos);
+    c = runtool(dir, "check-level --stage 1 " + quoted(dir.file("Challenge/Puzzle2.nch")));
+    EXPECT_EQ(c.out, "valid\n");
+
+    std::string zero = apple;
+    writebytes(dir.file("Puzzle1.nch"), zero.replace(zero.find("10 x 10"), 7, "0 x 0"));
+    c = runtool(dir, "check-level " + quoted(dir.file("Puzzle1.nch")));
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.out, "INVALID\n");
+}
+
+TEST(LevelTool, UsageAndRefusals) {
+    TempDir dir;
+    writebytes(dir.file("p.tsl"), puzzlefile("2 x 1", cells({"#."})));
+    writebytes(dir.file("other.nch"), apple);
+    const std::string files = " " + quoted(dir.file("p.tsl")) + " " + quoted(dir.file("o.nch"));
+    const struct {
+        std::string args;
+        int status;
+    } cases[] = {
+        {"level --stage 17 --title T --seconds 10" + files, 2},
+        {"level --stage 0 --title T --seconds 10" + files, 2},
+        {"level --stage 1 --title " + std::string(32, 'T') + " --seconds 10" + files, 2},
+        {"level --stage 1 --title T --seconds -5" + files, 2},
+        {"level --stage 1 --title T" + files, 2},
+        {"level --stage 1 --title T --seconds 10 --colour red" + files, 2},
+        {"level --stage 1 --title T --seconds 10 " + quoted(dir.file("p.tsl")), 2},
+        {"level --stage 1 --title T --seconds 10 " + quoted(dir.file("none.tsl")) + " " + quoted(dir.file("o.nch")), 1},
+        {"check-level " + quoted(dir.file("other.nch")), 2},
+        {"check-level --stage 20 " + quoted(dir.file("other.nch")), 2},
+        {"check-level --stage 1 " + quoted(dir.file("missing.nch")), 1},
+    };
+    for (const auto& c : cases) {
+        Outcome r = runtool(dir, c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_FALSE(r.err.empty()) << c.args;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("o.nch")));
+}
