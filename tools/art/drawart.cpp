@@ -527,44 +527,45 @@ void drawcluedboard(QPainter& p, QPointF origin, qreal cell, const std::vector<s
 }
 
 // The logo: the product name spelled in puzzle blocks on a light board, with a small solved
-// puzzle (clues and all) as the emblem on its left.
+// puzzle (clues and all) as the emblem on its left. 144 pixels high, so that it clears the intro
+// buttons below it.
 QImage drawlogo() {
-    const int W = 560, H = 150;
+    const int W = 560, H = 144;
     QImage img = canvas(W, H, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    // Title: "RADOZ OR" over "UVERAZA" in blocks.
+    // Title: "RADOZ OR" over "UVERAZA" in blocks, one spare column at each side.
     std::vector<std::string> l1 = blocktext("RADOZ OR"), l2 = blocktext("UVERAZA");
     const int cols = int(std::max(l1[0].size(), l2[0].size())) + 2;
-    const int rowsn = 17;
+    const int rowsn = 15;
     std::vector<std::string> board(rowsn, std::string(size_t(cols), '.'));
     auto place = [&](const std::vector<std::string>& t, int top) {
         int left = (cols - int(t[0].size())) / 2;
         for (int y = 0; y < 7; ++y)
             for (size_t x = 0; x < t[y].size(); ++x) board[size_t(top + y)][size_t(left) + x] = t[y][x];
     };
-    place(l1, 1);
-    place(l2, 9);
+    place(l1, 0);
+    place(l2, 8);
     std::vector<const char*> bp;
     for (auto& r : board) bp.push_back(r.c_str());
-    const qreal cell = 8.6;
-    const QPointF origin(W - 6 - cols * cell, (H - rowsn * cell) / 2);
-    QRectF boardrect(origin, QSizeF(cols * cell, rowsn * cell));
+    const qreal cell = 9.0, pad = 4;
+    const QPointF origin(W - 4 - pad - cols * cell, (H - rowsn * cell) / 2);
+    QRectF boardrect = QRectF(origin, QSizeF(cols * cell, rowsn * cell)).adjusted(-pad, -pad, pad, pad);
     QLinearGradient bg(boardrect.topLeft(), boardrect.bottomLeft());
     bg.setColorAt(0, QColor(0xf7, 0xf9, 0xff));
     bg.setColorAt(1, QColor(0xe6, 0xed, 0xfb));
-    p.setPen(Qt::NoPen);
+    p.setPen(QPen(QColor(0xc4, 0xcf, 0xe6), 1.0));
     p.setBrush(bg);
-    p.drawRect(boardrect);
+    p.drawRoundedRect(boardrect, 6, 6);
     drawboard(p, origin, cell, bp);
 
-    // Emblem: a 5 x 5 heart with its clues, filling the space on the left.
+    // Emblem: a 5 x 5 heart with its clues, in the space on the left.
     const std::vector<std::string> heart = {"##.##", "#####", "#####", ".###.", "..#.."};
-    const qreal ec = 21;
-    const qreal left = 40, room = origin.x() - left - 10;
-    drawcluedboard(p, QPointF(left + (room - 5 * ec) / 2, H - 10 - 5 * ec), ec, heart);
+    const qreal ec = 18;
+    const qreal left = 30, room = boardrect.left() - left - 8;
+    drawcluedboard(p, QPointF(left + (room - 5 * ec) / 2, H - 14 - 5 * ec), ec, heart);
     return img;
 }
 
@@ -611,10 +612,10 @@ void drawminecell(QPainter& p, QRectF r, char kind) {
     }
 }
 
-// An intro button: a rounded light panel with a small solved puzzle on the left and a label.
+// An intro button (224 x 68, so that the lowest one fits the intro panel): a rounded light panel with a small solved puzzle on the left and a label.
 // `motif` rows use '#' for blocks; with `mines` they use the Minegram cell kinds instead.
 QImage drawbutton(const QString& label, const std::vector<const char*>& motif, int extra, bool mines = false) {
-    const int W = 224, H = 76;
+    const int W = 224, H = 68;
     QImage img = canvas(W, H, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -632,8 +633,8 @@ QImage drawbutton(const QString& label, const std::vector<const char*>& motif, i
     p.drawRoundedRect(frame, 12, 12);
 
     const int mw = int(std::strlen(motif[0])), mh = int(motif.size());
-    const qreal cell = std::floor(58.0 / std::max(mw, mh));
-    const QRectF box(14 + (58 - mw * cell) / 2, (H - mh * cell) / 2 - 1, mw * cell, mh * cell);
+    const qreal cell = std::floor(54.0 / std::max(mw, mh));
+    const QRectF box(14 + (54 - mw * cell) / 2, (H - mh * cell) / 2 - 1, mw * cell, mh * cell);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRect(box);
