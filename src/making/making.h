@@ -11,6 +11,8 @@ namespace tessels {
 // --- Ambiguity check and fix (ambiguities.cpp) ---
 // Checks and fixes the nx x ny area of `grid` in place; true when a fix was made.
 bool fixambiguities(Game& g, int nx, int ny, Grid& grid);
+// The same, also counting the fixes made into `fixes`.
+bool fixambiguities(Game& g, int nx, int ny, Grid& grid, int& fixes);
 
 // --- Random puzzles (randomgame.cpp) ---
 // Generates into `grid` (cleared first) a width x height solution (1..100 each) of pattern
