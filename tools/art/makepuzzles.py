@@ -274,8 +274,17 @@ def run_tool(tool, args):
     return res.returncode, res.stdout + res.stderr
 
 
+def has_command(tool, name):
+    """True when the tool lists `name` among its commands."""
+    rc, text = run_tool(tool, [])
+    return any(line.strip().split(" ")[0] == name for line in text.splitlines())
+
+
 def fixer_count(tool, path):
-    """Runs the fixer with the removing method on a copy; returns the number of fixes reported."""
+    """Runs the fixer with the removing method on a copy; returns the number of fixes reported,
+    or None when the tool has no fix command."""
+    if not has_command(tool, "fix"):
+        return None
     with tempfile.TemporaryDirectory() as d:
         out = os.path.join(d, "out.tsl")
         rc, text = run_tool(tool, ["fix", "--method", "remove", "--seed", "1", path, out])
@@ -326,7 +335,7 @@ def main():
                 write_file(path, tsl_bytes(e["name"], cells, diff, e.get("author", "Tessels"), e["comment"]))
                 if args.tool:
                     n = fixer_count(args.tool, path)
-                    print(f"       fixer: fixes: {n}")
+                    print(f"       fixer: fixes: {n}" if n is not None else "       fixer: not available")
                     if n:
                         problems += 1
             else:
@@ -341,7 +350,7 @@ def main():
                         src = os.path.join(d, e["key"] + ".tsl")
                         write_file(src, tsl_bytes(title, cells, 5, "Tessels", desc))
                         n = fixer_count(args.tool, src)
-                        print(f"       fixer: fixes: {n}")
+                        print(f"       fixer: fixes: {n}" if n is not None else "       fixer: not available")
                         if n:
                             problems += 1
                         rc, text = run_tool(args.tool, ["level", "--stage", str(stage), "--title", title,
