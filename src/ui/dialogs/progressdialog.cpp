@@ -49,6 +49,4 @@ void ProgressDialog::cancelOperation() {
     close();
 }
 
-void ProgressDialog::reject() { close(); }
-
 } // namespace tessels

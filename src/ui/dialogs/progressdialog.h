@@ -23,10 +23,9 @@ public:
     int percent() const;
     QPushButton* cancelButton() const { return cancelbutton; }
 
-    // Cancel: asks the operation to stop (Game::cancel = 1) and closes.
+    // Cancel: asks the operation to stop (Game::cancel = 1) and closes. A close
+    // request (Escape) only closes: the operation carries on without its dialog.
     void cancelOperation();
-    // Escape is a close request: the dialog goes, the operation carries on.
-    void reject() override;
 
 private:
     Game& g;

@@ -20,6 +20,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tessels {
 
 SizeBox::SizeBox(QWidget* parent) : QSpinBox(parent) {
@@ -36,6 +38,10 @@ QValidator::State SizeBox::validate(QString& text, int&) const {
     const int n = text.toInt(&number);
     return number && n >= minimum() && n <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
+
+void SizeBox::fixup(QString& text) const { text = QString::number(std::clamp(text.toInt(), minimum(), maximum())); }
+
+int SizeBox::valueFromText(const QString& text) const { return text.toInt(); }
 
 int SizeBox::typed() const { return lineEdit()->text().toInt(); }
 

@@ -24,6 +24,8 @@ class SizeBox : public QSpinBox {
 public:
     explicit SizeBox(QWidget* parent);
     QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+    int valueFromText(const QString& text) const override;
     // The number typed so far (0 when empty).
     int typed() const;
 Q_SIGNALS:

@@ -1,0 +1,187 @@
+// The "Random Game Options" dialog: live labels, size fields, starting a game and
+// a cancelled generation.
+#include "dialogs_support.h"
+
+#include "engine/engine.h"
+#include "ui/dialogs.h"
+#include "ui/dialogs/progressdialog.h"
+#include "ui/dialogs/randomdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+
+#include <cstring>
+
+namespace tessels {
+namespace {
+
+// Replaces the text of a size field by typing.
+void typeinto(SizeBox* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+TEST(RandomDialog, OpensWithTheCurrentSettings) {
+    DialogWorld w;
+    w.g->xblocks = 12;
+    w.g->yblocks = 7;
+    w.g->blackpct = 35;
+    w.g->randomtype = 3;
+    w.g->rdiff = 4;
+    w.g->fixambigs = 0;
+    RandomDialog d(*w.shell, nullptr);
+    EXPECT_EQ(d.windowTitle(), "Random Game Options");
+    EXPECT_EQ(d.widthBox()->value(), 12);
+    EXPECT_EQ(d.heightBox()->value(), 7);
+    EXPECT_EQ(d.blackSlider()->value(), 35);
+    EXPECT_EQ(d.patternBox()->currentText(), "Rectangles");
+    EXPECT_EQ(d.rulesBox()->currentText(), "Minesweeper");
+    EXPECT_FALSE(d.fixBox()->isChecked());
+    EXPECT_EQ(d.blackLabel()->text(), "35% black");
+    EXPECT_EQ(d.scoreLabel()->text(), QString("Score: %1").arg(score(12, 7, 35, 3, 4)));
+}
+
+TEST(RandomDialog, ScoreLabelFollowsTheFields) {
+    struct Case { const char* width; const char* height; int black, type, rules; };
+    const Case cases[] = {
+        {"10", "10", 60, 0, 0}, {"20", "20", 25, 0, 0}, {"99", "99", 30, 0, 4},
+        {"35", "8", 0, 2, 1},   {"7", "40", 100, 5, 3}, {"1", "50", 45, 4, 2},
+    };
+    DialogWorld w;
+    RandomDialog d(*w.shell, nullptr);
+    d.show();
+    for (const Case& k : cases) {
+        typeinto(d.widthBox(), k.width);
+        typeinto(d.heightBox(), k.height);
+        d.blackSlider()->setValue(k.black);
+        d.patternBox()->setCurrentIndex(k.type);
+        d.rulesBox()->setCurrentIndex(k.rules);
+        const int expected = score(std::atoi(k.width), std::atoi(k.height), k.black, k.type, k.rules);
+        EXPECT_EQ(d.scoreLabel()->text(), QString("Score: %1").arg(expected)) << k.width << " x " << k.height;
+        EXPECT_EQ(d.blackLabel()->text(), QString("%1% black").arg(k.black));
+    }
+    typeinto(d.widthBox(), "10");
+    typeinto(d.heightBox(), "10");
+    d.blackSlider()->setValue(60);
+    d.patternBox()->setCurrentIndex(0);
+    d.rulesBox()->setCurrentIndex(0);
+    EXPECT_EQ(d.scoreLabel()->text(), "Score: 30");
+}
+
+TEST(RandomDialog, ATypedSizeIsBroughtInto2To99WhenTheFieldIsLeft) {
+    struct Case { const char* typed; int kept; };
+    const Case cases[] = {{"1", 2}, {"0", 2}, {"", 2}, {"2", 2}, {"45", 45}, {"99", 99}, {"150", 99}, {"999", 99}};
+    DialogWorld w;
+    RandomDialog d(*w.shell, nullptr);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    for (const Case& k : cases) {
+        d.widthBox()->setFocus();
+        typeinto(d.widthBox(), k.typed);
+        d.heightBox()->setFocus();
+        EXPECT_EQ(d.widthBox()->value(), k.kept) << k.typed;
+        EXPECT_EQ(d.widthBox()->text(), QString::number(k.kept)) << k.typed;
+    }
+}
+
+TEST(RandomDialog, OkStartsTheGameWithTheChosenValuesAndCloses) {
+    DialogWorld w;
+    w.g->nononame = "Old puzzle";
+    w.g->nonofile = "old.tsl";
+    onmodal([](QWidget* m) {
+        auto* d = qobject_cast<RandomDialog*>(m);
+        ASSERT_NE(d, nullptr);
+        typeinto(d->widthBox(), "6");
+        typeinto(d->heightBox(), "4");
+        d->blackSlider()->setValue(50);
+        d->patternBox()->setCurrentIndex(0); // White Noise: no progress dialog
+        d->rulesBox()->setCurrentIndex(2);
+        d->fixBox()->setChecked(false);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    });
+    runRandomDialog(nullptr, *w.shell);
+    EXPECT_EQ(w.g->playing, PLAY_RANDOM);
+    EXPECT_EQ(w.g->xblocks, 6);
+    EXPECT_EQ(w.g->yblocks, 4);
+    EXPECT_EQ(w.g->blackpct, 50);
+    EXPECT_EQ(w.g->randomtype, 0);
+    EXPECT_EQ(w.g->rdiff, 2);
+    EXPECT_EQ(w.g->fixambigs, 0);
+    EXPECT_EQ(w.g->crules, RULES_ARCADE);
+    EXPECT_EQ(w.g->nononame.str(), "RANDOM PUZZLE");
+    EXPECT_TRUE(w.g->nonofile.empty());
+}
+
+TEST(RandomDialog, CancelledGenerationLeavesTheGameAsItWasAndTheDialogOpen) {
+    DialogWorld w;
+    Game& g = *w.g;
+    setgrid(g, g.realblock, {"#.#.#", ".###.", "#...#"});
+    g.playing = PLAY_PUZZLE;
+    g.nononame = "Old puzzle";
+    g.nonofile = "old.tsl";
+    g.nonodiff = 7;
+    g.nonocompleted = 1234;
+    g.blackpct = 40;
+    g.randomtype = 2;
+    g.rdiff = 1;
+    auto before = makegame();
+    std::memcpy(static_cast<void*>(before.get()), static_cast<const void*>(&g), sizeof(Game));
+
+    RandomDialog d(*w.shell, nullptr);
+    d.show();
+    typeinto(d.widthBox(), "99");
+    typeinto(d.heightBox(), "99");
+    d.blackSlider()->setValue(100);
+    d.patternBox()->setCurrentIndex(1); // Ellipses: generation shows its progress dialog
+    d.rulesBox()->setCurrentIndex(0);
+    bool sawprogress = false;
+    onmodal([&](QWidget* m) {
+        auto* p = qobject_cast<ProgressDialog*>(m);
+        ASSERT_NE(p, nullptr);
+        sawprogress = true;
+        QTest::mouseClick(p->cancelButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
+
+    EXPECT_TRUE(sawprogress);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(gridrows(g, g.realblock), gridrows(*before, before->realblock));
+    EXPECT_EQ(g.xblocks, 5);
+    EXPECT_EQ(g.yblocks, 3);
+    EXPECT_EQ(g.playing, PLAY_PUZZLE);
+    EXPECT_EQ(g.nononame.str(), "Old puzzle");
+    EXPECT_EQ(g.nonofile.str(), "old.tsl");
+    EXPECT_EQ(g.nonodiff, 7);
+    EXPECT_EQ(g.nonocompleted, 1234);
+    EXPECT_EQ(g.blackpct, 40);
+    EXPECT_EQ(g.randomtype, 2);
+    EXPECT_EQ(g.rdiff, 1);
+    EXPECT_EQ(std::memcmp(g.realblock, before->realblock, sizeof(Grid)), 0);
+    // The dialog keeps the player's choice for another try.
+    EXPECT_EQ(d.widthBox()->value(), 99);
+    EXPECT_EQ(d.patternBox()->currentIndex(), 1);
+}
+
+TEST(RandomDialog, CancelChangesNothing) {
+    DialogWorld w;
+    w.g->xblocks = 8;
+    RandomDialog d(*w.shell, nullptr);
+    d.show();
+    typeinto(d.widthBox(), "30");
+    d.blackSlider()->setValue(10);
+    QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(w.g->xblocks, 8);
+    EXPECT_EQ(w.g->blackpct, 60);
+    EXPECT_EQ(w.g->playing, PLAY_NONE);
+}
+
+} // namespace
+} // namespace tessels

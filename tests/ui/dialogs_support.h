@@ -1,0 +1,84 @@
+// Shared pieces of the dialog tests: a game with its own program directory and a
+// window-layer shell, and a way to act on the next modal dialog without blocking.
+#pragma once
+
+#include "engine/model.h"
+#include "support/fixtures.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tessels {
+
+// A game whose program directory is a fresh temporary folder with "Puzzles" in it.
+struct DialogWorld {
+    QTemporaryDir dir;
+    std::unique_ptr<Game> g = makegame();
+    std::unique_ptr<QtShell> shell;
+
+    DialogWorld() {
+        QDir(dir.path()).mkpath("Puzzles");
+        g->basedir = dir.path().toStdString();
+        g->nonodir = QDir(dir.path()).filePath("Puzzles").toStdString();
+        shell = std::make_unique<QtShell>(*g);
+        g->shell = shell.get();
+        initfonts();
+    }
+    ~DialogWorld() {
+        shell->destroyGameWindows();
+        shell->progressClose();
+    }
+    QString puzzlepath(const QString& name) const { return QDir(dir.path()).filePath("Puzzles/" + name); }
+    // Writes a file of exactly these bytes.
+    void writefile(const QString& path, const QByteArray& bytes) const {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+// Runs `act` on the next modal dialog once it is showing, then goes on polling no more.
+// Gives up after two seconds so that a dialog that never comes fails the test
+// instead of hanging it.
+inline void onmodal(std::function<void(QWidget*)> act, QWidget* notthis = nullptr) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, notthis, clock, poll] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w != notthis && w->isVisible()) {
+            auto keep = poll; // the closure ends the cycle that keeps it alive
+            *poll = nullptr;
+            act(w);
+            return;
+        }
+        if (clock->elapsed() < 2000)
+            QTimer::singleShot(5, *poll);
+        else
+            *poll = nullptr;
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// The push button of `w` whose text is `text` (mnemonics ignored), or null.
+inline QPushButton* buttonof(QWidget* w, const QString& text) {
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text().remove('&') == text) return b;
+    return nullptr;
+}
+
+} // namespace tessels
