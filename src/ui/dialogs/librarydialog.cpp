@@ -30,7 +30,7 @@ namespace {
 
 // The web puzzle library. Until the project has a page of its own this is the
 // index of the help folder beside the program.
-constexpr const char* WEBLIBRARY = "help/index.html";
+constexpr const char* WEBLIBRARY = "rodevadi.ziv/index.htm";
 
 QLabel* previewlabel(QWidget* parent, int lines) {
     auto* l = new QLabel(parent);

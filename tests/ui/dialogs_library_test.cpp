@@ -1,0 +1,246 @@
+// The "Load Tessel" puzzle library: listing, preview, Play, Edit, Add to list and
+// Delete file.
+#include "dialogs_support.h"
+
+#include "ui/dialogs.h"
+#include "ui/dialogs/librarydialog.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+
+namespace tessels {
+namespace {
+
+// A puzzle file: six header lines and a grid section of '#' (1) and '.' (0) rows.
+QByteArray puzzlefile(const char* name, const char* author, const char* comment, int difficulty,
+                      long completed, std::initializer_list<const char*> rows) {
+    QByteArray grid;
+    int width = 0, height = 0;
+    for (const char* r : rows) {
+        width = int(std::strlen(r));
+        height++;
+        for (const char* c = r; *c; c++) grid.append(*c == '#' ? '\1' : '\0');
+    }
+    return QByteArray(name) + "\r\n" + QByteArray("GRIDSIZE= ") + QByteArray::number(width) + " x " +
+           QByteArray::number(height) + "\r\nDIFFICULTY= " + QByteArray::number(difficulty) + "\r\n" + author +
+           "\r\n" + comment + "\r\nCOMPLETED= " + QByteArray::number(qlonglong(completed)) + "\r\n" + grid + "\r\n";
+}
+
+QStringList listed(const LibraryDialog& d) {
+    QStringList out;
+    for (int i = 0; i < d.list()->count(); i++) out << d.list()->item(i)->text();
+    return out;
+}
+
+void select(LibraryDialog& d, const QString& name) {
+    const auto items = d.list()->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << name.toStdString();
+    d.list()->setCurrentItem(items.first());
+}
+
+struct Library : testing::Test {
+    DialogWorld w;
+    void SetUp() override {
+        w.writefile(w.puzzlepath("cat.tsl"),
+                    puzzlefile("Cat", "Ann", "A small cat", 7, 3725000, {"#.#.#", ".###.", "#...#"}));
+        w.writefile(w.puzzlepath("Boat.tsl"), puzzlefile("Boat", "Bo", "", 3, 0, {"..#", "###"}));
+        w.writefile(w.puzzlepath("apple.tsl"), puzzlefile("Apple", "Al", "Red", 5, 61000, {"##", "##"}));
+        w.writefile(w.puzzlepath("notes.txt"), "not a puzzle");
+        QDir(w.dir.path()).mkpath("Puzzles/folder.tsl");
+    }
+};
+
+TEST_F(Library, ListsThePuzzleFilesSorted) {
+    LibraryDialog d(*w.shell, nullptr);
+    EXPECT_EQ(d.windowTitle(), "Load Tessel");
+    EXPECT_EQ(listed(d), QStringList({"apple.tsl", "Boat.tsl", "cat.tsl"}));
+}
+
+TEST_F(Library, PreviewShowsTheHeaderAndChangesNoVariable) {
+    struct Case { const char* file; const char* name; const char* size; const char* diff; const char* author;
+                  const char* comment; const char* best; };
+    const Case cases[] = {
+        {"cat.tsl", "Cat", "Size: 5 x 3", "Difficulty: 7/10", "Author: Ann", "A small cat", "Best time: 01:02:05"},
+        {"Boat.tsl", "Boat", "Size: 3 x 2", "Difficulty: 3/10", "Author: Bo", "", "Not completed"},
+        {"apple.tsl", "Apple", "Size: 2 x 2", "Difficulty: 5/10", "Author: Al", "Red", "Best time: 00:01:01"},
+    };
+    w.g->nononame = "Current";
+    w.g->xblocks = 9;
+    LibraryDialog d(*w.shell, nullptr);
+    d.show();
+    for (const Case& k : cases) {
+        select(d, k.file);
+        EXPECT_EQ(d.nameLabel()->text(), k.name);
+        EXPECT_EQ(d.sizeLabel()->text(), k.size);
+        EXPECT_EQ(d.difficultyLabel()->text(), k.diff);
+        EXPECT_EQ(d.authorLabel()->text(), k.author);
+        EXPECT_EQ(d.commentLabel()->text(), k.comment);
+        EXPECT_EQ(d.bestTimeLabel()->text(), k.best);
+    }
+    EXPECT_EQ(w.g->nononame.str(), "Current");
+    EXPECT_EQ(w.g->xblocks, 9);
+    EXPECT_TRUE(w.g->nonofile.empty());
+    EXPECT_EQ(w.g->playing, PLAY_NONE);
+    d.list()->clearSelection();
+    EXPECT_EQ(d.nameLabel()->text(), "");
+    EXPECT_EQ(d.bestTimeLabel()->text(), "");
+}
+
+TEST_F(Library, PlayStartsThePuzzleWithTicksReset) {
+    Game& g = *w.g;
+    for (int i = 0; i < 5; i++) {
+        g.vclues.line[i].clue[0].ticked = 1;
+        g.hclues.line[i % 3].clue[0].ticked = 1;
+    }
+    LibraryDialog d(*w.shell, nullptr);
+    d.show();
+    select(d, "cat.tsl");
+    QTest::mouseClick(d.playButton(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(g.playing, PLAY_PUZZLE);
+    EXPECT_EQ(g.gametype, GAME_PUZZLE);
+    EXPECT_EQ(g.nonofile.str(), "cat.tsl");
+    EXPECT_EQ(g.nononame.str(), "Cat");
+    EXPECT_EQ(g.nonoauth.str(), "Ann");
+    EXPECT_EQ(g.nonodiff, 7);
+    EXPECT_EQ(g.nonocompleted, 3725000);
+    EXPECT_EQ(gridrows(g, g.realblock), (std::vector<std::string>{"#.#.#", ".###.", "#...#"}));
+    EXPECT_EQ(gridrows(g, g.block), (std::vector<std::string>{".....", ".....", "....."}));
+    EXPECT_EQ(clues(g.hclues.line[0]), (std::vector<int>{1, 1, 1}));
+    for (int x = 0; x < g.xblocks; x++)
+        for (int i = 0; i < g.vclues.line[x].count; i++) EXPECT_EQ(g.vclues.line[x].clue[i].ticked, 0);
+    for (int y = 0; y < g.yblocks; y++)
+        for (int i = 0; i < g.hclues.line[y].count; i++) EXPECT_EQ(g.hclues.line[y].clue[i].ticked, 0);
+    EXPECT_EQ(g.drawstate, -1);
+}
+
+TEST_F(Library, DoubleClickPlaysOutsideTheEditorAndEditsInIt) {
+    for (bool editor : {false, true}) {
+        w.g->playing = editor ? PLAY_EDITOR : PLAY_NONE;
+        LibraryDialog d(*w.shell, nullptr);
+        d.show();
+        select(d, "Boat.tsl");
+        QCoreApplication::processEvents(); // lets the list lay out its items
+        QListWidgetItem* item = d.list()->currentItem();
+        const QPoint at = d.list()->visualItemRect(item).center();
+        QTest::mouseClick(d.list()->viewport(), Qt::LeftButton, {}, at); // a double click's first press
+        QTest::mouseDClick(d.list()->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(w.g->playing, editor ? PLAY_EDITOR : PLAY_PUZZLE) << editor;
+        EXPECT_EQ(w.g->nononame.str(), "Boat");
+        if (editor) {
+            EXPECT_EQ(gridrows(*w.g, w.g->block), (std::vector<std::string>{"..#", "###"}));
+        }
+    }
+}
+
+TEST_F(Library, NothingToPlayKeepsTheDialogOpen) {
+    QFile::remove(w.puzzlepath("cat.tsl"));
+    QFile::remove(w.puzzlepath("Boat.tsl"));
+    QFile::remove(w.puzzlepath("apple.tsl"));
+    LibraryDialog d(*w.shell, nullptr);
+    d.show();
+    EXPECT_EQ(d.list()->count(), 0);
+    QTest::mouseClick(d.playButton(), Qt::LeftButton);
+    QTest::mouseClick(d.editButton(), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(w.g->playing, PLAY_NONE);
+}
+
+TEST_F(Library, AnUnreadablePuzzleIsNotStarted) {
+    w.writefile(w.puzzlepath("broken.tsl"), "Broken\r\nGRIDSIZE= 500 x 3\r\n");
+    LibraryDialog d(*w.shell, nullptr);
+    d.show();
+    select(d, "broken.tsl");
+    QTest::mouseClick(d.playButton(), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(w.g->playing, PLAY_NONE);
+    EXPECT_TRUE(w.g->nonofile.empty());
+}
+
+TEST_F(Library, DeleteAsksAndDeletesOnlyOnOk) {
+    w.g->nonofile = "cat.tsl";
+    LibraryDialog d(*w.shell, nullptr);
+    d.show();
+    for (QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        select(d, "cat.tsl");
+        QString text, title;
+        onmodal(
+            [&](QWidget* m) {
+                auto* box = qobject_cast<QMessageBox*>(m);
+                ASSERT_NE(box, nullptr);
+                text = box->text();
+                title = box->windowTitle();
+                QTest::mouseClick(box->button(answer), Qt::LeftButton);
+            },
+            &d);
+        QTest::mouseClick(d.deleteButton(), Qt::LeftButton);
+        EXPECT_EQ(text, "Delete this file?");
+        EXPECT_EQ(title, "Confirm Deletion");
+        const bool kept = answer == QMessageBox::Cancel;
+        EXPECT_EQ(QFile::exists(w.puzzlepath("cat.tsl")), kept);
+        EXPECT_EQ(listed(d).contains("cat.tsl"), kept);
+    }
+    EXPECT_EQ(listed(d), QStringList({"apple.tsl", "Boat.tsl"}));
+    EXPECT_EQ(w.g->nonofile.str(), "cat.tsl"); // the current puzzle's information stays
+}
+
+TEST_F(Library, AddToListCopiesIntoThePuzzleFolderReplacingAFileOfThatName) {
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath("Boat.tsl");
+    const QByteArray bytes = puzzlefile("Other boat", "Cy", "", 2, 0, {"#.", ".#"});
+    w.writefile(outside, bytes);
+    LibraryDialog d(*w.shell, nullptr);
+    d.show();
+    onmodal(
+        [&](QWidget* m) {
+            auto* chooser = qobject_cast<QFileDialog*>(m);
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->windowTitle(), "Load Puzzle");
+            chooser->selectFile(outside);
+            QMetaObject::invokeMethod(chooser, "accept");
+        },
+        &d);
+    QTest::mouseClick(d.addButton(), Qt::LeftButton);
+    QFile copied(w.puzzlepath("Boat.tsl"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), bytes);
+    EXPECT_EQ(listed(d), QStringList({"apple.tsl", "Boat.tsl", "cat.tsl"}));
+}
+
+TEST_F(Library, MinegramPictureRequestPlaysUnderMinesweeperRulesAndLapsesOnCancel) {
+    w.g->minesweeper = -4;
+    onmodal([](QWidget* m) {
+        auto* d = qobject_cast<LibraryDialog*>(m);
+        ASSERT_NE(d, nullptr);
+        select(*d, "apple.tsl");
+        QTest::mouseClick(d->playButton(), Qt::LeftButton);
+    });
+    runLibraryDialog(nullptr, *w.shell);
+    EXPECT_EQ(w.g->crules, RULES_MINESWEEPER);
+    EXPECT_EQ(w.g->minesweeper, 4);
+    EXPECT_EQ(w.g->lives, 1);
+
+    w.g->minesweeper = -4;
+    onmodal([](QWidget* m) { QTest::mouseClick(qobject_cast<LibraryDialog*>(m)->cancelButton(), Qt::LeftButton); });
+    runLibraryDialog(nullptr, *w.shell);
+    EXPECT_EQ(w.g->minesweeper, 0);
+}
+
+TEST_F(Library, WebButtonOpensOneAddress) {
+    LibraryDialog d(*w.shell, nullptr);
+    std::vector<QUrl> opened;
+    d.openurl = [&](const QUrl& url) { opened.push_back(url); };
+    QTest::mouseClick(d.webButton(), Qt::LeftButton);
+    QTest::mouseClick(d.webButton(), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], opened[1]);
+    EXPECT_TRUE(opened[0].isValid());
+    EXPECT_EQ(d.webButton()->text(), "Web Tessel Library");
+}
+
+} // namespace
+} // namespace tessels
