@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -18,10 +19,18 @@ inline const std::string& folder() {
         // In memory where possible: every input is written to a file.
         char shm[] = "/dev/shm/tessels-fuzz-XXXXXX";
         char tmp[] = "/tmp/tessels-fuzz-XXXXXX";
-        const char* dir = ::mkdtemp(shm) ? shm : ::mkdtemp(tmp);
-        if (!dir) std::abort();
-        return std::string(dir);
+        const char* made = ::mkdtemp(shm) ? shm : ::mkdtemp(tmp);
+        if (!made) std::abort();
+        return std::string(made);
     }();
+    static const bool cleanup = [] {
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder(), ec);
+        });
+        return true;
+    }();
+    (void)cleanup;
     return dir;
 }
 
