@@ -80,7 +80,7 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
         time->setText(hmstext(rec.time));
         description->setText(qtext(rec.description));
     }
-    setMinimumWidth(240);
+    setMinimumWidth(270);
     initdialog(this);
     if (!play->isEnabled()) cancel->setFocus(Qt::OtherFocusReason);
 }

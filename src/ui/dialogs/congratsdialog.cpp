@@ -67,7 +67,7 @@ CongratsDialog::CongratsDialog(QtShell& sh, const Congratulations& c, QWidget* p
     layout->addSpacing(4);
     layout->addLayout(buttons);
 
-    setMinimumWidth(320);
+    setMinimumWidth(400);
     initdialog(this);
 }
 
