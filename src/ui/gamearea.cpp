@@ -1,15 +1,282 @@
-// Placeholder: the game windows come with the play screen.
+// The background window of a game and the layout of everything in it: the grid
+// window snapped to whole cells, its limits, the refit, the clue panels beside
+// and below it, the line selectors and the mini picture.
 #include "ui/gamearea.h"
+
+#include "engine/engine.h"
+#include "ui/grid/paint.h"
+#include "ui/grid/widgets.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace tessels {
 
-GameArea::GameArea(Game& game, QtShell& sh, QWidget* parent) : QWidget(parent), g(game), shell(sh) {}
-void GameArea::repaintCell(int, int) {}
-void GameArea::repaintGrid() {}
-void GameArea::repaintClueStripe(bool, int, int, bool) {}
-void GameArea::repaintClueDisplays() {}
-void GameArea::refit(bool) {}
-void GameArea::autosizegrid() {}
-void GameArea::setselbars() {}
+GameArea::GameArea(Game& game, QtShell& sh, QWidget* parent)
+    : QWidget(parent), g(game), shell(sh), editor(game.playing == PLAY_EDITOR) {
+    setObjectName("backwnd");
+    setbackground(this, res().backbrush[0]);
+    gridwnd = new GridWindow(*this, this);
+    gridwnd->place(-30, -30, 210, 210);
+    QWidget* client = gridwnd->client;
+    ghscroll = new QScrollBar(Qt::Horizontal, client);
+    ghscroll->setObjectName("ghscroll");
+    ghscroll->setGeometry(43, 26, 200, 18);
+    gvscroll = new QScrollBar(Qt::Vertical, client);
+    gvscroll->setObjectName("gvscroll");
+    gvscroll->setGeometry(26, 43, 18, 190);
+    scrollsteps(ghscroll, 1, [this] { return std::max(1, (gridwnd->client->width() - 45) / g.blocksize); });
+    scrollsteps(gvscroll, 1, [this] { return std::max(1, (gridwnd->client->height() - 45) / g.blocksize); });
+    viewwnd = new QWidget(client);
+    viewwnd->setObjectName("viewwnd");
+    gamewnd = new CellWindow(g, viewwnd);
+    gamewnd->setGeometry(0, 0, g.blocksize * g.xblocks + 1, g.blocksize * g.yblocks + 1);
+    if (editor) {
+        editortitlewnd = new EditorTitle(this);
+        editortitlewnd->setGeometry(300, 0, 60, 60);
+    } else {
+        vpanel = new CluePanel(g, true, this);
+        vpanel->setGeometry(200, 0, 100, 200);
+        hpanel = new CluePanel(g, false, this);
+        hpanel->setGeometry(0, 200, 200, 100);
+    }
+    setselbars();
+    miniwnd = new MiniWindow(g, this);
+    miniwnd->setGeometry(0, 0, 101, 101);
+    connect(ghscroll, &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    connect(gvscroll, &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    g.hscrollpos = g.vscrollpos = 0;
+}
+
+int GameArea::stripsoutside() const { return !editor && (g.lineselpos == 2 || g.lineselpos == 3) ? 1 : 0; }
+
+QSize GameArea::gridsize() const { return gridwnd->size(); }
+
+QSize GameArea::minsize() const {
+    int m = 2 * g.blocksize - 9 * stripsoutside() + 61;
+    return QSize(m, m);
+}
+
+QSize GameArea::maxsize() const {
+    int B = g.blocksize, S = stripsoutside(), Wb = width(), Hb = height();
+    int w = std::min(B * g.xblocks - 10 * S + 61, Wb - 81);
+    int h = editor ? std::min(Hb + 29, B * g.yblocks + 61) : std::min(B * g.yblocks - 10 * S + 61, Hb - 81);
+    return QSize(w, h);
+}
+
+void GameArea::setgrid(int w, int h) {
+    // The smallest size wins over the largest when the background is too small for both.
+    QSize lo = minsize(), hi = maxsize();
+    gridwnd->place(-30, -30, std::max(lo.width(), std::min(hi.width(), w)),
+                   std::max(lo.height(), std::min(hi.height(), h)));
+}
+
+void GameArea::dragto(int w, int h) {
+    setgrid(w, h);
+    gridsized();
+}
+
+void GameArea::gridsized() {
+    const int B = g.blocksize, S = stripsoutside(), S2 = !editor && g.lineselpos == 2 ? 1 : 0;
+    const int Wc = gridwnd->client->width(), Hc = gridwnd->client->height(), Wb = width(), Hb = height();
+    const bool busywas = busy;
+    busy = true;
+    const int gx = visiblesize(Wc, S, B), gy = visiblesize(Hc, S, B);
+    g.gwxsize = gx;
+    g.gwysize = gy;
+    // The scroll bars first: a smaller range may move the scroll position.
+    setscrollbar(ghscroll, 0, g.xblocks - 1, gx / B, true);
+    setscrollbar(gvscroll, 0, g.yblocks - 1, gy / B, true);
+    g.hscrollpos = ghscroll->value();
+    g.vscrollpos = gvscroll->value();
+    const int hpos = g.hscrollpos, vpos = g.vscrollpos;
+
+    auto view = [](QWidget* w, int x, int y, int width, int height) {
+        if (w) w->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    };
+    if (editor || g.lineselpos == 1) {
+        view(vlineviewwnd, 43, 53, 10, gy);
+        view(hlineviewwnd, 53, 43, gx, 10);
+        ghscroll->setGeometry(53, 26, gx, 17);
+        gvscroll->setGeometry(26, 53, 17, gy);
+        viewwnd->setGeometry(53, 53, gx, gy);
+    } else {
+        if (g.lineselpos == 0) {
+            view(vlineviewwnd, gx + 43, 43, 10, gy);
+            view(hlineviewwnd, 43, gy + 43, gx, 10);
+            view(selgridwnd, gx + 43, gy + 43, 10, 10);
+        } else {
+            view(vlineviewwnd, -1, 17, 10, gy);
+            view(hlineviewwnd, 17, -1, gx, 10);
+            view(selgridwnd, 32, 32, 10, 10);
+        }
+        ghscroll->setGeometry(43, 26, gx, 17);
+        gvscroll->setGeometry(26, 43, 17, gy);
+        viewwnd->setGeometry(43, 43, gx, gy);
+    }
+    if (hlinewnd) hlinewnd->setGeometry(-hpos * B, 0, B * g.xblocks + 1, 11);
+    if (vlinewnd) vlinewnd->setGeometry(0, -vpos * B, 11, B * g.yblocks + 1);
+
+    const int beside = (Wb - Wc + 24) / 2 + Wc - 74; // the middle of the free area right of the grid, less 50
+    if (editortitlewnd) editortitlewnd->setGeometry(beside, (Hb - 100) / 2 - 20, 100, 40);
+    if (vpanel && hpanel) {
+        const int inset = g.lineselpos == 1 ? 27 : 17;
+        hpanel->viewwnd->setGeometry(9 * S2 + 1, inset, std::max(0, Wb - Wc - 10 * S2 + 22), std::max(0, gy - 1));
+        vpanel->viewwnd->setGeometry(inset, 9 * S2 + 1, std::max(0, gx - 1), std::max(0, Hb - Hc - 10 * S2 + 22));
+        hpanel->setGeometry(Wc - 24, 0, std::max(0, std::min(Wb - Wc + 22, 9 * S + g.hclues.maxextent + 1)), gy + 27);
+        vpanel->setGeometry(0, Hc - 24, gx + 27, std::max(0, std::min(Hb - Hc + 22, 9 * S + g.vclues.maxextent + 1)));
+        hpanel->sizenotice();
+        vpanel->sizenotice();
+    }
+    const int half = (Hb - Hc + 24) / 2 + Hc;
+    miniwnd->setGeometry(beside, half + 26 <= Hb - 3 ? half - 74 : Hb - 104, 101, 101);
+    gamewnd->setGeometry(-hpos * B, -vpos * B, B * g.xblocks + 1, B * g.yblocks + 1);
+    busy = busywas;
+}
+
+void GameArea::endresize() {
+    gridsized();
+    const int B = g.blocksize, S = stripsoutside();
+    g.showx = g.gwxsize / B;
+    g.showy = g.gwysize / B;
+    setgrid(g.gwxsize - 10 * S + 60, g.gwysize - 10 * S + 60);
+    gridsized();
+}
+
+void GameArea::refit(bool grow) {
+    const bool busywas = busy;
+    busy = true;
+    const int B = g.blocksize;
+    gamewnd->update();
+    if (vpanel && hpanel) {
+        vpanel->dispwnd->layout();
+        hpanel->dispwnd->layout();
+        vpanel->sizenotice();
+        hpanel->sizenotice();
+        for (CluePanel* p : {vpanel, hpanel}) {
+            p->update();
+            p->dispwnd->update();
+        }
+    }
+    if (vlinewnd) vlinewnd->update();
+    if (hlinewnd) hlinewnd->update();
+    const int S1 = g.lineselpos < 2 || editor ? 1 : 0;
+    int w = grow ? 999 : g.showx * B + 10 * S1 + 56;
+    int h = grow ? 999 : g.showy * B + 10 * S1 + 56;
+    setgrid(w, h);
+    endresize();
+    miniwnd->grid->update();
+    shell.repaintStatus();
+    update();
+    busy = busywas;
+}
+
+void GameArea::autosizegrid() {
+    if (g.autosize && g.xblocks > 0 && g.yblocks > 0) {
+        const int Wm = width(), Hm = height() + 28; // the main window's client: the toolbar strip and this
+        int by = (editor ? Hm - 60 : Hm - 160) / g.yblocks;
+        if (!editor && by * g.vclues.maxcount > 100) by = (Hm - 60) / (g.vclues.maxcount + g.yblocks);
+        int bx = (Wm - 160) / g.xblocks;
+        if (!editor && bx * g.hclues.maxcount > 100) bx = (Wm - 60) / (g.hclues.maxcount + g.xblocks);
+        int B = std::min(bx, by);
+        if (!editor) B = std::max(B, 12);
+        B = std::clamp(B, 7, 99);
+        g.blocksize = B;
+        shell.setBlockSizeBox(B);
+    }
+    refit(true);
+    endresize();
+}
+
+void GameArea::setselbars() {
+    delete vlineviewwnd.data();
+    delete hlineviewwnd.data();
+    delete selgridwnd.data();
+    const bool inpanels = !editor && g.lineselpos == 2 && vpanel && hpanel;
+    resources().linebackbrush = inpanels ? res().backbrush[0] : res().backbrush[1];
+    vlineviewwnd = new QWidget(inpanels ? static_cast<QWidget*>(hpanel) : gridwnd->client);
+    vlineviewwnd->setObjectName("vlineviewwnd");
+    vlinewnd = new LineStrip(g, false, vlineviewwnd);
+    hlineviewwnd = new QWidget(inpanels ? static_cast<QWidget*>(vpanel) : gridwnd->client);
+    hlineviewwnd->setObjectName("hlineviewwnd");
+    hlinewnd = new LineStrip(g, true, hlineviewwnd);
+    for (QWidget* w : {vlineviewwnd.data(), hlineviewwnd.data()}) {
+        w->setGeometry(0, 0, 0, 0);
+        w->show();
+    }
+    if (!(g.lineselpos == 3 && !editor)) {
+        selgridwnd = new CornerButton(g, gridwnd->client);
+        selgridwnd->setGeometry(43, 43, 10, 10);
+        selgridwnd->show();
+    }
+    if (started) gridsized();
+}
+
+void GameArea::start() {
+    started = true;
+    busy = true;
+    if (vpanel && hpanel) {
+        vpanel->dispwnd->layout();
+        hpanel->dispwnd->layout();
+    }
+    setgrid(width() + 30, height() + 30);
+    gridsized();
+    autosizegrid();
+    busy = false;
+}
+
+void GameArea::resizeEvent(QResizeEvent*) {
+    if (!started || busy) return;
+    // The main window's layout: the grid as large as allowed, laid out, snapped to
+    // whole cells at once (there is no separate end of a window resize here), and
+    // the block size fitted when autosize is on.
+    busy = true;
+    setgrid(width() + 30, height() + 30);
+    gridsized();
+    endresize();
+    busy = false;
+    if (g.autosize) autosizegrid();
+}
+
+void GameArea::scrolled() {
+    const int B = g.blocksize;
+    g.hscrollpos = ghscroll->value();
+    g.vscrollpos = gvscroll->value();
+    gamewnd->move(-g.hscrollpos * B, -g.vscrollpos * B);
+    if (vpanel) vpanel->sizenotice();
+    if (hpanel) hpanel->sizenotice();
+    if (hlinewnd) hlinewnd->move(-g.hscrollpos * B, 0);
+    if (vlinewnd) vlinewnd->move(0, -g.vscrollpos * B);
+}
+
+void GameArea::repaintCell(int x, int y) {
+    const int B = g.blocksize;
+    gamewnd->update(B * x + 1, B * y + 1, B - 1, B - 1);
+    MiniGrid* mini = miniwnd->grid;
+    mini->update(miniblockrect(mini->size(), x, y, g.xblocks, g.yblocks, g.stretch != 0));
+}
+
+void GameArea::repaintGrid() {
+    gamewnd->update();
+    miniwnd->grid->update();
+}
+
+void GameArea::repaintClueStripe(bool column, int index, int extent, bool) {
+    if (!vpanel || !hpanel || extent <= 0 || index < 0) return;
+    const int B = g.blocksize;
+    if (column)
+        vpanel->dispwnd->update(index * B, 0, B, extent);
+    else
+        hpanel->dispwnd->update(0, index * B, extent, B);
+}
+
+void GameArea::repaintClueDisplays() {
+    if (vpanel) vpanel->dispwnd->update();
+    if (hpanel) hpanel->dispwnd->update();
+}
 
 } // namespace tessels

@@ -3,32 +3,85 @@
 // the editor, the editor title. Made by the shell at every game start.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+class QScrollBar;
 
 namespace tessels {
 
 struct Game;
 class QtShell;
+class GridWindow;
+class CellWindow;
+class CluePanel;
+class LineStrip;
+class CornerButton;
+class MiniWindow;
+class EditorTitle;
 
 class GameArea : public QWidget {
     Q_OBJECT
 public:
     GameArea(Game& g, QtShell& shell, QWidget* parent);
 
+    // Repaints cell (x, y) in the cell window and in the mini picture, nothing else.
     void repaintCell(int x, int y);
+    // Repaints the whole cell window and mini picture.
     void repaintGrid();
+    // Repaints the clue stripe of column (or row) `index`, `extent` pixels deep.
     void repaintClueStripe(bool column, int index, int extent, bool erase);
+    // Repaints both clue displays in full.
     void repaintClueDisplays();
-    // The refit: keep the visible cells (grow false) or show as many as fit (grow true).
+    // The refit: lays out the clues again for the block size, then keeps the visible
+    // cells (grow false) or shows as many as fit (grow true), snapped to whole cells.
     void refit(bool grow);
     // Picks a block size that fits when autosize is on, then refits.
     void autosizegrid();
     // Rebuilds the line selectors for lineselpos and the play state.
     void setselbars();
 
+    // Lays out the clues and sizes the grid to the background; called once the
+    // area has its place in the main window.
+    void start();
+    // The grid window's size notice: places every piece for the current sizes.
+    void gridsized();
+    // The end of a resize of the grid window: snaps it to whole cells.
+    void endresize();
+    // Resizes the grid window (outer size) within its limits and lays it out.
+    void dragto(int w, int h);
+    // The grid window's outer size.
+    QSize gridsize() const;
+    // The grid window's size limits for the current block size and background.
+    QSize minsize() const;
+    QSize maxsize() const;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // S: 1 when no selector strip takes room inside the grid window.
+    int stripsoutside() const;
+    // Moves the grid window to (-30, -30) with size (w, h) cut to its limits.
+    void setgrid(int w, int h);
+    void scrolled();
+
     Game& g;
     QtShell& shell;
+    bool editor;
+    GridWindow* gridwnd;
+    QScrollBar *ghscroll, *gvscroll;
+    QWidget* viewwnd;
+    CellWindow* gamewnd;
+    CluePanel* vpanel = nullptr; // column clues, below the grid
+    CluePanel* hpanel = nullptr; // row clues, beside the grid
+    QPointer<QWidget> vlineviewwnd, hlineviewwnd;
+    QPointer<LineStrip> vlinewnd, hlinewnd;
+    QPointer<CornerButton> selgridwnd;
+    MiniWindow* miniwnd;
+    EditorTitle* editortitlewnd = nullptr;
+    bool started = false;
+    bool busy = false; // a layout is running: the resize events it causes are not layouts of their own
 };
 
 } // namespace tessels

@@ -1,22 +1,89 @@
-// Placeholder: the game windows, clock window and message dialog come with the play screen.
+// The window layer's side of the game windows, the clock window and the
+// message dialog.
 #include "ui/qtshell.h"
+
+#include "engine/engine.h"
+#include "ui/clockwindow.h"
+#include "ui/gamearea.h"
+#include "ui/messagedialog.h"
 
 namespace tessels {
 
-void QtShell::repaintCell(int, int) {}
-void QtShell::repaintGrid() {}
-void QtShell::repaintClueStripe(bool, int, int, bool) {}
-void QtShell::repaintClueDisplays() {}
-void QtShell::openMessage(const std::string&, const std::string&, MsgFont, bool) {}
-void QtShell::destroyMessage() {}
-void QtShell::createClock() {}
-void QtShell::destroyClock() {}
-void QtShell::showClock(bool) {}
-void QtShell::setClockText(const std::string&) {}
-void QtShell::repaintClock() {}
-void QtShell::startClockTimer() {}
-void QtShell::stopClockTimer() {}
-void QtShell::destroyGameWindows() {}
-void QtShell::createGameWindows() {}
+void QtShell::repaintCell(int x, int y) {
+    if (area) area->repaintCell(x, y);
+}
+
+void QtShell::repaintGrid() {
+    if (area) area->repaintGrid();
+}
+
+void QtShell::repaintClueStripe(bool column, int index, int extent, bool erase) {
+    if (area) area->repaintClueStripe(column, index, extent, erase);
+}
+
+void QtShell::repaintClueDisplays() {
+    if (area) area->repaintClueDisplays();
+}
+
+void QtShell::openMessage(const std::string& text, const std::string& caption, MsgFont font, bool textAt10x3) {
+    destroyMessage();
+    message = new MessageDialog(g, QString::fromLocal8Bit(text.c_str()), QString::fromLocal8Bit(caption.c_str()),
+                                font, textAt10x3, gameParent());
+    message->show();
+}
+
+void QtShell::destroyMessage() {
+    if (message) message->discard();
+    message = nullptr;
+}
+
+void QtShell::createClock() {
+    if (clock) destroyClock();
+    clock = new ClockWindow(g, gameParent());
+}
+
+void QtShell::destroyClock() {
+    if (clock) clock->finish();
+    clock = nullptr;
+}
+
+void QtShell::showClock(bool show) {
+    if (clock) clock->setVisible(show);
+}
+
+void QtShell::setClockText(const std::string& text) {
+    if (clock) clock->settext(QString::fromLocal8Bit(text.c_str()));
+}
+
+void QtShell::repaintClock() {
+    if (clock && clock->isVisible()) clock->repaint();
+}
+
+void QtShell::startClockTimer() {
+    if (clock) clock->timer.start();
+}
+
+void QtShell::stopClockTimer() {
+    if (clock) clock->timer.stop();
+}
+
+void QtShell::destroyGameWindows() {
+    destroyClock();
+    if (area) {
+        area->hide();
+        area->deleteLater();
+    }
+    area = nullptr;
+}
+
+void QtShell::createGameWindows() {
+    destroyGameWindows();
+    QWidget* parent = gameParent();
+    area = new GameArea(g, *this, parent);
+    if (!parent) area->resize(640, 452); // no main window: a window of its own, as for tests
+    area->show();
+    layoutMain();
+    area->start();
+}
 
 } // namespace tessels

@@ -1,0 +1,79 @@
+// Layout and painting of the clue numbers.
+#include "ui/grid/clues.h"
+
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tessels {
+
+QFont makecluefont(const Game& g, int B) {
+    int points = g.autofontsize ? B / 2 + 1 : g.fontsize;
+    QFont f = res().Arial8;
+    f.setBold(false);
+    f.setPointSize(std::max(5, points));
+    return f;
+}
+
+void layoutclues(const Game& g, CLUEPANEL& panel, bool column, int lines, int B, const QFont& font) {
+    QFontMetrics fm(font);
+    panel.maxextent = 0;
+    panel.maxcount = 0;
+    for (int n = 0; n < lines && n < MAXGRID; n++) {
+        CLUELINE& line = panel.line[n];
+        int pos = 0;
+        for (int i = 0; i < line.count && i < MAXCLUES; i++) {
+            CLUE& c = line.clue[i];
+            if (g.fixtwidth) {
+                c.rc = column ? RECT{n * B, pos, (n + 1) * B - 1, pos + B - 1}
+                              : RECT{pos, n * B, pos + B - 1, (n + 1) * B - 1};
+                pos += B;
+            } else if (column) {
+                int h = fm.height();
+                c.rc = RECT{n * B, pos, (n + 1) * B - 1, pos + h - 2};
+                pos += h - 1;
+            } else {
+                int w = fm.horizontalAdvance(int2txt(c.num));
+                c.rc = RECT{pos, n * B, pos + w + 1, (n + 1) * B - 1};
+                pos += w + 2;
+            }
+        }
+        line.extent = pos;
+        panel.maxextent = std::max(panel.maxextent, pos);
+        panel.maxcount = std::max(panel.maxcount, line.count);
+    }
+}
+
+void paintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column, int lines, int B, int hl,
+                const QFont& font, const QRect& area) {
+    const Resources& r = res();
+    dc.setFont(font);
+    dc.setPen(r.blackpen);
+    // Lines whose stripe meets `area`.
+    int lo = std::max(0, (column ? area.left() : area.top()) / std::max(1, B));
+    int hi = std::min(std::min(lines, MAXGRID) - 1, (column ? area.right() : area.bottom()) / std::max(1, B));
+    for (int n = lo; n <= hi; n++) {
+        const CLUELINE& line = panel.line[n];
+        bool lit = g.highlight && n == hl;
+        for (int i = 0; i < line.count && i < MAXCLUES; i++) {
+            const CLUE& c = line.clue[i];
+            QRect rc = cluerect(c);
+            if (!rc.intersects(area)) continue;
+            int t = c.ticked ? 1 : 0;
+            dc.fillRect(rc, lit ? r.highlightbrush[t] : r.cluebrush[t]);
+            QRect text(c.rc.left, c.rc.top + 1, c.rc.right + 1 - c.rc.left, c.rc.bottom - c.rc.top - 1);
+            dc.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, int2txt(c.num));
+        }
+        if (g.showmistakes && line.wrong && line.extent > 0) {
+            RECT box = column ? RECT{n * B, 0, (n + 1) * B - 2, line.extent - 1}
+                              : RECT{0, n * B, line.extent - 1, (n + 1) * B - 2};
+            DrawRect(dc, box);
+        }
+    }
+}
+
+} // namespace tessels

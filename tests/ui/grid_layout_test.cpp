@@ -1,0 +1,261 @@
+// The grid window's size and snapping, its limits and refit, the grid lines and
+// cell looks in rendered pixels, the clue layout and the mini picture's geometry.
+#include "ui/grid_fixture.h"
+#include "ui/grid/clues.h"
+#include "ui/grid/paint.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+namespace tessels {
+namespace {
+
+// Starts an empty-solution game of w x h cells.
+void blank(GridTest& t, Game& g, int w, int h, int playing = PLAY_PUZZLE) {
+    cleargrid(g.realblock);
+    cleargrid(g.block);
+    g.xblocks = w;
+    g.yblocks = h;
+    initclues(g, g.realblock, g.vclues, g.hclues, true);
+    g.playing = playing;
+    startgame(g);
+    (void)t;
+}
+
+// Drags a sizing edge of the grid window by (dx, dy) with the mouse; `release` ends the resize.
+void dragedge(QWidget* grip, int dx, int dy, bool release = true) {
+    QPoint p(1, 1);
+    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseMove(grip, p + QPoint(dx, dy));
+    if (release) QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, p + QPoint(dx, dy));
+}
+
+TEST(GridSize, VisibleAreaIsWholeCellsPlusOne) {
+    struct Case { int client, S, B, want; };
+    const Case cases[] = {
+        {300, 0, 14, 239}, // 17 cells
+        {306, 0, 14, 239}, {307, 0, 14, 253},
+        {300, 1, 14, 253}, // strips outside: 10 pixels more room
+        {62, 0, 7, 8},     {61, 0, 7, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(visiblesize(c.client, c.S, c.B), c.want) << c.client << " " << c.S << " " << c.B;
+        EXPECT_EQ((c.want - 1) % c.B, 0);
+    }
+}
+
+TEST_F(GridTest, DraggingTheEdgeSnapsToWholeCells) {
+    g.lineselpos = 1; // selectors above the grid: S = 0
+    blank(*this, g, 30, 20);
+    QWidget* grid = find("gridwnd");
+    ASSERT_TRUE(grid);
+    // Client 300 wide: the frame is 3 pixels on each side.
+    dragedge(find("gridright"), 306 - grid->width(), 0, false);
+    EXPECT_EQ(grid->width(), 306);
+    EXPECT_EQ(g.gwxsize, 239);
+    EXPECT_EQ(find("viewwnd")->width(), 239);
+    QTest::mouseRelease(find("gridright"), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1) + QPoint(306 - 481, 0));
+    flush();
+    EXPECT_EQ(g.showx, 17);
+    EXPECT_EQ(g.gwxsize, 239);
+    EXPECT_EQ(grid->width(), 239 + 60);
+}
+
+TEST_F(GridTest, TheGridWindowKeepsWithinItsLimits) {
+    struct Case { int columns; int lineselpos; int widest; };
+    const Case cases[] = {
+        {30, 1, 14 * 30 + 61},  // the whole grid
+        {30, 2, 14 * 30 + 51},  // the whole grid, strips outside
+        {60, 1, 640 - 81},      // the background less 81
+    };
+    for (const Case& c : cases) {
+        g.lineselpos = c.lineselpos;
+        blank(*this, g, c.columns, 20);
+        flush();
+        QWidget* grid = find("gridwnd");
+        ASSERT_EQ(shell->area->width(), 640);
+        dragedge(find("gridright"), 1000, 0);
+        EXPECT_LE(grid->width(), c.widest) << c.columns;
+        EXPECT_GE(grid->width(), c.widest - 13) << "snapping takes less than a cell";
+        dragedge(find("gridcorner"), -2000, -2000);
+        int smallest = 2 * 14 - 9 * (c.lineselpos >= 2) + 61;
+        EXPECT_EQ(grid->width(), smallest);
+        EXPECT_EQ(grid->height(), smallest);
+        EXPECT_EQ(g.gwxsize, 2 * 14 + 1) << "two cells at the least";
+    }
+}
+
+TEST_F(GridTest, ARefitKeepsTheVisibleCellsAtANewBlockSize) {
+    g.lineselpos = 1;
+    blank(*this, g, 30, 20);
+    dragedge(find("gridright"), 306 - find("gridwnd")->width(), 0);
+    ASSERT_EQ(g.showx, 17);
+    g.blocksize = 20;
+    shell->area->refit(false);
+    EXPECT_EQ(g.gwxsize, 17 * 20 + 1);
+    EXPECT_EQ(find("gamewnd")->width(), 30 * 20 + 1);
+    shell->area->refit(true);
+    EXPECT_EQ(find("gridwnd")->width(), 640 - 81 - (640 - 81 - 61) % 20) << "as many as fit, snapped";
+}
+
+TEST_F(GridTest, AutosizePicksABlockSizeWithinItsBounds) {
+    struct Case { int w, h, playing, want; };
+    const Case cases[] = {
+        {100, 100, PLAY_PUZZLE, 12}, // never below 12 in play
+        {100, 100, PLAY_EDITOR, 7},  // never below 7
+        {2, 2, PLAY_PUZZLE, 99},     // never above 99
+        {10, 10, PLAY_PUZZLE, 28},   // (452 + 28 - 60) / (5 clues + 10 rows)
+    };
+    for (const Case& c : cases) {
+        g.autosize = 1;
+        cleargrid(g.realblock);
+        g.xblocks = c.w;
+        g.yblocks = c.h;
+        for (int x = 0; x < c.w; x += 2)
+            for (int y = 0; y < c.h; y += 2) g.realblock[x][y] = 1; // 5 clues a line at 10 cells
+        cleargrid(g.block);
+        initclues(g, g.realblock, g.vclues, g.hclues, true);
+        g.playing = c.playing;
+        startgame(g);
+        flush();
+        EXPECT_EQ(g.blocksize, c.want) << c.w << " x " << c.h;
+    }
+}
+
+TEST_F(GridTest, EveryFifthLineIsDoubledExceptInMinegramBeginner) {
+    for (int request : {0, -1}) {
+        g.minesweeper = request;
+        blank(*this, g, 10, 10);
+        flush();
+        QImage img = image(cells());
+        const int B = g.blocksize, mid = B / 2;
+        bool doubled = request == 0;
+        const QColor black(0, 0, 0);
+        EXPECT_EQ(img.pixelColor(5 * B, mid), black);
+        EXPECT_EQ(img.pixelColor(5 * B - 1, mid) == black, doubled) << "column line, request " << request;
+        EXPECT_EQ(img.pixelColor(mid, 5 * B - 1) == black, doubled) << "row line, request " << request;
+        EXPECT_EQ(img.pixelColor(10 * B - 1, mid) == black, true) << "the frame is always two pixels";
+        EXPECT_NE(img.pixelColor(4 * B - 1, mid), black) << "other lines are single";
+        EXPECT_NE(img.pixelColor(mid, 4 * B - 1), black);
+    }
+}
+
+TEST_F(GridTest, CellLooksFollowTheValueAndAppearance) {
+    blank(*this, g, 6, 1);
+    const int B = g.blocksize;
+    int values[6] = {CELL_MINE, CELL_EMPTY, CELL_WRONGFLAG, CELL_MARKED, CELL_BLACK, CELL_BLACK};
+    for (int x = 0; x < 6; x++) g.block[x][0] = values[x];
+    g.blocktype[1] = 3;
+    resources().blpic[1] = QPixmap(); // a picture that failed to load
+    shell->repaintGrid();
+    flush();
+    QImage img = image(cells());
+    auto inner = [&](int x) { return img.copy(B * x + 2, 2, B - 3, B - 3); };
+    EXPECT_EQ(inner(0), inner(1)) << "3 draws like 0 under standard rules";
+    EXPECT_EQ(inner(2), inner(3)) << "4 draws like 2";
+    EXPECT_NE(inner(1), inner(3));
+    EXPECT_EQ(inner(4), inner(1)) << "a missing picture leaves the background colour";
+}
+
+TEST(GridPaint, EachPatternDrawsInTheMiddleAndLeavesTheEdge) {
+    const int B = 14;
+    for (int p = 0; p < 6; p++) {
+        QImage img(B + 1, B + 1, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter dc(&img);
+        drawpattern(dc, 0, 0, B, CELL_MARKED, p);
+        dc.end();
+        EXPECT_NE(img.pixelColor(7, 7), QColor(Qt::white)) << "pattern " << p;
+        EXPECT_EQ(img.pixelColor(2, 12), QColor(Qt::white)) << "pattern " << p;
+    }
+    QImage img(B + 1, B + 1, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter dc(&img);
+    drawpattern(dc, 0, 0, B, CELL_MARKED, 6);
+    dc.end();
+    EXPECT_EQ(img.pixelColor(7, 7), QColor(Qt::white)) << "no seventh pattern";
+}
+
+TEST(GridPaint, MiniRectanglesScaleTheGrid) {
+    struct Case { int cols, rows; bool stretch; int x, y; QRect want; };
+    const Case cases[] = {
+        {10, 10, false, 0, 0, QRect(0, 0, 10, 10)},
+        {10, 10, false, 9, 9, QRect(90, 90, 10, 10)},
+        {20, 10, false, 0, 0, QRect(0, 25, 5, 5)},  // twice as wide: centred vertically
+        {20, 10, true, 0, 0, QRect(0, 0, 5, 10)},   // stretched: the whole preview
+        {3, 3, false, 1, 1, QRect(34, 34, 33, 33)}, // ceil(33.33) .. ceil(66.67)
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(miniblockrect(QSize(101, 101), c.x, c.y, c.cols, c.rows, c.stretch), c.want)
+            << c.cols << "x" << c.rows << " stretch " << c.stretch;
+}
+
+TEST(GridClues, FontSizeFollowsTheBlockSizeFromFivePoints) {
+    auto game = makegame();
+    struct Case { int autofont, fontsize, B, want; };
+    const Case cases[] = {{1, 8, 7, 5}, {1, 8, 14, 8}, {1, 8, 99, 50}, {0, 3, 14, 5}, {0, 10, 7, 10}};
+    for (const Case& c : cases) {
+        game->autofontsize = c.autofont;
+        game->fontsize = c.fontsize;
+        EXPECT_EQ(makecluefont(*game, c.B).pointSize(), c.want) << c.autofont << " " << c.fontsize << " " << c.B;
+    }
+}
+
+TEST(GridClues, SquareBoxesStackOneBlockEach) {
+    auto game = makegame();
+    Game& g = *game;
+    setgrid(g, g.realblock, {"#.#", "...", "#.#", "...", "#.."});
+    initclues(g, g.realblock, g.vclues, g.hclues, true);
+    const int B = 14;
+    layoutclues(g, g.vclues, true, g.xblocks, B, makecluefont(g, B));
+    EXPECT_EQ(g.vclues.line[0].extent, 3 * B);
+    EXPECT_EQ(g.vclues.line[1].extent, 0) << "a line without clues";
+    EXPECT_EQ(g.vclues.line[2].extent, 2 * B);
+    EXPECT_EQ(g.vclues.maxextent, 3 * B);
+    EXPECT_EQ(g.vclues.maxcount, 3);
+    const RECT r = g.vclues.line[2].clue[1].rc;
+    EXPECT_EQ(r.left, 2 * B);
+    EXPECT_EQ(r.top, B);
+    EXPECT_EQ(r.right, 3 * B - 1);
+    EXPECT_EQ(r.bottom, 2 * B - 1);
+    layoutclues(g, g.hclues, false, g.yblocks, B, makecluefont(g, B));
+    EXPECT_EQ(g.hclues.line[0].clue[1].rc.left, B);
+    EXPECT_EQ(g.hclues.maxextent, 2 * B);
+
+    g.fixtwidth = 0; // boxes as large as their numbers
+    QFont f = makecluefont(g, B);
+    layoutclues(g, g.vclues, true, g.xblocks, B, f);
+    EXPECT_EQ(g.vclues.line[0].extent, 3 * (QFontMetrics(f).height() - 1));
+}
+
+TEST_F(GridTest, EmptyCluePanelsHideTheirScrollBars) {
+    blank(*this, g, 5, 5);
+    EXPECT_EQ(g.vclues.maxextent, 0);
+    auto* bar = find<QScrollBar>("cvscroll");
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(GridTest, SelectorsTakeTheirPlaceForEachOption) {
+    struct Case { int lineselpos; const char* rowparent; bool corner; };
+    const Case cases[] = {
+        {1, "gridclient", true},  // above the grid
+        {2, "hclues.wnd", true},  // below the grid: in the clue panels
+        {3, "gridclient", false}, // off: out of sight, no corner
+        {0, "gridclient", true},  // right of and below the cells
+    };
+    for (const Case& c : cases) {
+        g.lineselpos = c.lineselpos;
+        blank(*this, g, 8, 6);
+        flush();
+        QWidget* view = find("vlineviewwnd");
+        ASSERT_TRUE(view) << c.lineselpos;
+        EXPECT_EQ(view->parentWidget()->objectName(), c.rowparent) << c.lineselpos;
+        EXPECT_EQ(find("selgridwnd") != nullptr, c.corner) << c.lineselpos;
+        QRect seen = view->geometry().intersected(view->parentWidget()->rect());
+        EXPECT_EQ(seen.isEmpty() || view->mapTo(shell->area, QPoint(0, 0)).x() < 0, c.lineselpos == 3);
+    }
+}
+
+} // namespace
+} // namespace tessels
