@@ -29,23 +29,29 @@ static std::string format(const char* fmt, Args... args) {
     return buf;
 }
 
-// True when no cell is empty and the black runs of every line match the puzzle's clues.
-// Clues of the player's grid are derived only once the grid has no empty cell, and then in full.
+// True when the clues of a line with black cells `m`, derived into its comparison
+// panel line `chk`, equal the puzzle's line `puz`.
+static bool linematches(LineMask m, CLUELINE& chk, const CLUELINE& puz) {
+    cluesfrommask(m, chk);
+    if (chk.count != puz.count) return false;
+    for (int i = 0; i < puz.count; i++)
+        if (chk.clue[i].num != puz.clue[i].num) return false;
+    return true;
+}
+
+// True when no cell is empty and the black runs of every line match the puzzle's
+// clues. Lines are derived as they are compared and the check stops at the first
+// difference, so every line compared has its comparison clues up to date.
 static bool solved(Game& g) {
     for (int x = 0; x < g.xblocks; x++)
         for (int y = 0; y < g.yblocks; y++)
             if (g.block[x][y] == CELL_EMPTY) return false;
-    initclues(g, g.block, g.vclueschk, g.hclueschk, false);
-    auto same = [](const CLUELINE& a, const CLUELINE& b) {
-        if (a.count != b.count) return false;
-        for (int i = 0; i < a.count; i++)
-            if (a.clue[i].num != b.clue[i].num) return false;
-        return true;
-    };
     for (int x = 0; x < g.xblocks; x++)
-        if (!same(g.vclues.line[x], g.vclueschk.line[x])) return false;
+        if (!linematches(columnmask(g, g.block, x), g.vclueschk.line[x], g.vclues.line[x])) return false;
+    LineMask rows[MAXGRID];
+    rowmasks(g, g.block, rows);
     for (int y = 0; y < g.yblocks; y++)
-        if (!same(g.hclues.line[y], g.hclueschk.line[y])) return false;
+        if (!linematches(rows[y], g.hclueschk.line[y], g.hclues.line[y])) return false;
     return true;
 }
 

@@ -118,6 +118,14 @@ int inserthiscore(HISCORE (&table)[20], const std::string& name, int score, int 
 // Derives the clues of column `index` (column true) or row `index` of `grid` into `line`,
 // touching only its count and numbers; 0 <= index < MAXGRID.
 void initlineclues(const Game& g, const Grid& grid, bool column, int index, CLUELINE& line);
+// The black cells of one line as bits: bit i of lo (i < 64) or of hi (cell 64 + i).
+struct LineMask { uint64_t lo = 0, hi = 0; };
+// The mask of column x of `grid` (empty beyond xblocks); 0 <= x < MAXGRID.
+LineMask columnmask(const Game& g, const Grid& grid, int x);
+// The masks of rows 0 to yblocks-1 of `grid`, all at once.
+void rowmasks(const Game& g, const Grid& grid, LineMask (&rows)[MAXGRID]);
+// Writes the clues of a line with black cells `m` into `line`: count and all 50 numbers.
+void cluesfrommask(LineMask m, CLUELINE& line);
 
 // --- The program's own generator (random.cpp) ---
 // Seeds the generator.

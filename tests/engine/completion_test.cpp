@@ -7,19 +7,16 @@
 
 using namespace tessels;
 
-// The straightforward check: derive every clue of the player's grid and compare.
+// The straightforward check: every cell decided and every line's runs, walked
+// cell by cell, equal to the puzzle's clues.
 static bool oraclesolved(const Game& g) {
-    static auto chk = makegame();
-    chk->xblocks = g.xblocks;
-    chk->yblocks = g.yblocks;
-    initclues(*chk, g.block, chk->vclueschk, chk->hclueschk, false);
     for (int x = 0; x < g.xblocks; x++)
         for (int y = 0; y < g.yblocks; y++)
             if (g.block[x][y] == CELL_EMPTY) return false;
     for (int x = 0; x < g.xblocks; x++)
-        if (clues(chk->vclueschk.line[x]) != clues(g.vclues.line[x])) return false;
+        if (referenceclues(g, g.block, true, x) != referenceclues(g, g.realblock, true, x)) return false;
     for (int y = 0; y < g.yblocks; y++)
-        if (clues(chk->hclueschk.line[y]) != clues(g.hclues.line[y])) return false;
+        if (referenceclues(g, g.block, false, y) != referenceclues(g, g.realblock, false, y)) return false;
     return true;
 }
 
@@ -57,8 +54,8 @@ TEST(CheckPattern, MatchesTheFullDerivationOnRandomGrids) {
     std::mt19937 rng(seed);
     Play p;
     for (int round = 0; round < 300; round++) {
-        p.g.xblocks = 1 + int(rng() % 12);
-        p.g.yblocks = 1 + int(rng() % 12);
+        p.g.xblocks = 1 + int(rng() % (round % 2 ? 12 : 100));
+        p.g.yblocks = 1 + int(rng() % (round % 3 ? 12 : 100));
         for (int x = 0; x < p.g.xblocks; x++)
             for (int y = 0; y < p.g.yblocks; y++) p.g.realblock[x][y] = rng() % 2;
         initclues(p.g, p.g.realblock, p.g.vclues, p.g.hclues, true);

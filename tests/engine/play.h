@@ -67,3 +67,28 @@ struct Play {
 };
 
 } // namespace tessels
+
+namespace tessels {
+
+// The runs of black cells of `cells`, walked one cell at a time: the reference
+// that the mask-based derivation must match.
+inline std::vector<int> referenceruns(const std::vector<int>& cells) {
+    std::vector<int> out;
+    int run = 0;
+    for (int c : cells) {
+        if (c == CELL_BLACK) run++;
+        else if (run) out.push_back(run), run = 0;
+    }
+    if (run) out.push_back(run);
+    return out;
+}
+
+// The reference runs of column x (column true) or row y of `grid` within xblocks x yblocks.
+inline std::vector<int> referenceclues(const Game& g, const Grid& grid, bool column, int index) {
+    std::vector<int> cells;
+    int n = column ? (index < g.xblocks ? g.yblocks : 0) : (index < g.yblocks ? g.xblocks : 0);
+    for (int i = 0; i < n; i++) cells.push_back(column ? grid[index][i] : grid[i][index]);
+    return referenceruns(cells);
+}
+
+} // namespace tessels
