@@ -51,9 +51,8 @@ struct DialogWorld {
     }
 };
 
-// Runs `act` on the next modal dialog once it is showing, then goes on polling no more.
-// Gives up after two seconds so that a dialog that never comes fails the test
-// instead of hanging it.
+// Runs `act` on the next modal dialog other than `notthis` once it is showing. Gives
+// up after two seconds; the test's own checks then fail.
 inline void onmodal(std::function<void(QWidget*)> act, QWidget* notthis = nullptr) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
@@ -64,6 +63,9 @@ inline void onmodal(std::function<void(QWidget*)> act, QWidget* notthis = nullpt
             auto keep = poll; // the closure ends the cycle that keeps it alive
             *poll = nullptr;
             act(w);
+            // A failed assertion inside `act` must not leave a dialog blocking the test.
+            for (int i = 0; i < 8 && testing::Test::HasFatalFailure() && QApplication::activeModalWidget(); i++)
+                QApplication::activeModalWidget()->close();
             return;
         }
         if (clock->elapsed() < 2000)
