@@ -1,9 +1,24 @@
 // Start-up of the program: the program directory, the game, the main window.
 #pragma once
 
+#include <QString>
+
 namespace tessels {
+
+struct Game;
+class QtShell;
+class MainWindow;
 
 // Runs the program; returns the exit code.
 int runapp(int argc, char** argv);
+
+// The start-up before the event loop, with `dir` as the program directory: the
+// folders, fonts, pictures, colours, settings, brushes, records and Challenge
+// tables, then the main window with the intro screen (not yet shown).
+MainWindow* startprogram(Game& g, QtShell& shell, const QString& dir);
+
+// Sets basedir, imagedir and gamedir to `dir` and nonodir to its "Puzzles" folder
+// (or `dir` when there is none); paths are cut to their fields.
+void initfolders(Game& g, const QString& dir);
 
 } // namespace tessels

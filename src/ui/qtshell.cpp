@@ -1,30 +1,134 @@
-// Placeholder: the main window's side of the shell comes with the application shell.
+// The main window's side of the shell: tick count, message boxes, menus, toolbar,
+// status window, intro and the records the core asks to be written.
 #include "ui/qtshell.h"
+
+#include "engine/model.h"
+#include "files/files.h"
+#include "ui/gamearea.h"
+#include "ui/gridsizewindow.h"
+#include "ui/mainwindow.h"
+#include "ui/statuswindow.h"
+#include "ui/toolbar.h"
+
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace tessels {
 
 QtShell::QtShell(Game& game) : g(game) { ticks.start(); }
-void QtShell::setBlockSizeBox(int) {}
-QWidget* QtShell::gameParent() { return nullptr; }
-void QtShell::layoutMain() {}
+
+void QtShell::setBlockSizeBox(int b) {
+    if (main) main->toolbar()->setblocksize(b);
+}
+
+QWidget* QtShell::gameParent() { return main ? main->client() : nullptr; }
+
+void QtShell::layoutMain() {
+    if (main) main->layoutclient();
+}
+
 uint32_t QtShell::now() { return static_cast<uint32_t>(ticks.elapsed()); }
-void QtShell::repaintStatusPosition(bool) {}
-void QtShell::repaintStatus() {}
-Answer QtShell::ask(const std::string&, const std::string&, Buttons b) { return b == Buttons::YesNo ? Answer::Yes : Answer::OK; }
-void QtShell::setMainEnabled(bool) {}
-void QtShell::installMenu(MenuBar) {}
-void QtShell::setMenuItemEnabled(MenuBar, int, bool) {}
-void QtShell::setMenuItemChecked(MenuBar, int, bool) {}
-void QtShell::setToolbarButtonEnabled(int, bool) {}
-void QtShell::showToolbar(bool) {}
-void QtShell::setChallengeToolbar(bool) {}
-void QtShell::destroyIntro() {}
-void QtShell::createIntro() {}
-void QtShell::gridSizeChanged() {}
-void QtShell::postCommand(int) {}
-void QtShell::saveSettings() {}
-void QtShell::saveHiscores() {}
-void QtShell::saveBestTimes() {}
-void QtShell::rewritePuzzle(const std::string&) {}
+
+void QtShell::repaintStatusPosition(bool) {
+    if (main) main->toolbar()->status()->update(StatusWindow::posrect());
+}
+
+void QtShell::repaintStatus() {
+    if (main) main->toolbar()->status()->update();
+}
+
+Answer QtShell::ask(const std::string& text, const std::string& caption, Buttons b) {
+    QMessageBox box(main);
+    box.setWindowTitle(QString::fromLocal8Bit(caption.c_str()));
+    box.setText(QString::fromLocal8Bit(text.c_str()));
+    switch (b) {
+    case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    }
+    int r = box.exec();
+    switch (r) {
+    case QMessageBox::Ok: return Answer::OK;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return b == Buttons::OK ? Answer::OK : b == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+void QtShell::setMainEnabled(bool enabled) {
+    if (main) main->setEnabled(enabled);
+}
+
+void QtShell::installMenu(MenuBar m) {
+    if (main) main->installmenu(m);
+}
+
+void QtShell::setMenuItemEnabled(MenuBar m, int command, bool enabled) {
+    if (main) main->setitemenabled(m, command, enabled);
+}
+
+void QtShell::setMenuItemChecked(MenuBar m, int command, bool checked) {
+    if (main) main->setitemchecked(m, command, checked);
+}
+
+void QtShell::setToolbarButtonEnabled(int command, bool enabled) {
+    if (main) main->toolbar()->setbuttonenabled(command, enabled);
+}
+
+void QtShell::showToolbar(bool show) {
+    if (!main) return;
+    main->toolbar()->setVisible(show);
+    main->toolbar()->syncgridsize();
+    main->layoutclient();
+}
+
+void QtShell::setChallengeToolbar(bool challenge) {
+    if (main) main->toolbar()->setchallenge(challenge);
+}
+
+void QtShell::destroyIntro() {
+    if (main)
+        main->destroyintro();
+    else
+        g.intro = false;
+}
+
+void QtShell::createIntro() {
+    if (main)
+        main->createintro();
+    else
+        g.intro = true;
+}
+
+void QtShell::gridSizeChanged() {
+    if (main) {
+        main->toolbar()->gridsize()->showsize();
+        main->toolbar()->status()->update();
+    }
+    if (area) {
+        area->refit(true);
+        area->autosizegrid();
+    }
+}
+
+void QtShell::postCommand(int command) {
+    if (main) main->postcommand(command);
+}
+
+void QtShell::saveSettings() { savesettings(g); }
+
+void QtShell::saveHiscores() { savehiscores(g.hiscore, hiscorespath(g)); }
+
+void QtShell::saveBestTimes() { savenonohiscores(g.nonohiscore, nonohiscorespath(g)); }
+
+void QtShell::rewritePuzzle(const std::string& path) { autosavepattern(g, path, g.xblocks, g.yblocks, g.realblock); }
 
 } // namespace tessels

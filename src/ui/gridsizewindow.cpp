@@ -1,0 +1,55 @@
+// The editor's grid-size window.
+#include "ui/gridsizewindow.h"
+
+#include "engine/engine.h"
+#include "ui/gamearea.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+#include "ui/toolbar.h"
+
+#include <QLabel>
+
+namespace tessels {
+
+GridSizeWindow::GridSizeWindow(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
+    auto* label = new QLabel("Grid size:", this);
+    label->setFont(res().MSSans8);
+    label->setGeometry(5, 6, 50, 20);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* by = new QLabel("x", this);
+    by->setFont(res().MSSans8);
+    by->setGeometry(100, 6, 10, 20);
+    by->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int xs[2] = {55, 115};
+    for (int i = 0; i < 2; i++) {
+        boxes[i] = new NumberBox(2, 99, this);
+        boxes[i]->setFont(res().MSSans8);
+        boxes[i]->setGeometry(xs[i], 3, 39, 20);
+        NumberBox* box = boxes[i];
+        connect(box, &NumberBox::changed, this, [this, box] { notice(box); });
+    }
+    showsize();
+}
+
+void GridSizeWindow::showsize() {
+    boxes[0]->setquietly(shell.g.xblocks);
+    boxes[1]->setquietly(shell.g.yblocks);
+}
+
+void GridSizeWindow::notice(NumberBox* reporter) {
+    if (reporter->number() < 2) return;
+    Game& g = shell.g;
+    saveundopos(g);
+    for (NumberBox* box : boxes)
+        if (box->number() < 2) box->setquietly(2);
+    g.xblocks = boxes[0]->applicable();
+    g.yblocks = boxes[1]->applicable();
+    if (shell.area) {
+        shell.area->refit(true);
+        shell.area->autosizegrid();
+    }
+    checkundopos(g);
+    shell.repaintStatus();
+}
+
+} // namespace tessels

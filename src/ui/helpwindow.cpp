@@ -1,0 +1,56 @@
+// The help viewer.
+#include "ui/helpwindow.h"
+
+#include "ui/mainwindow.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tessels {
+
+namespace {
+QPointer<HelpWindow> current;
+}
+
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setWindowTitle("Radoz Or Uveraza Help");
+    setAttribute(Qt::WA_DeleteOnClose);
+    view = new QTextBrowser(this);
+    view->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    resize(720, 540);
+}
+
+bool HelpWindow::open(const QString& file) {
+    QFileInfo info(file);
+    if (!info.isFile()) return false;
+    view->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    return true;
+}
+
+HelpWindow* helpwindow() { return current.data(); }
+
+void showhelp(QtShell& shell, const QString& topic) {
+    const QString folder = programpath(shell.g, HELPFOLDER);
+    const QString page = folder + "/" + topic;
+    if (!QFileInfo(page).isFile()) {
+        shell.ask("The help \"" + std::string(HELPFOLDER) + "\" (" + topic.toStdString() +
+                      ") was not found in the program folder.",
+                  "Help", Buttons::OK);
+        return;
+    }
+    if (!current) current = new HelpWindow(shell.main);
+    current->open(page);
+    current->show();
+    current->raise();
+    current->activateWindow();
+}
+
+} // namespace tessels

@@ -1,0 +1,132 @@
+// The intro screen.
+#include "ui/intro.h"
+
+#include "engine/model.h"
+#include "ui/resources.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace tessels {
+
+namespace {
+
+// Commands of the five buttons: new game, editor, Challenge, the help topic, Minegram.
+constexpr int BUTTONCOMMAND[5] = {64, 230, 203, 243, 250};
+const char* const BUTTONLABEL[5] = {"Start Game", "Editor", "Challenge", "How to Play", "Minegram"};
+
+// The logo window: the logo scaled to the intro's current tenths.
+class LogoWindow : public QWidget {
+public:
+    LogoWindow(const int& scale, QWidget* parent) : QWidget(parent), s(scale) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QPixmap& logo = res().logo;
+        if (logo.isNull()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRect(0, 0, logo.width() * s / 10, logo.height() * s / 10), logo);
+    }
+
+private:
+    const int& s;
+};
+
+void whitebackground(QWidget* w) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+IntroButton::IntroButton(int index, const QPixmap& picture, QWidget* parent)
+    : QWidget(parent), idx(index), pic(picture) {
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(BUTTONLABEL[index]);
+    resize(picturesize());
+}
+
+QSize IntroButton::picturesize() const { return pic.isNull() ? QSize(160, 70) : pic.size(); }
+
+void IntroButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!pic.isNull()) {
+        p.drawPixmap(0, 0, pic);
+        return;
+    }
+    // Without its picture the button still shows what it does.
+    p.fillRect(rect().adjusted(0, 0, -1, -1), QColor(151, 183, 255));
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setFont(res().ArialB12);
+    p.drawText(rect(), Qt::AlignCenter, BUTTONLABEL[idx]);
+}
+
+void IntroButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) Q_EMIT pressed(idx);
+}
+
+Intro::Intro(Game& game, std::function<void(int)> sendto, QWidget* parent)
+    : QWidget(parent), g(game), send(std::move(sendto)) {
+    whitebackground(this);
+    back = new QWidget(this);
+    whitebackground(back);
+    back->setGeometry(0, 0, 600, 440);
+    logownd = new LogoWindow(logoscale, back);
+    for (int i = 0; i < 5; i++) {
+        buttons[i] = new IntroButton(i, res().buttonpic[i], back);
+        connect(buttons[i], &IntroButton::pressed, this, &Intro::clicked);
+    }
+}
+
+QPoint Intro::buttonplace(int i, int wp, int w) {
+    switch (i) {
+    case 0: return {7 * wp / 24 - w / 2, 160};
+    case 1: return {17 * wp / 24 - w / 2, 160};
+    case 2: return {7 * wp / 24 - w / 2, 245};
+    case 3: return {wp / 2 - w / 2, 330};
+    default: return {17 * wp / 24 - w / 2, 245};
+    }
+}
+
+int Intro::logoscalefor(int w, int lw) {
+    for (int s = 10; s > 1; s--)
+        if (w > lw * s / 10) return s;
+    return 1;
+}
+
+void Intro::resizeEvent(QResizeEvent*) { relayout(); }
+
+void Intro::relayout() {
+    const int w = width(), h = height();
+    const QPixmap& logo = res().logo;
+    int s = logoscalefor(w, logo.width());
+    if (s != logoscale) {
+        logoscale = s;
+        logownd->update();
+    }
+    // The panel is 580 x 400, taller only when a button picture would be cut off.
+    int ph = PANELH;
+    for (IntroButton* b : buttons)
+        ph = std::max(ph, buttonplace(b->index(), PANELW, 0).y() + b->picturesize().height());
+    back->setGeometry(w / 2 - PANELW / 2, h / 2 - PANELH / 2, PANELW, ph);
+    const int lw = logo.width() * s / 10, lh = logo.height() * s / 10;
+    logownd->setGeometry(PANELW / 2 - logo.width() * s / 20 - 6, 5, lw, lh);
+    for (IntroButton* b : buttons) {
+        QSize size = b->picturesize();
+        b->setGeometry(QRect(buttonplace(b->index(), PANELW, size.width()), size));
+    }
+}
+
+void Intro::clicked(int index) {
+    if (index == 1) g.xblocks = g.yblocks = 20;
+    send(BUTTONCOMMAND[index]);
+}
+
+} // namespace tessels

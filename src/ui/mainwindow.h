@@ -1,0 +1,99 @@
+// The main window "Radoz Or Uveraza": the four menu bars, the accelerator keys, the
+// client area with the toolbar strip, the intro screen and the game's background
+// window, and the close question.
+#pragma once
+
+#include "engine/shell.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <map>
+#include <vector>
+
+class QMenu;
+class QAction;
+class QShortcut;
+
+namespace tessels {
+
+struct Game;
+class QtShell;
+class Toolbar;
+class Intro;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Makes the window with the intro screen, the hidden toolbar and the menu bar `menu`.
+    MainWindow(Game& g, QtShell& shell);
+    ~MainWindow() override;
+
+    Game& g;
+    QtShell& shell;
+
+    // The client area below the menu bar: parent of the toolbar, the intro and the game area.
+    QWidget* client() const { return clientarea; }
+    Toolbar* toolbar() const { return tools; }
+    Intro* intro() const;
+
+    // Carries out command `cmd` (the command table).
+    void command(int cmd);
+    // Queues command `cmd` for the event loop.
+    void postcommand(int cmd);
+
+    // Menus.
+    void installmenu(MenuBar m);
+    MenuBar currentmenu() const { return current; }
+    // The item of `command` in bar `m`, or null.
+    QAction* menuitem(MenuBar m, int command) const;
+    // The top-level popups of bar `m`.
+    const std::vector<QMenu*>& menus(MenuBar m) const;
+    // The core's enabling of an item; the item shows greyed while that or its command's
+    // condition says so.
+    void setitemenabled(MenuBar m, int command, bool enabled);
+    void setitemchecked(MenuBar m, int command, bool checked);
+    // Greys or enables the items of one popup for the current state.
+    void refreshmenu(QMenu* menu);
+
+    // Client layout: toolbar strip, status window, intro, background window.
+    void layoutclient();
+    void createintro();
+    void destroyintro();
+    // 600 x 440 while the intro shows, else 300 x 240.
+    void updateminimumsize();
+
+    // The close question; true when the player answered OK.
+    bool confirmclose();
+    // Milliseconds after the last resize step at which a resize counts as ended.
+    static constexpr int RESIZEEND_MS = 250;
+
+Q_SIGNALS:
+    // The close was confirmed and the settings written: the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Bar {
+        std::vector<QMenu*> menus;
+        std::map<int, QAction*> items;
+    };
+    void buildmenus();
+    void buildaccelerators();
+    void resizeended();
+
+    QWidget* clientarea = nullptr;
+    Toolbar* tools = nullptr;
+    QPointer<Intro> intrownd;
+    Bar bars[4];
+    MenuBar current = MenuBar::General;
+    std::vector<QShortcut*> accels;
+    QTimer resizetimer;
+    bool closing = false;
+};
+
+} // namespace tessels

@@ -1,0 +1,189 @@
+// The toolbar strip.
+#include "ui/toolbar.h"
+
+#include "engine/model.h"
+#include "ui/gridsizewindow.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+#include "ui/statuswindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace tessels {
+
+// --- NumberBox ---
+
+NumberBox::NumberBox(int low, int high, QWidget* parent) : QSpinBox(parent), lo(low), hi(high) {
+    setRange(lo, hi);
+    setAccelerated(false);
+    // Typing changes the line's text; stepping and setting change the value, whose
+    // text reaches the line with its signals blocked. Either is one notice.
+    connect(lineEdit(), &QLineEdit::textChanged, this, &NumberBox::notify);
+    connect(this, &QSpinBox::textChanged, this, &NumberBox::notify);
+}
+
+void NumberBox::notify() {
+    const QString text = lineEdit()->text();
+    if (text == notified) return;
+    notified = text;
+    Q_EMIT changed();
+}
+
+int NumberBox::number() const {
+    bool ok = false;
+    int n = lineEdit()->text().toInt(&ok);
+    return ok ? n : 0;
+}
+
+int NumberBox::applicable() const {
+    int n = number();
+    return n < lo ? 0 : std::min(n, hi);
+}
+
+void NumberBox::setnumber(int n) {
+    n = std::clamp(n, lo, hi);
+    setValue(n);
+    if (lineEdit()->text() != QString::number(n)) lineEdit()->setText(QString::number(n));
+}
+
+void NumberBox::setquietly(int n) {
+    QSignalBlocker a(this), b(lineEdit());
+    setValue(std::clamp(n, lo, hi));
+    lineEdit()->setText(QString::number(std::clamp(n, lo, hi)));
+    notified = lineEdit()->text();
+}
+
+QValidator::State NumberBox::validate(QString& text, int&) const {
+    if (text.size() > 3) return QValidator::Invalid;
+    for (QChar c : text)
+        if (!c.isDigit()) return QValidator::Invalid;
+    return text.isEmpty() || text.toInt() < lo ? QValidator::Intermediate : QValidator::Acceptable;
+}
+
+void NumberBox::fixup(QString& text) const {
+    bool ok = false;
+    int n = text.toInt(&ok);
+    text = QString::number(std::clamp(ok ? n : lo, lo, hi));
+}
+
+void NumberBox::focusOutEvent(QFocusEvent* event) {
+    int n = number();
+    if (n < lo || n > hi) {
+        int v = std::clamp(n, lo, hi);
+        setValue(v);
+        if (lineEdit()->text() != QString::number(v)) lineEdit()->setText(QString::number(v));
+    }
+    QSpinBox::focusOutEvent(event);
+}
+
+// --- Toolbar ---
+
+namespace {
+
+constexpr int BUTTONW = 23, BUTTONH = 22;
+
+QIcon standardicon(QStyle* style, int command) {
+    switch (command) {
+    case CMD_OPEN: return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case CMD_SAVE: return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case CMD_UNDO: return QIcon::fromTheme("edit-undo", style->standardIcon(QStyle::SP_ArrowBack));
+    default: return QIcon::fromTheme("edit-redo", style->standardIcon(QStyle::SP_ArrowForward));
+    }
+}
+
+} // namespace
+
+Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
+    setAutoFillBackground(false);
+    resize(600, HEIGHT);
+    // Places 1 and 2, six separators of 8 pixels holding "New", then places 9 and 10.
+    const struct { int command; int x; const char* tip; } pics[] = {
+        {CMD_OPEN, 0, "Open"}, {CMD_SAVE, BUTTONW, "Save"},
+        {CMD_UNDO, 2 * BUTTONW + 48, "Undo"}, {CMD_REDO, 3 * BUTTONW + 48, "Redo"}};
+    for (const auto& p : pics) {
+        auto* b = new QToolButton(this);
+        b->setAutoRaise(true);
+        b->setIcon(standardicon(style(), p.command));
+        b->setIconSize(QSize(16, 16));
+        b->setToolTip(p.tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(p.x, 2, BUTTONW, BUTTONH);
+        int cmd = p.command;
+        connect(b, &QToolButton::clicked, this, [this, cmd] { Q_EMIT command(cmd); });
+        buttons[cmd] = b;
+    }
+    buttons[CMD_UNDO]->setEnabled(false);
+    buttons[CMD_REDO]->setEnabled(false);
+
+    blocklabel = new QLabel("Block size:", this);
+    blocklabel->setFont(res().MSSans8);
+    blocklabel->setGeometry(155, 6, 55, 20);
+    blocklabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    blockbox = new NumberBox(7, 99, this);
+    blockbox->setFont(res().MSSans8);
+    blockbox->setGeometry(210, 3, 39, 20);
+    blockbox->setquietly(shell.g.blocksize);
+    connect(blockbox, &NumberBox::changed, this, [this] { Q_EMIT command(61); });
+
+    statuswnd = new StatusWindow(shell.g, this);
+    statuswnd->move(0, 2);
+
+    gridsizewnd = new GridSizeWindow(shell, this);
+    gridsizewnd->setGeometry(265, 0, 160, 26);
+    gridsizewnd->hide();
+
+    newbtn = new QPushButton("New", this);
+    newbtn->setFont(res().MSSans8);
+    newbtn->setFocusPolicy(Qt::NoFocus);
+    newbtn->setGeometry(52, 2, 36, 22);
+    connect(newbtn, &QPushButton::clicked, this, [this] { Q_EMIT command(64); });
+}
+
+QToolButton* Toolbar::button(int cmd) const {
+    auto it = buttons.find(cmd);
+    return it == buttons.end() ? nullptr : it->second;
+}
+
+void Toolbar::setbuttonenabled(int cmd, bool enabled) {
+    if (QToolButton* b = button(cmd)) b->setEnabled(enabled);
+}
+
+void Toolbar::setchallenge(bool challenge) {
+    setbuttonenabled(CMD_OPEN, !challenge);
+    setbuttonenabled(CMD_SAVE, !challenge);
+    if (challenge) {
+        newbtn->setGeometry(0, 2, 83, 22);
+        newbtn->setText("End Challenge");
+        newbtn->raise();
+    } else {
+        newbtn->setGeometry(52, 2, 36, 22);
+        newbtn->setText("New");
+    }
+}
+
+void Toolbar::setblocksize(int b) {
+    if (blockbox->number() != std::clamp(b, 7, 99)) blockbox->setnumber(b);
+}
+
+void Toolbar::syncgridsize() {
+    bool editor = shell.g.playing == PLAY_EDITOR;
+    if (editor) gridsizewnd->showsize();
+    gridsizewnd->setVisible(editor);
+}
+
+void Toolbar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().button());
+    p.setPen(palette().mid().color());
+    p.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+} // namespace tessels

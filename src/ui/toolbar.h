@@ -1,0 +1,94 @@
+// The toolbar strip along the top of the main window: open and save buttons, the
+// "New" push button, undo and redo, the block-size box, the editor's grid-size
+// window and the status window.
+#pragma once
+
+#include <QSpinBox>
+#include <QWidget>
+
+#include <map>
+
+class QPushButton;
+class QToolButton;
+class QLabel;
+
+namespace tessels {
+
+struct Game;
+class QtShell;
+class StatusWindow;
+class GridSizeWindow;
+
+// A number box with up-down arrows that takes digits only. The arrows keep lo..hi;
+// a typed number above hi counts as hi; on leaving the box a number below lo
+// becomes lo.
+class NumberBox : public QSpinBox {
+    Q_OBJECT
+public:
+    NumberBox(int lo, int hi, QWidget* parent);
+
+    // The number typed (0 for an empty box), not cut to the range.
+    int number() const;
+    // The number to apply: number() cut to hi, or 0 while it is below lo.
+    int applicable() const;
+    // Shows n (cut to lo..hi) without a notice.
+    void setquietly(int n);
+    // Shows n (cut to lo..hi) with a notice, like the arrows do.
+    void setnumber(int n);
+
+Q_SIGNALS:
+    // The box's text changed (typed, stepped or set).
+    void changed();
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void notify();
+
+    int lo, hi;
+    QString notified; // the text of the last notice
+};
+
+class Toolbar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int HEIGHT = 28;
+
+    Toolbar(QtShell& shell, QWidget* parent);
+
+    // The picture button sending `command` (65, 207, 220, 221); null for others.
+    QToolButton* button(int command) const;
+    QPushButton* newbutton() const { return newbtn; }
+    NumberBox* blocksizebox() const { return blockbox; }
+    StatusWindow* status() const { return statuswnd; }
+    GridSizeWindow* gridsize() const { return gridsizewnd; }
+
+    void setbuttonenabled(int command, bool enabled);
+    // Challenge look: "End Challenge" over the greyed open and save buttons; or back.
+    void setchallenge(bool challenge);
+    // Puts b into the block-size box, whose notice applies it.
+    void setblocksize(int b);
+    // Shows the grid-size window (with xblocks and yblocks) in the editor only.
+    void syncgridsize();
+
+Q_SIGNALS:
+    // A button or the block-size box (61) asks the main window for a command.
+    void command(int cmd);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QtShell& shell;
+    std::map<int, QToolButton*> buttons;
+    QPushButton* newbtn = nullptr;
+    QLabel* blocklabel = nullptr;
+    NumberBox* blockbox = nullptr;
+    StatusWindow* statuswnd = nullptr;
+    GridSizeWindow* gridsizewnd = nullptr;
+};
+
+} // namespace tessels

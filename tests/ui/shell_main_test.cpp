@@ -1,0 +1,310 @@
+// The main window: menu bars per play state, accelerator keys reaching their
+// commands under their conditions, the close question and the minimum sizes.
+#include "shell_support.h"
+
+#include "ui/commands.h"
+#include "ui/helpwindow.h"
+#include "ui/intro.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTextBrowser>
+
+namespace tessels {
+namespace {
+
+// The texts of a popup's items, separators as "-", submenus by title.
+QStringList itemtexts(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions()) out << (a->isSeparator() ? QString("-") : a->text());
+    return out;
+}
+
+QStringList bartitles(QMenuBar* bar) {
+    QStringList out;
+    for (QAction* a : bar->actions()) out << a->text();
+    return out;
+}
+
+TEST(ShellMenus, EachPlayStateShowsItsMenuBar) {
+    ShellWorld world;
+    QMenuBar* bar = world.w->menuBar();
+    struct Case {
+        int playing;
+        QStringList titles;
+    };
+    const Case cases[] = {
+        {PLAY_PUZZLE, {"File", "Options", "Game", "Editor", "Help"}},
+        {PLAY_RANDOM, {"File", "Options", "Game", "Editor", "Help"}},
+        {PLAY_RCHALLENGE, {"File", "Options", "Game", "Help"}},
+        {PLAY_PCHALLENGE, {"File", "Options", "Game", "Help"}},
+        {PLAY_NONE, {"File", "Options", "Editor", "Help"}},
+    };
+    EXPECT_EQ(bartitles(bar), QStringList({"File", "Options", "Editor", "Help"}));
+    for (const Case& c : cases) {
+        world.startpuzzle({"#.#", ".#.", "###"}, c.playing);
+        EXPECT_EQ(bartitles(bar), c.titles) << "playing " << c.playing;
+    }
+    world.editor();
+    EXPECT_EQ(world.w->currentmenu(), MenuBar::Editing);
+    EXPECT_EQ(bartitles(bar), QStringList({"File", "Options", "Editor", "Help"}));
+    EXPECT_EQ(itemtexts(world.w->menus(MenuBar::Editing)[2]),
+              QStringList({"&Create New Puzzle\tCtrl+C", "-", "Add White Border", "Crop Blank Edges", "In&vert",
+                           "&Fix Ambiguities\tCtrl+F", "-", "Edit Puzzle &Info\tCtrl+I", "-", "&Play Puzzle"}));
+}
+
+TEST(ShellMenus, FilePopupsListTheirItemsInOrder) {
+    ShellWorld world;
+    EXPECT_EQ(itemtexts(world.w->menus(MenuBar::General)[0]),
+              QStringList({"&Load Puzzle\tCtrl+L", "New &Random Puzzle\tCtrl+R", "New Puzzle From &Image", "-",
+                           "Load Saved Game\tCtrl+O", "-", "&Minegram", "-", "Challenge Mode", "-", "E&xit\tEsc"}));
+    EXPECT_EQ(itemtexts(world.w->menus(MenuBar::Challenge)[0]),
+              QStringList({"Change Stage", "&End Challenge", "-", "E&xit"}));
+    QMenu* minegram = world.w->menus(MenuBar::Playing)[0]->actions()[9]->menu();
+    ASSERT_NE(minegram, nullptr);
+    EXPECT_EQ(itemtexts(minegram), QStringList({"Beginner\tF6", "Intermediate\tF7", "Expert\tF8", "-", "Picture\tF9",
+                                                "-", "Best Times"}));
+}
+
+TEST(ShellMenus, EditThisPuzzleIsGreyedWhileTheEditorIsOn) {
+    ShellWorld world;
+    QAction* editthisitem = world.w->menuitem(MenuBar::General, 231);
+    ASSERT_NE(editthisitem, nullptr);
+    EXPECT_FALSE(editthisitem->isEnabled()); // starts greyed
+    world.startpuzzle({"##", "#."});
+    EXPECT_TRUE(editthisitem->isEnabled());
+    world.editor();
+    EXPECT_FALSE(editthisitem->isEnabled());
+}
+
+TEST(ShellMenus, CommandsWithoutTheirDialogAreGreyedInEveryBar) {
+    ShellWorld world;
+    for (MenuBar m : {MenuBar::General, MenuBar::Playing, MenuBar::Editing, MenuBar::Challenge})
+        for (int cmd : {211, 212, 224, 202, 214, 232})
+            if (QAction* a = world.w->menuitem(m, cmd)) {
+                world.w->setitemenabled(m, cmd, true); // the core enabling cannot bring them back
+                EXPECT_FALSE(a->isEnabled()) << "bar " << int(m) << " command " << cmd;
+            }
+}
+
+TEST(ShellMenus, ItemsWhoseConditionFailsShowGreyedWhenThePopupOpens) {
+    ShellWorld world;
+    world.startpuzzle({"##", "#."});
+    world.g->playing = PLAY_NONE; // the game ended; the playing menu stays
+    QMenu* file = world.w->menus(MenuBar::Playing)[0];
+    world.w->refreshmenu(file);
+    EXPECT_FALSE(world.w->menuitem(MenuBar::Playing, 207)->isEnabled()); // Save Game needs a game
+    EXPECT_TRUE(world.w->menuitem(MenuBar::Playing, 206)->isEnabled());
+}
+
+TEST(ShellMenus, AMenuItemRunsItsCommand) {
+    ShellWorld world;
+    world.w->menuitem(MenuBar::General, 230)->trigger(); // Create New Puzzle
+    EXPECT_EQ(world.g->playing, PLAY_EDITOR);
+}
+
+TEST(ShellKeys, KeysReachTheirCommandsWhateverHasTheFocus) {
+    ShellWorld world;
+    world.key(Qt::Key_C, Qt::ControlModifier); // Create New Puzzle
+    EXPECT_EQ(world.g->playing, PLAY_EDITOR);
+    EXPECT_EQ(world.w->currentmenu(), MenuBar::Editing);
+
+    // Invert (no key) and then Ctrl+Z take it back, with the focus in the grid-size box.
+    world.g->block[0][0] = CELL_BLACK;
+    world.w->menuitem(MenuBar::Editing, 235)->trigger();
+    EXPECT_EQ(world.g->block[0][0], CELL_EMPTY);
+    world.w->toolbar()->blocksizebox()->setFocus();
+    world.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(world.g->block[0][0], CELL_BLACK);
+}
+
+TEST(ShellKeys, UpAndDownStepTheBlockSizeWithinSevenToNinetyNine) {
+    struct Case {
+        int start;
+        Qt::Key key;
+        int expected;
+    };
+    const Case cases[] = {{14, Qt::Key_Up, 15}, {14, Qt::Key_Down, 13}, {99, Qt::Key_Up, 99}, {7, Qt::Key_Down, 7},
+                          {98, Qt::Key_Up, 99}, {8, Qt::Key_Down, 7}};
+    ShellWorld world;
+    world.g->autosize = 0; // a window resize would pick its own size
+    world.startpuzzle({"#.", ".#"});
+    NumberBox* box = world.w->toolbar()->blocksizebox();
+    for (const Case& c : cases) {
+        world.w->toolbar()->setblocksize(c.start);
+        ASSERT_EQ(world.g->blocksize, c.start);
+        box->setFocus(); // the box would step itself too: the key must count once
+        world.key(c.key);
+        EXPECT_EQ(world.g->blocksize, c.expected) << c.start;
+        EXPECT_EQ(box->number(), c.expected) << c.start;
+    }
+}
+
+TEST(ShellKeys, CtrlODependsOnThePlayState) {
+    struct Case {
+        int playing; // -1: the editor
+        QString expected; // title of the modal window, empty for none
+    };
+    const Case cases[] = {{-1, "Load Tessel"}, {PLAY_PUZZLE, "Load Game"}, {PLAY_NONE, "Load Game"},
+                          {PLAY_RCHALLENGE, ""}};
+    for (const Case& c : cases) {
+        ShellWorld world;
+        if (c.playing < 0)
+            world.editor();
+        else if (c.playing != PLAY_NONE)
+            world.startpuzzle({"#."}, c.playing);
+        auto seen = dismiss();
+        world.key(Qt::Key_O, Qt::ControlModifier);
+        waitfor([&] { return seen->shown; }, c.expected.isEmpty() ? 300 : 2000);
+        EXPECT_EQ(seen->title, c.expected) << c.playing;
+    }
+}
+
+TEST(ShellKeys, CtrlSDependsOnThePlayState) {
+    struct Case {
+        int playing;
+        QString expected;
+    };
+    const Case cases[] = {{-1, "Save Puzzle"}, {PLAY_PUZZLE, "Save Game"}, {PLAY_RANDOM, "Save Game"},
+                          {PLAY_NONE, ""}, {PLAY_PCHALLENGE, ""}};
+    for (const Case& c : cases) {
+        ShellWorld world;
+        if (c.playing < 0)
+            world.editor();
+        else if (c.playing != PLAY_NONE)
+            world.startpuzzle({"#."}, c.playing);
+        auto seen = dismiss();
+        world.key(Qt::Key_S, Qt::ControlModifier);
+        waitfor([&] { return seen->shown; }, c.expected.isEmpty() ? 300 : 2000);
+        EXPECT_EQ(seen->title, c.expected) << c.playing;
+    }
+}
+
+TEST(ShellKeys, F2OffersWhatFitsTheGame) {
+    {
+        ShellWorld world; // no game: the new-game chooser
+        auto seen = dismiss();
+        world.key(Qt::Key_F2);
+        waitfor([&] { return seen->shown; });
+        EXPECT_EQ(seen->title, "Start New Game");
+    }
+    {
+        ShellWorld world; // Challenge: end it, after asking
+        world.startpuzzle({"#."}, PLAY_RCHALLENGE);
+        auto seen = answer(QMessageBox::Cancel);
+        world.key(Qt::Key_F2);
+        waitfor([&] { return seen->shown; });
+        EXPECT_EQ(seen->title, "End Challenge");
+        EXPECT_EQ(seen->text, "Exit Challenge Mode?");
+        EXPECT_EQ(world.g->playing, PLAY_RCHALLENGE);
+    }
+    {
+        ShellWorld world; // Minegram Beginner: a new puzzle of the level without asking
+        world.startpuzzle({"#.", ".#"}, PLAY_RANDOM);
+        world.g->minesweeper = 1;
+        world.g->xblocks = world.g->yblocks = 9;
+        world.g->block[0][0] = CELL_MARKED;
+        world.key(Qt::Key_F2);
+        EXPECT_EQ(world.g->playing, PLAY_RANDOM);
+        EXPECT_EQ(world.g->minesweeper, 1);
+        EXPECT_EQ(world.g->block[0][0], CELL_EMPTY);
+    }
+}
+
+TEST(ShellClose, EscAsksAndCancelKeepsTheWindow) {
+    ShellWorld world;
+    QSignalSpy closed(world.w.get(), &MainWindow::closed);
+    auto seen = answer(QMessageBox::Cancel);
+    world.key(Qt::Key_Escape);
+    EXPECT_TRUE(seen->shown);
+    EXPECT_EQ(seen->title, "Exit Program");
+    EXPECT_EQ(seen->text, "Close Radoz or Uveraza?");
+    EXPECT_TRUE(world.w->isVisible());
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_FALSE(QFile::exists(world.path("WTessels.ini")));
+}
+
+TEST(ShellClose, OkClosesAndWritesTheSettings) {
+    ShellWorld world;
+    world.g->blocksize = 23;
+    QSignalSpy closed(world.w.get(), &MainWindow::closed);
+    auto seen = answer(QMessageBox::Ok);
+    world.w->menuitem(MenuBar::General, 209)->trigger(); // Exit
+    EXPECT_TRUE(seen->shown);
+    EXPECT_FALSE(world.w->isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    QFile ini(world.path("WTessels.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("23"));
+}
+
+TEST(ShellClose, TheCloseBoxAsksToo) {
+    ShellWorld world;
+    auto seen = answer(QMessageBox::Cancel);
+    EXPECT_FALSE(world.w->close());
+    EXPECT_EQ(seen->text, "Close Radoz or Uveraza?");
+}
+
+TEST(ShellWindow, MinimumSizeFollowsTheIntro) {
+    ShellWorld world;
+    world.w->resize(100, 100);
+    EXPECT_GE(world.w->width(), 600);
+    EXPECT_GE(world.w->height(), 440);
+    world.startpuzzle({"#."});
+    EXPECT_EQ(world.w->intro(), nullptr);
+    world.w->resize(100, 100);
+    EXPECT_EQ(world.w->size(), QSize(300, 240));
+}
+
+TEST(ShellWindow, TheGameAreaFillsTheClientBelowTheToolbarStrip) {
+    ShellWorld world;
+    world.startpuzzle({"#.#", "###"});
+    world.w->resize(700, 520);
+    waitfor([&] { return world.shell->area && world.shell->area->height() == world.w->client()->height() - 28; });
+    ASSERT_TRUE(world.shell->area);
+    EXPECT_EQ(world.shell->area->geometry(), QRect(0, 28, world.w->client()->width(), world.w->client()->height() - 28));
+    EXPECT_TRUE(world.w->toolbar()->isVisible());
+    EXPECT_EQ(world.w->toolbar()->geometry(), QRect(0, 0, world.w->client()->width(), 28));
+}
+
+TEST(ShellHelp, HelpOpensTheHomeTopicAndTheIntroTopic) {
+    ShellWorld world;
+    world.key(Qt::Key_F1);
+    ASSERT_NE(helpwindow(), nullptr);
+    EXPECT_TRUE(helpwindow()->isVisible());
+    EXPECT_TRUE(helpwindow()->browser()->source().toLocalFile().endsWith("rodevadi.ziv/index.htm"));
+    EXPECT_TRUE(helpwindow()->browser()->toPlainText().contains("Home topic"));
+    world.w->command(243);
+    EXPECT_TRUE(helpwindow()->browser()->toPlainText().contains("What is a Tessel"));
+    world.w->command(245); // no web page of our own yet: the local help
+    EXPECT_TRUE(helpwindow()->browser()->toPlainText().contains("Home topic"));
+}
+
+TEST(ShellHelp, AMissingHelpIsReported) {
+    ShellWorld world(false);
+    auto seen = answer(QMessageBox::Ok);
+    world.key(Qt::Key_F1);
+    EXPECT_TRUE(seen->shown);
+    EXPECT_TRUE(seen->text.contains("rodevadi.ziv"));
+    EXPECT_TRUE(helpwindow() == nullptr || !helpwindow()->isVisible());
+}
+
+TEST(ShellHelp, VersionInformationShowsThreeLines) {
+    ShellWorld world;
+    QStringList lines;
+    onmodal([&](QWidget* box) {
+        for (QLabel* l : box->findChildren<QLabel*>()) lines << l->text();
+        box->close();
+    });
+    world.w->menuitem(MenuBar::General, 244)->trigger();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Radoz or Uveraza");
+    EXPECT_EQ(lines[2], "Version 1.41");
+}
+
+} // namespace
+} // namespace tessels
