@@ -94,7 +94,8 @@ static void endminegram(Game& g, uint32_t elapsed) {
         c.layout = CongratsLayout::Short;
         c.highScoresButton = true;
         c.minegram = true;
-        c.timeLine = format("Minegram %s completed in a time of ", names[g.minesweeper - 1]) + formattime(elapsed) + ".";
+        c.timeLine = format("Minegram %s completed in a time of %s.", names[g.minesweeper - 1],
+                            formattime(elapsed).c_str());
         g.shell->showCongratulations(c);
         return;
     }

@@ -134,7 +134,8 @@ TEST(Reveal, AsksAndShowsTheSolution) {
         reveal(p.g, 1);
         EXPECT_TRUE(p.sh.saw("ask Quitter Alert!: Reveal solution?"));
         bool yes = a == Answer::Yes;
-        std::vector<std::string> expected = yes ? std::vector<std::string>{"#2", "2#"} : std::vector<std::string>{"2.", ".."};
+        using Rows = std::vector<std::string>;
+        Rows expected = yes ? Rows{"#2", "2#"} : Rows{"2.", ".."};
         EXPECT_EQ(p.rows(), expected);
         EXPECT_EQ(p.g.playing, yes ? PLAY_NONE : PLAY_RANDOM);
         EXPECT_EQ(p.g.timerwnd, !yes);
