@@ -10,19 +10,22 @@
 // block position are fixed behaviour. What makes this version fast is how a
 // position is examined, never which positions are visited:
 //  - every row and column is kept as a bit mask of its black cells, so the edge
-//    and touch pre-checks are a few word operations;
-//  - for the block size being scanned, every block position carries a class id
-//    (equal ids = equal black patterns), and each class keeps, per block column,
-//    a bit mask of the rows where it occurs. The partners B of A are then the
-//    set bits of A's class, walked in (X2, Y2) order, and P = Q is one AND with
-//    Q's class mask at column X;
+//    and touch pre-checks of a whole column of positions are a few word
+//    operations (planx);
 //  - the run-list comparison of a swapped line looks only at the runs that
-//    touch the two swapped segments (see swapkeepsruns), with no grid copy;
-//  - after a fix only the changed cells' masks and the class ids of the block
-//    positions covering them are updated.
-// Class ids compare black patterns; block equality compares raw values. When
-// the grid holds only 0 and 1 the two agree; otherwise every equality found
-// through the classes is confirmed (or refuted) on the raw values.
+//    touch the two swapped segments (swapkeepsruns), with no grid copy, and
+//    its results are remembered while the column X and the grid stay the same;
+//  - for the block size being scanned every position has its black pattern,
+//    and an index finds the blocks B equal to A without looking at the others:
+//    for small blocks, per block column and pattern the rows where it occurs;
+//    for larger ones, the positions of each pattern chained in scan order;
+//  - a position examined before (with no fix found) is examined again only
+//    against the partners whose lines changed since (see examine);
+//  - after a fix only the changed cells' masks, patterns and index entries
+//    are updated.
+// Patterns compare black cells; block equality compares raw values. When the
+// grid holds only 0 and 1 the two agree; otherwise every equality found
+// through the patterns is confirmed (or refuted) on the raw values.
 #include "making/making.h"
 
 #include "engine/engine.h"
@@ -55,6 +58,65 @@ int highestbit(u128 v) {
     return hi ? 127 - std::countl_zero(hi) : 63 - std::countl_zero(uint64_t(v));
 }
 
+// Single cells. Moving the black cell p of a line to the white cell q keeps the
+// run list exactly when (taking the run of p as [s, e]):
+//  - the whole run shifts by one: p = s and q = e+1 with e+2 white, or p = e and
+//    q = s-1 with s-2 white; or
+//  - p is a run of one that hops to q, whose neighbours are white once p has
+//    left, over runs that are all of length one.
+// Any other move changes the number of runs or, at the first run it touches,
+// that run's length: shrinking a run of two or more, or splitting one, leaves a
+// shorter run at its index that nothing before it can make up for.
+
+// Start and end of the run holding the black cell p.
+void runof(u128 b, int p, int& s, int& e) {
+    u128 white = ~b & lowbits(p);
+    s = white ? highestbit(white) + 1 : 0;
+    e = p + lowestbit(~(b >> p)) - 1;
+}
+
+// Cells whose two neighbours and themselves are white (cells beyond the line are white).
+u128 isolated(u128 b, int n) { return ~b & ~(b << 1) & ~(b >> 1) & lowbits(n); }
+
+// White cells q > p of a line of n cells to which its black cell p can move.
+u128 movesright(u128 b, int p, int n) {
+    int s, e;
+    runof(b, p, s, e);
+    u128 to = 0;
+    if (p == s && e + 1 < n && !((b >> (e + 2)) & 1)) to |= u128(1) << (e + 1);
+    if (s == e) {
+        u128 rest = b & ~(u128(1) << p);
+        u128 longstart = rest & (rest >> 1) & ~(rest << 1) & ~lowbits(p + 1);
+        int f = longstart ? lowestbit(longstart) : n;
+        to |= isolated(rest, n) & ~lowbits(p + 1) & lowbits(f);
+    }
+    return to;
+}
+
+// White cells q < p to which the black cell p can move.
+u128 movesleft(u128 b, int p, int n) {
+    int s, e;
+    runof(b, p, s, e);
+    u128 to = 0;
+    if (p == e && s >= 1 && (s < 2 || !((b >> (s - 2)) & 1))) to |= u128(1) << (s - 1);
+    if (s == e) {
+        u128 rest = b & ~(u128(1) << p);
+        u128 longend = rest & (rest << 1) & ~(rest >> 1) & lowbits(p);
+        int g = longend ? highestbit(longend) : -1;
+        to |= isolated(rest, n) & lowbits(p) & ~lowbits(g + 1);
+    }
+    return to;
+}
+
+// True when trading the cells p < q of the line `b` keeps its run list. Cells
+// beyond the line are white, so any length past its end will do for n.
+bool swapcellkeepsruns(u128 b, int p, int q) {
+    bool bp = (b >> p) & 1, bq = (b >> q) & 1;
+    if (bp == bq) return true;
+    if (bp) return (movesright(b, p, 127) >> q) & 1;
+    return (movesleft(b, q, 127) >> p) & 1;
+}
+
 // True when swapping the segments [s1, s1+len) and [s2, s2+len) of the line `b`
 // (s1 + len <= s2) leaves its run list unchanged.
 //
@@ -65,6 +127,7 @@ int highestbit(u128 v) {
 // lists are equal exactly when the runs in between (those reaching into
 // [s1-1, hi+1]) are equal in number and length, which is all that is walked.
 bool swapkeepsruns(u128 b, int s1, int s2, int len) {
+    if (len == 1) return swapcellkeepsruns(b, s1, s2);
     u128 m = lowbits(len);
     u128 seg1 = (b >> s1) & m, seg2 = (b >> s2) & m;
     if (seg1 == seg2) return true;
@@ -99,51 +162,57 @@ bool swapkeepsruns(u128 b, int s1, int s2, int len) {
     }
 }
 
-// Block positions of one class that lie in one block column x: bit y set for (x, y).
-struct Entry {
-    u128 rows;
-    int x;
-};
+
+// Bit y set when any of the bits y .. y+h-1 of `c` is set.
+u128 anywindow(u128 c, int h) {
+    for (int s = 1; s < h;) {
+        int step = std::min(s, h - s);
+        c |= c >> step;
+        s += step;
+    }
+    return c;
+}
+
+constexpr u128 ALL = ~u128(0);
+constexpr uint16_t NONE = 0xFFFF;
+constexpr int SMALLBITS = 8; // block areas up to this many cells use per-column pattern masks
 
 class Scan {
 public:
-    Scan(Game& g, int nx, int ny, Grid& grid) : g_(g), nx_(nx), ny_(ny), grid_(grid) {
-        pure_ = true;
-        for (int x = 0; x < nx; x++)
-            for (int y = 0; y < ny; y++) {
-                int32_t v = grid[x][y];
-                if (v != 0 && v != 1) pure_ = false;
-                if (v == CELL_BLACK) {
-                    rowb_[y] |= u128(1) << x;
-                    colb_[x] |= u128(1) << y;
-                }
-            }
-    }
-
+    Scan(Game& g, int nx, int ny, Grid& grid);
     bool run(Shell& sh, int& fixes);
 
 private:
-    static constexpr int TABLEBITS = 15;
+    static constexpr int TABLEBITS = 14;
     static constexpr int TABLESIZE = 1 << TABLEBITS;
-    static constexpr int MAXCLASSES = TABLESIZE * 3 / 4;
+    static constexpr int MAXCODES = TABLESIZE * 3 / 4;
 
+    // A black pattern of the hash table and the first block position holding it.
     struct Slot {
         uint32_t code = 0, stamp = 0;
-        int32_t id = 0;
+        uint16_t head = NONE;
     };
 
+    void setsize(int W, int H);
+    void planx(int X);
     bool examine(int X, int Y);
-    bool search(int X, int Y, u128 range, int& X2, int& Y2);
+    bool search(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
+    bool searchindex(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
+    bool searchdirect(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
+    bool searchcell(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
+    bool partner(int X, int Y, int x2, int y2);
+    void changedsince(uint32_t v, u128& rows, u128& cols);
     void dofix(int X, int Y, int X2, int Y2);
     void fix(int X, int Y, int X2, int Y2);
     void update(const std::vector<std::pair<int, int>>& changed);
 
     uint32_t blockcode(int X, int Y) const;
-    int classof(uint32_t code);
-    void build();
-    void addpos(int id, int X, int Y);
-    void removepos(int id, int X, int Y);
-    u128 rowsof(int id, int X) const;
+    bool edgesblack(uint32_t code) const;
+    void buildcodes();
+    void buildindex();
+    Slot* slot(uint32_t code, bool make);
+    void link(int pos, uint32_t code);
+    void unlink(int pos, uint32_t code);
 
     bool rawequal(int x1, int y1, int x2, int y2) const {
         for (int i = 0; i < W_; i++)
@@ -151,33 +220,116 @@ private:
                 if (grid_[x1 + i][y1 + j] != grid_[x2 + i][y2 + j]) return false;
         return true;
     }
-    // Rows r..r+H-1 keep their runs when the segments at X and X2 trade places.
-    bool rowskeep(int r, int X, int X2) const {
+    // Row r keeps its runs when its segments at X and x2 trade places.
+    bool rowok(int r, int X, int x2) {
+        if (rowstamp_[r][x2] != memostamp_) {
+            rowstamp_[r][x2] = memostamp_;
+            rowok_[r][x2] = swapkeepsruns(rowb_[r], X, x2, W_);
+        }
+        return rowok_[r][x2];
+    }
+    // Rows r..r+H-1 keep their runs when the blocks at X and x2 trade places.
+    bool rowsok(int r, int X, int x2) {
         for (int j = 0; j < H_; j++)
-            if (!swapkeepsruns(rowb_[r + j], X, X2, W_)) return false;
+            if (!rowok(r + j, X, x2)) return false;
         return true;
     }
-    // Columns c..c+W-1 keep their runs when the segments at Y and Y2 trade places.
+    // Columns c..c+W-1 keep their runs when the blocks at rows Y and Y2 trade places.
     bool colskeep(int c, int Y, int Y2) const {
         int lo = std::min(Y, Y2), hi = std::max(Y, Y2);
         for (int i = 0; i < W_; i++)
             if (!swapkeepsruns(colb_[c + i], lo, hi, H_)) return false;
         return true;
     }
+    // A's columns (column X on) keep their runs when the blocks at rows Y and y2 trade places.
+    bool colsofa(int X, int Y, int y2) {
+        if (colstamp_[Y][y2] != memostamp_) {
+            colstamp_[Y][y2] = memostamp_;
+            colok_[Y][y2] = colskeep(X, Y, y2);
+        }
+        return colok_[Y][y2];
+    }
 
     Game& g_;
     int nx_, ny_;
     Grid& grid_;
-    bool pure_;                                     // only 0 and 1 in the area
+    bool pure_ = true;                             // only 0 and 1 in the area
     u128 rowb_[MAXGRID] = {}, colb_[MAXGRID] = {}; // black cells of each row and column
-    int W_ = 0, H_ = 0;                             // block size being scanned
-    bool built_ = false;                            // classes are up to date for W_ x H_
-    uint16_t cls_[MAXGRID][MAXGRID] = {};           // class id of each block position
-    std::vector<std::vector<Entry>> classes_;       // per class, its block columns in order
-    int nclasses_ = 0;
-    Slot table_[TABLESIZE];                         // black pattern -> class id
+
+    // Fixes made so far, and the fix count at the last change of each line.
+    uint32_t version_ = 1;
+    uint32_t rowver_[MAXGRID] = {}, colver_[MAXGRID] = {};
+    uint32_t cachev_ = 0, cacheversion_ = 0; // changedsince(cachev_) as of cacheversion_
+    u128 cacherows_ = 0, cachecols_ = 0;
+    // Per block size and position: the fix count when it was last examined
+    // without finding a partner; 0 for never (or for a fix found).
+    std::vector<uint32_t> seen_;
+    std::vector<int> sizebase_;
+
+    // The block size being scanned and what is known about its positions.
+    int W_ = 0, H_ = 0, size_ = -1;
+    bool small_ = false;                   // W x H <= SMALLBITS
+    uint32_t edge_[4] = {};                // pattern bits of the first and last row and column
+    bool codes_ = false, index_ = false;   // code_ and the index are up to date
+    long directcost_ = 0;                  // work done by searches without the index
+    uint32_t code_[MAXGRID][MAXGRID] = {}; // black pattern of the block at each position
+    // Index of small sizes: the rows where block column x holds pattern c, and the
+    // block columns where pattern c occurs at all.
+    u128 rowsat_[MAXGRID][1 << SMALLBITS] = {};
+    u128 colsof_[1 << SMALLBITS] = {};
+    // Index of large sizes: positions (x * MAXGRID + y) whose pattern has black
+    // on every edge are chained in scan order, one chain per pattern; the table
+    // gives each pattern's first position.
+    uint16_t next_[MAXGRID * MAXGRID] = {}, prev_[MAXGRID * MAXGRID] = {};
+    Slot table_[TABLESIZE];
     uint32_t stamp_ = 0;
+    int ncodes_ = 0;
+
+    // The column X being scanned: positions that may be block A, and those whose
+    // search above (below) is not ruled out by black touching A from below (above).
+    u128 exam_ = 0, above_ = 0, below_ = 0;
+    // Trade results known for column X and the grid as it is (entries whose
+    // stamp equals memostamp_): row r with the block column x2, and A's
+    // columns between rows y and y2.
+    uint32_t memostamp_ = 0;
+    uint32_t rowstamp_[MAXGRID][MAXGRID] = {}, colstamp_[MAXGRID][MAXGRID] = {};
+    bool rowok_[MAXGRID][MAXGRID] = {}, colok_[MAXGRID][MAXGRID] = {};
 };
+
+Scan::Scan(Game& g, int nx, int ny, Grid& grid) : g_(g), nx_(nx), ny_(ny), grid_(grid) {
+    for (int x = 0; x < nx; x++)
+        for (int y = 0; y < ny; y++) {
+            int32_t v = grid[x][y];
+            if (v != 0 && v != 1) pure_ = false;
+            if (v == CELL_BLACK) {
+                rowb_[y] |= u128(1) << x;
+                colb_[x] |= u128(1) << y;
+            }
+        }
+    int total = 0;
+    for (int W = 1; W <= nx / 2; W++)
+        for (int H = 1; H <= ny / 2 && W * H <= 32; H++) {
+            sizebase_.push_back(total);
+            total += (nx - W + 1) * (ny - H + 1);
+        }
+    seen_.assign(total, 0);
+}
+
+// Starts the block size W x H: nothing is known about its patterns yet.
+void Scan::setsize(int W, int H) {
+    W_ = W;
+    H_ = H;
+    size_++;
+    if (size_ == int(sizebase_.size())) size_ = 0; // the next pass
+    small_ = W * H <= SMALLBITS;
+    codes_ = index_ = false;
+    directcost_ = 0;
+    edge_[0] = (uint32_t(1) << W) - 1;
+    edge_[1] = edge_[0] << ((H - 1) * W);
+    edge_[2] = 0;
+    for (int j = 0; j < H; j++) edge_[2] |= uint32_t(1) << (j * W);
+    edge_[3] = edge_[2] << (W - 1);
+}
 
 uint32_t Scan::blockcode(int X, int Y) const {
     uint32_t code = 0;
@@ -186,83 +338,184 @@ uint32_t Scan::blockcode(int X, int Y) const {
     return code;
 }
 
-// Class id of a black pattern, made on first sight; -1 when the table is full.
-int Scan::classof(uint32_t code) {
+// Whether each edge line of a block with this pattern holds a black cell. Block
+// A must pass, and so must B, which equals A; no other block is looked up by
+// pattern in the chains, so only passing blocks are chained.
+bool Scan::edgesblack(uint32_t code) const {
+    return (code & edge_[0]) && (code & edge_[1]) && (code & edge_[2]) && (code & edge_[3]);
+}
+
+// The table slot of a pattern; made when `make` (null when the table is full).
+Scan::Slot* Scan::slot(uint32_t code, bool make) {
     uint32_t h = (code * 0x9E3779B1u) >> (32 - TABLEBITS);
     for (;; h = (h + 1) & (TABLESIZE - 1)) {
         Slot& s = table_[h];
         if (s.stamp != stamp_) {
-            if (nclasses_ >= MAXCLASSES) return -1;
+            if (!make || ncodes_ >= MAXCODES) return nullptr;
+            ncodes_++;
             s.stamp = stamp_;
             s.code = code;
-            s.id = nclasses_++;
-            if (int(classes_.size()) < nclasses_) classes_.emplace_back();
-            classes_[s.id].clear();
-            return s.id;
+            s.head = NONE;
+            return &s;
         }
-        if (s.code == code) return s.id;
+        if (s.code == code) return &s;
     }
 }
 
-// Classes of every block position of size W_ x H_, column by column.
-void Scan::build() {
-    stamp_++;
-    nclasses_ = 0;
-    u128 m = lowbits(W_);
-    for (int X = 0; X <= nx_ - W_; X++) {
+// Puts position pos into the chain of its pattern, keeping scan order.
+void Scan::link(int pos, uint32_t code) {
+    Slot* s = slot(code, true);
+    if (!s) { // table full of stale patterns: rebuild when next needed
+        index_ = false;
+        return;
+    }
+    uint16_t before = NONE, after = s->head;
+    while (after != NONE && after < pos) {
+        before = after;
+        after = next_[after];
+    }
+    prev_[pos] = before;
+    next_[pos] = after;
+    if (before != NONE) next_[before] = uint16_t(pos);
+    else s->head = uint16_t(pos);
+    if (after != NONE) prev_[after] = uint16_t(pos);
+}
+
+void Scan::unlink(int pos, uint32_t code) {
+    uint16_t before = prev_[pos], after = next_[pos];
+    if (before != NONE) next_[before] = after;
+    else slot(code, false)->head = after;
+    if (after != NONE) prev_[after] = before;
+}
+
+// Patterns of every block position of size W_ x H_, rolled down one row at a time.
+void Scan::buildcodes() {
+    const int W = W_, H = H_;
+    const u128 m = lowbits(W);
+    const int shift = (H - 1) * W;
+    for (int X = 0; X <= nx_ - W; X++) {
         uint64_t code = blockcode(X, 0);
-        for (int Y = 0; Y <= ny_ - H_; Y++) {
-            if (Y > 0) // roll down one row
-                code = (code >> W_) | (uint64_t((rowb_[Y + H_ - 1] >> X) & m) << ((H_ - 1) * W_));
-            int id = classof(uint32_t(code));
-            assert(id >= 0); // at most 10000 positions
-            cls_[X][Y] = uint16_t(id);
-            std::vector<Entry>& e = classes_[id];
-            if (e.empty() || e.back().x != X) e.push_back({0, X});
-            e.back().rows |= u128(1) << Y;
+        code_[X][0] = uint32_t(code);
+        for (int Y = 1; Y <= ny_ - H; Y++) {
+            code = (code >> W) | (uint64_t((rowb_[Y + H - 1] >> X) & m) << shift);
+            code_[X][Y] = uint32_t(code);
         }
     }
-    built_ = true;
+    codes_ = true;
 }
 
-void Scan::addpos(int id, int X, int Y) {
-    std::vector<Entry>& e = classes_[id];
-    auto it = std::lower_bound(e.begin(), e.end(), X, [](const Entry& a, int x) { return a.x < x; });
-    if (it == e.end() || it->x != X) it = e.insert(it, Entry{0, X});
-    it->rows |= u128(1) << Y;
+void Scan::buildindex() {
+    const int W = W_, H = H_;
+    if (small_) {
+        const int ncodes = 1 << (W * H);
+        std::fill_n(colsof_, ncodes, u128(0));
+        for (int X = 0; X <= nx_ - W; X++) {
+            std::fill_n(rowsat_[X], ncodes, u128(0));
+            for (int Y = 0; Y <= ny_ - H; Y++) {
+                uint32_t c = code_[X][Y];
+                rowsat_[X][c] |= u128(1) << Y;
+                colsof_[c] |= u128(1) << X;
+            }
+        }
+    } else {
+        stamp_++;
+        ncodes_ = 0;
+        // Backwards, so that pushing in front keeps every chain in scan order.
+        for (int X = nx_ - W; X >= 0; X--)
+            for (int Y = ny_ - H; Y >= 0; Y--) {
+                if (!edgesblack(code_[X][Y])) continue;
+                int pos = X * MAXGRID + Y;
+                Slot* s = slot(code_[X][Y], true);
+                assert(s); // at most 10000 patterns
+                next_[pos] = s->head;
+                prev_[pos] = NONE;
+                if (s->head != NONE) prev_[s->head] = uint16_t(pos);
+                s->head = uint16_t(pos);
+            }
+    }
+    index_ = true;
 }
 
-void Scan::removepos(int id, int X, int Y) {
-    std::vector<Entry>& e = classes_[id];
-    auto it = std::lower_bound(e.begin(), e.end(), X, [](const Entry& a, int x) { return a.x < x; });
-    assert(it != e.end() && it->x == X);
-    it->rows &= ~(u128(1) << Y);
+// Which positions of column X can be block A, and which of them may search
+// above or below. Bit y of each mask stands for A at (X, y):
+//  - anyrow: row y holds black within the columns X..X+W-1;
+//  - the edges: rows y and y+H-1 (anyrow), columns X and X+W-1 over y..y+H-1;
+//  - the left touch: black in column X and X-1 in one of the rows y..y+H-1;
+//  - pairs: black at rows y and y+1 of one column within X..X+W-1, so A's last
+//    row touches black below when pairs has bit y+H-1, its first row touches
+//    black above when pairs has bit y-1. Rows beyond the grid are white.
+void Scan::planx(int X) {
+    const int W = W_, H = H_;
+    u128 anyrow = 0, pairs = 0;
+    for (int i = 0; i < W; i++) {
+        anyrow |= colb_[X + i];
+        pairs |= colb_[X + i] & (colb_[X + i] >> 1);
+    }
+    u128 edges = anyrow & (anyrow >> (H - 1)) & anywindow(colb_[X], H) & anywindow(colb_[X + W - 1], H);
+    u128 left = X > 0 ? anywindow(colb_[X] & colb_[X - 1], H) : 0;
+    exam_ = edges & ~left & lowbits(ny_ - H + 1);
+    above_ = ~(pairs >> (H - 1));
+    below_ = ~(pairs << 1);
+    memostamp_++;
 }
 
-// Rows at which block column X holds class id.
-u128 Scan::rowsof(int id, int X) const {
-    const std::vector<Entry>& e = classes_[id];
-    auto it = std::lower_bound(e.begin(), e.end(), X, [](const Entry& a, int x) { return a.x < x; });
-    return it != e.end() && it->x == X ? it->rows : 0;
+// Rows and columns changed by the fixes made since the fix count was v.
+void Scan::changedsince(uint32_t v, u128& rows, u128& cols) {
+    if (v != cachev_ || version_ != cacheversion_) {
+        cachev_ = v;
+        cacheversion_ = version_;
+        cacherows_ = cachecols_ = 0;
+        for (int y = 0; y < ny_; y++)
+            if (rowver_[y] > v) cacherows_ |= u128(1) << y;
+        for (int x = 0; x < nx_; x++)
+            if (colver_[x] > v) cachecols_ |= u128(1) << x;
+    }
+    rows = cacherows_;
+    cols = cachecols_;
 }
 
-// First partner (X2, Y2) in scan order with X2 >= X+W and Y2 among `range`.
-bool Scan::search(int X, int Y, u128 range, int& X2, int& Y2) {
-    int ca = cls_[X][Y];
-    const std::vector<Entry>& e = classes_[ca];
-    auto it = std::lower_bound(e.begin(), e.end(), X + W_, [](const Entry& a, int x) { return a.x < x; });
-    for (; it != e.end(); ++it) {
-        u128 cand = it->rows & range; // B = A
-        if (!cand) continue;
-        int x2 = it->x;
-        int cq = cls_[x2][Y];
-        if (cq == ca && (pure_ || rawequal(X, Y, x2, Y))) continue; // A = Q
-        cand &= rowsof(cq, X);                                     // P = Q
-        if (!cand || !rowskeep(Y, X, x2)) continue;
+// The rest of the partner test for (x2, y2), given B and P of the same black
+// pattern as A and Q: raw values and the runs of the lines the trade touches.
+bool Scan::partner(int X, int Y, int x2, int y2) {
+    if (!pure_ && (!rawequal(X, Y, x2, y2) || !rawequal(X, y2, x2, Y))) return false;
+    return colsofa(X, Y, y2) && rowsok(Y, X, x2) && rowsok(y2, X, x2) && colskeep(x2, Y, y2);
+}
+
+// First partner (X2, Y2) in scan order with X2 >= X+W and Y2 among `range`,
+// looking only at block columns x2 in xsel and, in the others, rows y2 in ysel.
+bool Scan::search(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2) {
+    if (W_ == 1 && H_ == 1) return searchcell(X, Y, range, xsel, ysel, X2, Y2);
+    if (!codes_) buildcodes();
+    if (!index_ && xsel != ALL) {
+        // Few changed lines: walking the selected partners directly is cheaper
+        // than indexing the whole size, until such walks add up to about as much.
+        u128 later = ~lowbits(X + W_) & lowbits(nx_ - W_ + 1);
+        long cost = long(std::popcount(uint64_t(xsel & later)) + std::popcount(uint64_t((xsel & later) >> 64))) * ny_ +
+                    long(std::popcount(uint64_t(ysel & range)) + std::popcount(uint64_t((ysel & range) >> 64))) * nx_;
+        if (directcost_ + cost < 4L * nx_ * ny_) {
+            directcost_ += cost;
+            return searchdirect(X, Y, range, xsel, ysel, X2, Y2);
+        }
+    }
+    if (!index_) buildindex();
+    return searchindex(X, Y, range, xsel, ysel, X2, Y2);
+}
+
+// Blocks of one cell: A is black, so B is black and P and Q are white and
+// equal, and every line of the trade moves one black cell. Q can only be one of
+// the cells A may move to along its row, and B one of those where column X's
+// black may move to, so only those are walked.
+bool Scan::searchcell(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2) {
+    u128 ymoves = movesright(colb_[X], Y, ny_) | movesleft(colb_[X], Y, ny_);
+    range &= ymoves & ~colb_[X]; // P white
+    for (u128 xs = movesright(rowb_[Y], X, nx_); xs; xs &= xs - 1) {
+        int x2 = lowestbit(xs);
+        u128 cand = range & colb_[x2] & (((xsel >> x2) & 1) ? ALL : ysel); // B black
         for (; cand; cand &= cand - 1) {
             int y2 = lowestbit(cand);
-            if (!pure_ && (!rawequal(X, Y, x2, y2) || !rawequal(X, y2, x2, Y))) continue;
-            if (rowskeep(y2, X, x2) && colskeep(X, Y, y2) && colskeep(x2, Y, y2)) {
+            if (!pure_ && grid_[X][y2] != grid_[x2][Y]) continue; // P = Q
+            if (swapcellkeepsruns(rowb_[y2], X, x2) &&
+                swapcellkeepsruns(colb_[x2], std::min(Y, y2), std::max(Y, y2))) {
                 X2 = x2;
                 Y2 = y2;
                 return true;
@@ -272,26 +525,97 @@ bool Scan::search(int X, int Y, u128 range, int& X2, int& Y2) {
     return false;
 }
 
-// Examines block A at (X, Y); true when a fix was made.
+bool Scan::searchdirect(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2) {
+    const uint32_t a = code_[X][Y];
+    range &= lowbits(ny_ - H_ + 1);
+    for (int x2 = X + W_; x2 <= nx_ - W_; x2++) {
+        u128 ys = range & (((xsel >> x2) & 1) ? ALL : ysel);
+        if (!ys) continue;
+        uint32_t q = code_[x2][Y];
+        if (q == a && (pure_ || rawequal(X, Y, x2, Y))) continue; // A = Q
+        for (; ys; ys &= ys - 1) {
+            int y2 = lowestbit(ys);
+            if (code_[x2][y2] == a && code_[X][y2] == q && partner(X, Y, x2, y2)) {
+                X2 = x2;
+                Y2 = y2;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Scan::searchindex(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2) {
+    const uint32_t a = code_[X][Y];
+    if (small_) {
+        // Block columns holding A's pattern, then the rows where B = A and P = Q.
+        for (u128 xs = colsof_[a] & ~lowbits(X + W_); xs; xs &= xs - 1) {
+            int x2 = lowestbit(xs);
+            u128 cand = rowsat_[x2][a] & range & (((xsel >> x2) & 1) ? ALL : ysel);
+            if (!cand) continue;
+            uint32_t q = code_[x2][Y];
+            if (q == a && (pure_ || rawequal(X, Y, x2, Y))) continue; // A = Q
+            cand &= rowsat_[X][q];                                     // P = Q
+            if (!cand || !rowsok(Y, X, x2)) continue;
+            for (; cand; cand &= cand - 1) {
+                int y2 = lowestbit(cand);
+                if (partner(X, Y, x2, y2)) {
+                    X2 = x2;
+                    Y2 = y2;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // The chain of A's pattern after A, in scan order.
+    for (int pos = next_[X * MAXGRID + Y]; pos != NONE; pos = next_[pos]) {
+        int x2 = pos / MAXGRID, y2 = pos % MAXGRID;
+        if (x2 < X + W_ || !((range >> y2) & 1) || !(((xsel >> x2) | (ysel >> y2)) & 1)) continue;
+        uint32_t q = code_[x2][Y];
+        if (code_[X][y2] != q) continue;                          // P = Q
+        if (q == a && (pure_ || rawequal(X, Y, x2, Y))) continue; // A = Q
+        if (partner(X, Y, x2, y2)) {
+            X2 = x2;
+            Y2 = y2;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Examines block A at (X, Y), one of the positions in exam_; true when a fix was made.
+//
+// A partner (x2, y2) is decided by the cells of the lines the trade touches:
+// rows Y.., y2.. and columns X.., x2... If A was examined before without a
+// fix, every partner failed then; when none of A's lines (nor the lines next to
+// them that the touch tests read) changed since, only partners whose own rows
+// or columns changed can have turned, so only those are tried. The first one
+// that holds is then still the first in scan order.
 bool Scan::examine(int X, int Y) {
     const int W = W_, H = H_;
-    u128 mw = lowbits(W), mh = lowbits(H);
-    // Each edge line holds a black cell.
-    if (!((rowb_[Y] >> X) & mw) || !((colb_[X] >> Y) & mh) || !((rowb_[Y + H - 1] >> X) & mw) ||
-        !((colb_[X + W - 1] >> Y) & mh))
-        return false;
-    // No black touches column X from the left.
-    if (X > 0 && ((colb_[X] & colb_[X - 1]) >> Y) & mh) return false;
-    if (!built_) build();
-    int X2, Y2;
+    uint32_t& seen = seen_[sizebase_[size_] + X * (ny_ - H + 1) + Y];
+    uint32_t since = seen;
+    seen = version_;
+    u128 xsel = ALL, ysel = ALL;
+    if (since) {
+        u128 rows, cols;
+        changedsince(since, rows, cols);
+        u128 arows = (lowbits(H + 2) << Y) >> 1, acols = (lowbits(W + 1) << X) >> 1;
+        if (!(rows & arows) && !(cols & acols)) {
+            xsel = anywindow(cols, W);
+            ysel = anywindow(rows, H);
+            if (!xsel && !ysel) return false;
+        }
+    }
+    int X2 = 0, Y2 = 0;
     bool found = false;
-    // Partners above, unless black touches A's last row from below.
-    if (!(Y + H < ny_ && ((rowb_[Y + H - 1] & rowb_[Y + H]) >> X) & mw) && Y - H >= 0)
-        found = search(X, Y, lowbits(Y - H + 1), X2, Y2);
-    // Partners below, unless black touches A's first row from above.
-    if (!found && !(Y > 0 && ((rowb_[Y] & rowb_[Y - 1]) >> X) & mw))
-        found = search(X, Y, ~lowbits(Y + H), X2, Y2);
-    if (found) dofix(X, Y, X2, Y2);
+    if (((above_ >> Y) & 1) && Y >= H) found = search(X, Y, lowbits(Y - H + 1), xsel, ysel, X2, Y2);
+    if (!found && ((below_ >> Y) & 1)) found = search(X, Y, ~lowbits(Y + H), xsel, ysel, X2, Y2);
+    if (found) {
+        seen = 0; // the partners after the one found were not tried
+        dofix(X, Y, X2, Y2);
+    }
     return found;
 }
 
@@ -332,7 +656,7 @@ void Scan::fix(int X, int Y, int X2, int Y2) {
     }
 }
 
-// Fixes the ambiguity and brings the masks and classes up to date.
+// Fixes the ambiguity and brings the masks, patterns and index up to date.
 void Scan::dofix(int X, int Y, int X2, int Y2) {
     const int corner[4][2] = {{X, Y}, {X2, Y}, {X, Y2}, {X2, Y2}};
     int32_t before[4][32];
@@ -347,11 +671,13 @@ void Scan::dofix(int X, int Y, int X2, int Y2) {
                 int x = corner[b][0] + i, y = corner[b][1] + j;
                 if (grid_[x][y] != before[b][i * H_ + j]) changed.emplace_back(x, y);
             }
+    version_++;
     update(changed);
 }
 
 void Scan::update(const std::vector<std::pair<int, int>>& changed) {
     for (auto [x, y] : changed) {
+        rowver_[y] = colver_[x] = version_; // raw values count even when black stays the same
         u128 bx = u128(1) << x, by = u128(1) << y;
         if (grid_[x][y] == CELL_BLACK) {
             rowb_[y] |= bx;
@@ -361,20 +687,25 @@ void Scan::update(const std::vector<std::pair<int, int>>& changed) {
             colb_[x] &= ~by;
         }
     }
-    if (!built_) return;
-    // Every block position covering a changed cell may have changed class.
+    if (!codes_) return;
+    // Every block position covering a changed cell may have a new pattern.
     for (auto [x, y] : changed)
         for (int X = std::max(0, x - W_ + 1); X <= std::min(x, nx_ - W_); X++)
             for (int Y = std::max(0, y - H_ + 1); Y <= std::min(y, ny_ - H_); Y++) {
-                int id = classof(blockcode(X, Y));
-                if (id < 0) { // table full of stale patterns: start afresh when next needed
-                    built_ = false;
-                    return;
+                uint32_t old = code_[X][Y], now = blockcode(X, Y);
+                if (old == now) continue;
+                code_[X][Y] = now;
+                if (!index_) continue;
+                if (small_) {
+                    u128 by = u128(1) << Y;
+                    if (!(rowsat_[X][old] &= ~by)) colsof_[old] &= ~(u128(1) << X);
+                    rowsat_[X][now] |= by;
+                    colsof_[now] |= u128(1) << X;
+                } else {
+                    int pos = X * MAXGRID + Y;
+                    if (edgesblack(old)) unlink(pos, old);
+                    if (edgesblack(now)) link(pos, now);
                 }
-                if (id == cls_[X][Y]) continue;
-                removepos(cls_[X][Y], X, Y);
-                addpos(id, X, Y);
-                cls_[X][Y] = uint16_t(id);
             }
 }
 
@@ -388,9 +719,7 @@ bool Scan::run(Shell& sh, int& fixes) {
         offset = 100 - 100 * scale;
         for (int W = 1; W <= nx / 2; W++) {
             for (int H = 1; H <= ny / 2 && W * H <= 32; H++) {
-                W_ = W;
-                H_ = H;
-                built_ = false;
+                setsize(W, H);
                 for (int X = 0; X <= nx - W; X++) {
                     if (W <= 2 && H <= 2) {
                         if (W == 1 && H == 1) current = float((90 * X) / (nx - W));
@@ -399,9 +728,11 @@ bool Scan::run(Shell& sh, int& fixes) {
                         else current = float((2 * X) / (nx - W) + 98);
                         sh.progressSet(int(offset) + int((current - previous) * scale));
                     }
-                    for (int Y = 0; Y <= ny - H; Y++) {
+                    planx(X);
+                    u128 todo = exam_; // bit 0: the position Y
+                    for (int Y = 0; Y <= ny - H; Y++, todo >>= 1) {
                         sh.progressPump();
-                        if (g_.cancel || !examine(X, Y)) continue;
+                        if (g_.cancel || !(todo & 1) || !examine(X, Y)) continue;
                         fixes++;
                         // The first fix of a pass re-plans the bar: the rest of this
                         // pass and one more full pass fill what is left of it.
@@ -412,7 +743,9 @@ bool Scan::run(Shell& sh, int& fixes) {
                         }
                         repeat = true;
                         result = true;
-                        Y = -1; // the same W, H and X again from the top
+                        planx(X);
+                        todo = exam_ << 1; // the same W, H and X again from the top
+                        Y = -1;
                     }
                 }
             }
