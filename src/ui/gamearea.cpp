@@ -183,8 +183,14 @@ void GameArea::autosizegrid() {
         int bx = (Wm - 160) / g.xblocks;
         if (!editor && bx * g.hclues.maxcount > 100) bx = (Wm - 60) / (g.hclues.maxcount + g.xblocks);
         int B = std::min(bx, by);
-        if (!editor) B = std::max(B, 12);
-        B = std::clamp(B, 7, 99);
+        // The margins above leave room for selectors outside the grid window; with
+        // them inside it (above the grid) the whole grid could miss by a few pixels,
+        // leaving a last row behind a scroll bar: take the largest size that fits.
+        const int S = stripsoutside(), floor = editor ? 7 : 12;
+        while (B > floor && (B * g.yblocks - 10 * S + 61 > height() - 81 || B * g.xblocks - 10 * S + 61 > Wm - 81) &&
+               !editor)
+            B--;
+        B = std::clamp(std::max(B, floor), 7, 99);
         g.blocksize = B;
         shell.setBlockSizeBox(B);
     }

@@ -122,6 +122,18 @@ TEST_F(GridTest, AutosizePicksABlockSizeWithinItsBounds) {
     }
 }
 
+TEST_F(GridTest, AutosizeShowsTheWholeGridWhereverTheSelectorsAre) {
+    g.autosize = 1;
+    for (int lineselpos : {0, 1, 2, 3}) {
+        g.lineselpos = lineselpos;
+        blank(*this, g, 10, 10);
+        flush();
+        EXPECT_EQ(g.showx, 10) << lineselpos;
+        EXPECT_EQ(g.showy, 10) << lineselpos;
+        EXPECT_FALSE(find("gvscroll")->isVisible()) << lineselpos;
+    }
+}
+
 TEST_F(GridTest, EveryFifthLineIsDoubledExceptInMinegramBeginner) {
     for (int request : {0, -1}) {
         g.minesweeper = request;
@@ -174,6 +186,54 @@ TEST(GridPaint, EachPatternDrawsInTheMiddleAndLeavesTheEdge) {
     drawpattern(dc, 0, 0, B, CELL_MARKED, 6);
     dc.end();
     EXPECT_EQ(img.pixelColor(7, 7), QColor(Qt::white)) << "no seventh pattern";
+}
+
+// The cell window's repaint merges cells into fewer strokes; drawing every cell on
+// its own and then the lines is the plain way it must match pixel for pixel.
+TEST(GridPaint, TheRepaintMatchesDrawingCellByCell) {
+    auto game = makegame();
+    Game& g = *game;
+    g.basedir = TESSELS_SOURCE_DIR "/data";
+    initresources(g);
+    srand(g, 11);
+    g.xblocks = 23;
+    g.yblocks = 17;
+    struct Look { int type1, type2, pattern1, pattern2; };
+    const Look looks[] = {{1, 2, 0, 0}, {2, 2, 3, 5}, {3, 3, 0, 0}, {1, 1, 0, 0}};
+    for (int B : {7, 14})
+        for (const Look& look : looks)
+            for (int rules : {RULES_STANDARD, RULES_ARCADE, RULES_MINESWEEPER}) {
+                g.blocksize = B;
+                g.crules = rules;
+                g.blocktype[1] = look.type1;
+                g.blocktype[2] = look.type2;
+                g.blocktypeinfo[1] = look.pattern1;
+                g.blocktypeinfo[2] = look.pattern2;
+                for (int x = 0; x < g.xblocks; x++)
+                    for (int y = 0; y < g.yblocks; y++) {
+                        int r = rand(g) % 10;
+                        g.block[x][y] = r < 4 ? r % 3 : r < 6 ? CELL_BLACK : r < 8 ? CELL_MARKED : r - 5;
+                    }
+                const QSize size(B * g.xblocks + 1, B * g.yblocks + 1);
+                for (QRect area : {QRect(QPoint(0, 0), size), QRect(B * 3 + 5, B * 2 - 1, B * 7, B * 5 + 3)}) {
+                    QImage fast(size, QImage::Format_RGB32), plain(size, QImage::Format_RGB32);
+                    fast.fill(Qt::red);
+                    plain.fill(Qt::red);
+                    QPainter a(&fast);
+                    a.setClipRect(area);
+                    paintcellarea(a, g, area);
+                    a.end();
+                    QPainter b(&plain);
+                    b.setClipRect(area);
+                    b.setPen(res().blackpen);
+                    for (int x = 0; x < g.xblocks; x++)
+                        for (int y = 0; y < g.yblocks; y++) drawblock(b, g, x, y);
+                    drawgridlines(b, g.xblocks, g.yblocks, B, false);
+                    b.end();
+                    EXPECT_EQ(fast, plain) << "B " << B << " look " << look.type1 << look.type2 << " rules " << rules
+                                           << " area " << area.x() << "," << area.y();
+                }
+            }
 }
 
 TEST(GridPaint, MiniRectanglesScaleTheGrid) {

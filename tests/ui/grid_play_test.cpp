@@ -87,7 +87,7 @@ TEST_F(GridTest, MinesweeperCellsAreRaisedUntilOpened) {
     EXPECT_EQ(g.block[1][1], CELL_MARKED);
     QWidget* w = cells();
     const int B = g.blocksize;
-    const QColor face = res().wgreybrush.color(), shadow = rgb(127, 127, 127);
+    const QColor face = res().greypen.color(), shadow = rgb(127, 127, 127);
     struct Probe { int x, y; QColor colour; const char* what; };
     const Probe probes[] = {
         {B + B / 2, B + B / 2, rgb(255, 255, 255), "opened cell inside"},

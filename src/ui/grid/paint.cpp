@@ -30,14 +30,17 @@ void lineto(QPainter& dc, int x0, int y0, int x1, int y1) {
 }
 
 // A raised, unopened cell under the minesweeper rules; `inset` 1 gives the
-// slightly sunk look of a crossed-out flag.
+// slightly sunk look of a crossed-out flag. The face takes the grey of the pen
+// that draws the mitre line across the cell, the classic button face, so that
+// the line shows only where it cuts the shadow's corners.
 void raised(QPainter& dc, int L, int T, int R, int D, int inset) {
     const Resources& r = res();
-    fill(dc, L + 1, T + 1, R, D, r.wgreybrush);
+    const QBrush face(r.greypen.color());
+    fill(dc, L + 1, T + 1, R, D, face);
     fill(dc, L + inset, D - 1, R, D, r.dgreybrush);
     fill(dc, R - 1, T + 1, R, D, r.dgreybrush);
     fill(dc, L + 1 + inset, T + 2, R, D, r.dgreybrush);
-    fill(dc, L + 1 + inset, T + 1 + inset, R - 2, D - 2, r.wgreybrush);
+    fill(dc, L + 1 + inset, T + 1 + inset, R - 2, D - 2, face);
     dc.setPen(r.greypen);
     lineto(dc, L, D - 1, R, T - 1);
     dc.setPen(r.blackpen);
@@ -47,26 +50,57 @@ void drawpic(QPainter& dc, const QPixmap& pic, int x, int y, int w, int h) {
     if (!pic.isNull() && w > 0 && h > 0) dc.drawPixmap(x, y, scaledpic(pic, w, h));
 }
 
-void minesweepercell(QPainter& dc, const Game& g, int v, int L, int T, int B) {
+// An unopened cell drawn stroke by stroke: plain (0), flagged (1) or crossed-out flag (4).
+void unopenedcell(QPainter& dc, int v, int L, int T, int B) {
+    const Resources& r = res();
+    int R = L + B, D = T + B;
+    if (v == CELL_WRONGFLAG) {
+        raised(dc, L, T, R, D, 1);
+        drawpic(dc, r.noflagpic, L + (B - 13) / 2, T + (B - 13) / 2, 15, 14);
+        return;
+    }
+    raised(dc, L, T, R, D, 0);
+    if (v == CELL_BLACK) drawpic(dc, r.flagpic, L + (B - 7) / 2, T + (B - 9) / 2, 8, 10);
+}
+
+// The inside of an unopened cell, drawn once per block size and kind and then
+// copied: a grid of raised cells is mostly these. What the strokes put on the grid
+// lines is left out, as the lines cover it.
+const QPixmap& unopenedtile(int v, int B) {
+    struct Tile {
+        int v, B;
+        qint64 pic;
+        QPixmap tile;
+    };
+    static std::vector<Tile> tiles;
+    const Resources& r = res();
+    qint64 pic = v == CELL_BLACK ? r.flagpic.cacheKey() : v == CELL_WRONGFLAG ? r.noflagpic.cacheKey() : 0;
+    for (const Tile& t : tiles)
+        if (t.v == v && t.B == B && t.pic == pic) return t.tile;
+    if (tiles.size() >= 12) tiles.erase(tiles.begin());
+    QPixmap tile(B - 1, B - 1); // opaque: the strokes cover every pixel
+    tile.fill(r.greypen.color());
+    QPainter dc(&tile);
+    dc.setPen(r.blackpen);
+    unopenedcell(dc, v, -1, -1, B);
+    dc.end();
+    tiles.push_back({v, B, pic, tile});
+    return tiles.back().tile;
+}
+
+void minesweepercell(QPainter& dc, int v, int L, int T, int B) {
     const Resources& r = res();
     int R = L + B, D = T + B;
     switch (v) {
-    case CELL_BLACK:
-        raised(dc, L, T, R, D, 0);
-        drawpic(dc, r.flagpic, L + (B - 7) / 2, T + (B - 9) / 2, 8, 10);
-        break;
     case CELL_MARKED: fill(dc, L + 1, T + 1, R, D, r.blockbrush[0]); break;
     case CELL_MINE:
         fill(dc, L + 1, T + 1, R, D, r.blockbrush[0]);
         drawpic(dc, r.minepic, L + (B - 11) / 2, T + (B - 11) / 2, 13, 13);
         break;
-    case CELL_WRONGFLAG:
-        raised(dc, L, T, R, D, 1);
-        drawpic(dc, r.noflagpic, L + (B - 13) / 2, T + (B - 13) / 2, 15, 14);
+    default:
+        if (B > 1) dc.drawPixmap(L + 1, T + 1, unopenedtile(v, B));
         break;
-    default: raised(dc, L, T, R, D, 0); break;
     }
-    (void)g;
 }
 
 } // namespace
@@ -128,7 +162,7 @@ void drawpattern(QPainter& dc, int L, int T, int B, int value, int pattern) {
 void drawcell(QPainter& dc, const Game& g, int v, int L, int T, int B) {
     if (v < CELL_EMPTY || v > CELL_WRONGFLAG) v = CELL_EMPTY;
     if (g.crules == RULES_MINESWEEPER) {
-        minesweepercell(dc, g, v, L, T, B);
+        minesweepercell(dc, v, L, T, B);
         return;
     }
     if (v == CELL_MINE) v = CELL_EMPTY;
@@ -173,15 +207,45 @@ void drawgridlines(QPainter& dc, int xb, int yb, int B, bool single) {
     }
 }
 
+// The value whose look a cell takes under standard and arcade rules.
+static int shownvalue(int v) {
+    if (v == CELL_WRONGFLAG) return CELL_MARKED;
+    return v == CELL_BLACK || v == CELL_MARKED ? v : CELL_EMPTY;
+}
+
 void paintcellarea(QPainter& dc, const Game& g, const QRect& area) {
     int B = g.blocksize;
     if (B <= 0) return;
-    dc.setPen(res().blackpen);
+    const Resources& r = res();
+    dc.setPen(r.blackpen);
     // Cell x owns the pixels B*x .. B*(x+1); a picture may reach the next line.
     int x0 = std::max(0, (area.left() - 1) / B), x1 = std::min(g.xblocks - 1, area.right() / B);
     int y0 = std::max(0, (area.top() - 1) / B), y1 = std::min(g.yblocks - 1, area.bottom() / B);
-    for (int x = x0; x <= x1; x++)
-        for (int y = y0; y <= y1; y++) drawblock(dc, g, x, y);
+    if (g.crules == RULES_MINESWEEPER || g.blocktype[0] != 1) {
+        for (int x = x0; x <= x1; x++)
+            for (int y = y0; y <= y1; y++) drawblock(dc, g, x, y);
+    } else if (x0 <= x1 && y0 <= y1) {
+        // The same pixels as drawing every cell, in fewer strokes: undecided cells are
+        // the background, filled at once, and a run of cells of one solid colour down a
+        // column is one rectangle; the grid lines drawn last cover the joins.
+        fill(dc, B * x0, B * y0, B * (x1 + 1) + 1, B * (y1 + 1) + 1, r.blockbrush[0]);
+        for (int x = x0; x <= x1; x++) {
+            for (int y = y0; y <= y1;) {
+                int v = shownvalue(g.block[x][y]);
+                if (v == CELL_EMPTY) {
+                    y++;
+                } else if (g.blocktype[v] != 1) {
+                    drawcell(dc, g, v, B * x, B * y, B);
+                    y++;
+                } else {
+                    int end = y + 1;
+                    while (end <= y1 && shownvalue(g.block[x][end]) == v) end++;
+                    fill(dc, B * x + 1, B * y + 1, B * x + B, B * end, r.blockbrush[v]);
+                    y = end;
+                }
+            }
+        }
+    }
     drawgridlines(dc, g.xblocks, g.yblocks, B, g.minesweeper == 1);
 }
 
