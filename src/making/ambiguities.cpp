@@ -194,6 +194,7 @@ private:
     };
 
     void setsize(int W, int H);
+    u128 edgemask(int X) const;
     void planx(int X);
     bool examine(int X, int Y);
     bool search(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
@@ -213,6 +214,15 @@ private:
     Slot* slot(uint32_t code, bool make);
     void link(int pos, uint32_t code);
     void unlink(int pos, uint32_t code);
+
+    u128& rowsat(int X, uint32_t c) {
+        if (rowsatstamp_[X][c] != smallstamp_) {
+            rowsatstamp_[X][c] = smallstamp_;
+            rowsat_[X][c] = 0;
+        }
+        return rowsat_[X][c];
+    }
+    uint32_t slice(int X, int y) const { return uint32_t((rowb_[y] >> X) & lowbits(W_)); }
 
     bool rawequal(int x1, int y1, int x2, int y2) const {
         for (int i = 0; i < W_; i++)
@@ -275,8 +285,13 @@ private:
     uint32_t code_[MAXGRID][MAXGRID] = {}; // black pattern of the block at each position
     // Index of small sizes: the rows where block column x holds pattern c, and the
     // block columns where pattern c occurs at all.
+    // (An entry of rowsat_ counts only when its stamp is smallstamp_.)
     u128 rowsat_[MAXGRID][1 << SMALLBITS] = {};
+    uint32_t rowsatstamp_[MAXGRID][1 << SMALLBITS] = {}, smallstamp_ = 0;
     u128 colsof_[1 << SMALLBITS] = {};
+    // The W-cell slice of row y starting at column X, for the width sliceW_.
+    uint32_t slice_[MAXGRID][MAXGRID] = {};
+    int sliceW_ = 0;
     // Index of large sizes: positions (x * MAXGRID + y) whose pattern has black
     // on every edge are chained in scan order, one chain per pattern; the table
     // gives each pattern's first position.
@@ -324,7 +339,7 @@ void Scan::setsize(int W, int H) {
     small_ = W * H <= SMALLBITS;
     codes_ = index_ = false;
     directcost_ = 0;
-    edge_[0] = (uint32_t(1) << W) - 1;
+    edge_[0] = uint32_t((uint64_t(1) << W) - 1);
     edge_[1] = edge_[0] << ((H - 1) * W);
     edge_[2] = 0;
     for (int j = 0; j < H; j++) edge_[2] |= uint32_t(1) << (j * W);
@@ -333,8 +348,7 @@ void Scan::setsize(int W, int H) {
 
 uint32_t Scan::blockcode(int X, int Y) const {
     uint32_t code = 0;
-    u128 m = lowbits(W_);
-    for (int j = 0; j < H_; j++) code |= uint32_t((rowb_[Y + j] >> X) & m) << (j * W_);
+    for (int j = 0; j < H_; j++) code |= slice_[X][Y + j] << (j * W_);
     return code;
 }
 
@@ -391,13 +405,17 @@ void Scan::unlink(int pos, uint32_t code) {
 // Patterns of every block position of size W_ x H_, rolled down one row at a time.
 void Scan::buildcodes() {
     const int W = W_, H = H_;
-    const u128 m = lowbits(W);
     const int shift = (H - 1) * W;
+    if (sliceW_ != W) {
+        sliceW_ = W;
+        for (int X = 0; X <= nx_ - W; X++)
+            for (int y = 0; y < ny_; y++) slice_[X][y] = slice(X, y);
+    }
     for (int X = 0; X <= nx_ - W; X++) {
         uint64_t code = blockcode(X, 0);
         code_[X][0] = uint32_t(code);
         for (int Y = 1; Y <= ny_ - H; Y++) {
-            code = (code >> W) | (uint64_t((rowb_[Y + H - 1] >> X) & m) << shift);
+            code = (code >> W) | (uint64_t(slice_[X][Y + H - 1]) << shift);
             code_[X][Y] = uint32_t(code);
         }
     }
@@ -407,23 +425,22 @@ void Scan::buildcodes() {
 void Scan::buildindex() {
     const int W = W_, H = H_;
     if (small_) {
-        const int ncodes = 1 << (W * H);
-        std::fill_n(colsof_, ncodes, u128(0));
-        for (int X = 0; X <= nx_ - W; X++) {
-            std::fill_n(rowsat_[X], ncodes, u128(0));
+        smallstamp_++;
+        std::fill_n(colsof_, 1 << (W * H), u128(0));
+        for (int X = 0; X <= nx_ - W; X++)
             for (int Y = 0; Y <= ny_ - H; Y++) {
                 uint32_t c = code_[X][Y];
-                rowsat_[X][c] |= u128(1) << Y;
+                rowsat(X, c) |= u128(1) << Y;
                 colsof_[c] |= u128(1) << X;
             }
-        }
     } else {
         stamp_++;
         ncodes_ = 0;
         // Backwards, so that pushing in front keeps every chain in scan order.
         for (int X = nx_ - W; X >= 0; X--)
-            for (int Y = ny_ - H; Y >= 0; Y--) {
-                if (!edgesblack(code_[X][Y])) continue;
+            for (u128 ys = edgemask(X); ys; ys &= ~(u128(1) << highestbit(ys))) {
+                int Y = highestbit(ys);
+                assert(edgesblack(code_[X][Y]));
                 int pos = X * MAXGRID + Y;
                 Slot* s = slot(code_[X][Y], true);
                 assert(s); // at most 10000 patterns
@@ -436,22 +453,28 @@ void Scan::buildindex() {
     index_ = true;
 }
 
+// Positions (X, y) whose block has black on each of its four edge lines; anyrow
+// has bit y when row y holds black within the columns X..X+W-1.
+u128 Scan::edgemask(int X) const {
+    const int W = W_, H = H_;
+    u128 anyrow = 0;
+    for (int i = 0; i < W; i++) anyrow |= colb_[X + i];
+    u128 edges = anyrow & (anyrow >> (H - 1)) & anywindow(colb_[X], H) & anywindow(colb_[X + W - 1], H);
+    return edges & lowbits(ny_ - H + 1);
+}
+
 // Which positions of column X can be block A, and which of them may search
 // above or below. Bit y of each mask stands for A at (X, y):
-//  - anyrow: row y holds black within the columns X..X+W-1;
-//  - the edges: rows y and y+H-1 (anyrow), columns X and X+W-1 over y..y+H-1;
+//  - the edges (edgemask);
 //  - the left touch: black in column X and X-1 in one of the rows y..y+H-1;
 //  - pairs: black at rows y and y+1 of one column within X..X+W-1, so A's last
 //    row touches black below when pairs has bit y+H-1, its first row touches
 //    black above when pairs has bit y-1. Rows beyond the grid are white.
 void Scan::planx(int X) {
     const int W = W_, H = H_;
-    u128 anyrow = 0, pairs = 0;
-    for (int i = 0; i < W; i++) {
-        anyrow |= colb_[X + i];
-        pairs |= colb_[X + i] & (colb_[X + i] >> 1);
-    }
-    u128 edges = anyrow & (anyrow >> (H - 1)) & anywindow(colb_[X], H) & anywindow(colb_[X + W - 1], H);
+    u128 pairs = 0;
+    for (int i = 0; i < W; i++) pairs |= colb_[X + i] & (colb_[X + i] >> 1);
+    u128 edges = edgemask(X);
     u128 left = X > 0 ? anywindow(colb_[X] & colb_[X - 1], H) : 0;
     exam_ = edges & ~left & lowbits(ny_ - H + 1);
     above_ = ~(pairs >> (H - 1));
@@ -551,11 +574,11 @@ bool Scan::searchindex(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, 
         // Block columns holding A's pattern, then the rows where B = A and P = Q.
         for (u128 xs = colsof_[a] & ~lowbits(X + W_); xs; xs &= xs - 1) {
             int x2 = lowestbit(xs);
-            u128 cand = rowsat_[x2][a] & range & (((xsel >> x2) & 1) ? ALL : ysel);
+            u128 cand = rowsat(x2, a) & range & (((xsel >> x2) & 1) ? ALL : ysel);
             if (!cand) continue;
             uint32_t q = code_[x2][Y];
             if (q == a && (pure_ || rawequal(X, Y, x2, Y))) continue; // A = Q
-            cand &= rowsat_[X][q];                                     // P = Q
+            cand &= rowsat(X, q);                                     // P = Q
             if (!cand || !rowsok(Y, X, x2)) continue;
             for (; cand; cand &= cand - 1) {
                 int y2 = lowestbit(cand);
@@ -687,6 +710,10 @@ void Scan::update(const std::vector<std::pair<int, int>>& changed) {
             colb_[x] &= ~by;
         }
     }
+    if (sliceW_)
+        for (auto [x, y] : changed)
+            for (int X = std::max(0, x - sliceW_ + 1); X <= std::min(x, nx_ - sliceW_); X++)
+                slice_[X][y] = uint32_t((rowb_[y] >> X) & lowbits(sliceW_));
     if (!codes_) return;
     // Every block position covering a changed cell may have a new pattern.
     for (auto [x, y] : changed)
@@ -698,8 +725,8 @@ void Scan::update(const std::vector<std::pair<int, int>>& changed) {
                 if (!index_) continue;
                 if (small_) {
                     u128 by = u128(1) << Y;
-                    if (!(rowsat_[X][old] &= ~by)) colsof_[old] &= ~(u128(1) << X);
-                    rowsat_[X][now] |= by;
+                    if (!(rowsat(X, old) &= ~by)) colsof_[old] &= ~(u128(1) << X);
+                    rowsat(X, now) |= by;
                     colsof_[now] |= u128(1) << X;
                 } else {
                     int pos = X * MAXGRID + Y;
@@ -729,10 +756,17 @@ bool Scan::run(Shell& sh, int& fixes) {
                         sh.progressSet(int(offset) + int((current - previous) * scale));
                     }
                     planx(X);
-                    u128 todo = exam_; // bit 0: the position Y
-                    for (int Y = 0; Y <= ny - H; Y++, todo >>= 1) {
+                    for (int Y = 0; Y <= ny - H;) {
+                        // Pump through the positions that cannot be block A.
+                        u128 rest = exam_ & ~lowbits(Y);
+                        int next = rest ? lowestbit(rest) : ny - H + 1;
+                        for (; Y < next; Y++) sh.progressPump();
+                        if (Y > ny - H) break;
                         sh.progressPump();
-                        if (g_.cancel || !(todo & 1) || !examine(X, Y)) continue;
+                        if (g_.cancel || !examine(X, Y)) {
+                            Y++;
+                            continue;
+                        }
                         fixes++;
                         // The first fix of a pass re-plans the bar: the rest of this
                         // pass and one more full pass fill what is left of it.
@@ -744,8 +778,7 @@ bool Scan::run(Shell& sh, int& fixes) {
                         repeat = true;
                         result = true;
                         planx(X);
-                        todo = exam_ << 1; // the same W, H and X again from the top
-                        Y = -1;
+                        Y = 0; // the same W, H and X again from the top
                     }
                 }
             }

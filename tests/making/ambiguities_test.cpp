@@ -99,6 +99,10 @@ TEST(Ambiguities, MatchesOracle) {
         int ny = s.lo + int(rng() % unsigned(s.hi - s.lo + 1));
         if (rng() % 12 == 0) nx = 1 + int(rng() % 3); // narrow
         if (s.hi == 40) ny = std::max(1, ny / 2 - int(rng() % 8)); // keep the oracle's time in bounds
+        if (rng() % 16 == 0) { // up to the full width, with the widest blocks
+            nx = 60 + int(rng() % 41);
+            ny = 2 + int(rng() % 3);
+        }
         if (rng() % 2) std::swap(nx, ny);
         int method = int(rng() % 4); // 3: any other value moves
         int cancel = rng() % 10 == 0 ? int(rng() % 2000) : -1;
