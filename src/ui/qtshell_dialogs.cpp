@@ -9,6 +9,7 @@
 #include "ui/dialogs/congratsdialog.h"
 #include "ui/dialogs/namedialog.h"
 #include "ui/dialogs/progressdialog.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,8 +18,9 @@ namespace tessels {
 
 // The window a dialog of the end of a game is owned by: an open modal dialog,
 // else the main window, else the active window.
-static QWidget* dialogowner(QtShell&) {
+static QWidget* dialogowner(QtShell& shell) {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (shell.main) return shell.main;
     return QApplication::activeWindow();
 }
 

@@ -1,9 +1,11 @@
 // The Challenge stage chooser and the stage information dialogs.
 #include "dialogs_support.h"
 
+#include "engine/engine.h"
 #include "files/files.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/challengedialog.h"
+#include "ui/mainwindow.h"
 
 #include <QLabel>
 #include <QTest>
@@ -63,7 +65,7 @@ TEST_F(Challenge, RandomStageInformation) {
     ChallengeDialog d(*w.shell, nullptr);
     d.show();
     for (const Case& k : cases) {
-        onmodal(
+        whenmodal(
             [&](QWidget* m) {
                 auto* info = qobject_cast<ChallengeInfoDialog*>(m);
                 ASSERT_NE(info, nullptr);
@@ -91,7 +93,7 @@ TEST_F(Challenge, PictureStageInformationAndPlay) {
     ChallengeDialog d(*w.shell, nullptr);
     d.show();
     for (const Case& k : cases) {
-        onmodal(
+        whenmodal(
             [&](QWidget* m) {
                 auto* info = qobject_cast<ChallengeInfoDialog*>(m);
                 ASSERT_NE(info, nullptr);
@@ -108,7 +110,7 @@ TEST_F(Challenge, PictureStageInformationAndPlay) {
         EXPECT_EQ(w.g->playing, PLAY_NONE);
     }
 
-    onmodal(
+    whenmodal(
         [&](QWidget* m) {
             auto* info = qobject_cast<ChallengeInfoDialog*>(m);
             ASSERT_NE(info, nullptr);
@@ -129,10 +131,10 @@ TEST_F(Challenge, PictureStageInformationAndPlay) {
 }
 
 TEST_F(Challenge, PlayingARandomStageStartsItUnderArcadeRules) {
-    onmodal([](QWidget* chooser) {
+    whenmodal([](QWidget* chooser) {
         auto* d = qobject_cast<ChallengeDialog*>(chooser);
         ASSERT_NE(d, nullptr);
-        onmodal([](QWidget* m) { QTest::mouseClick(qobject_cast<ChallengeInfoDialog*>(m)->playButton(), Qt::LeftButton); },
+        whenmodal([](QWidget* m) { QTest::mouseClick(qobject_cast<ChallengeInfoDialog*>(m)->playButton(), Qt::LeftButton); },
                 d);
         QTest::mouseClick(d->stageButton(false, 0), Qt::LeftButton);
     });
@@ -154,11 +156,11 @@ TEST_F(Challenge, CancelledGenerationClosesBothAndKeepsTheStageBeingPlayed) {
     g.nononame = "LON GUN";
     ChallengeDialog d(*w.shell, nullptr);
     d.show();
-    onmodal(
+    whenmodal(
         [&](QWidget* m) {
             auto* info = qobject_cast<ChallengeInfoDialog*>(m);
             ASSERT_NE(info, nullptr);
-            onmodal([](QWidget* p) { QTest::mouseClick(buttonof(p, "Cancel"), Qt::LeftButton); }, info);
+            whenmodal([](QWidget* p) { QTest::mouseClick(buttonof(p, "Cancel"), Qt::LeftButton); }, info);
             QTest::mouseClick(info->playButton(), Qt::LeftButton);
         },
         &d);
@@ -169,6 +171,38 @@ TEST_F(Challenge, CancelledGenerationClosesBothAndKeepsTheStageBeingPlayed) {
     EXPECT_EQ(g.xblocks, 3);
     EXPECT_EQ(g.nononame.str(), "LON GUN");
     EXPECT_EQ(gridrows(g, g.realblock), (std::vector<std::string>{"##.", ".##"}));
+}
+
+TEST_F(Challenge, CancelLeavesChallengeModeOnlyBetweenStages) {
+    struct Case { int playing; MenuBar after; };
+    for (Case k : {Case{PLAY_NONE, MenuBar::General}, Case{PLAY_RCHALLENGE, MenuBar::Challenge},
+                   Case{PLAY_PCHALLENGE, MenuBar::Challenge}}) {
+        MainWindow main(*w.g, *w.shell);
+        Game& g = *w.g;
+        setgrid(g, g.realblock, {"#.", ".#"});
+        cleargrid(g.block);
+        initclues(g, g.realblock, g.vclues, g.hclues, true);
+        g.playing = PLAY_RCHALLENGE;
+        startgame(g);
+        ASSERT_EQ(main.currentmenu(), MenuBar::Challenge);
+        g.playing = k.playing; // PLAY_NONE: the stage has ended
+        ChallengeDialog d(*w.shell, &main);
+        d.show();
+        QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(main.currentmenu(), k.after) << k.playing;
+        EXPECT_EQ(g.playing, k.playing);
+        w.shell->destroyGameWindows();
+    }
+}
+
+TEST_F(Challenge, ClosingTheChooserIsCancel) {
+    MainWindow main(*w.g, *w.shell);
+    main.installmenu(MenuBar::Challenge);
+    ChallengeDialog d(*w.shell, &main);
+    d.show();
+    d.close();
+    EXPECT_EQ(main.currentmenu(), MenuBar::General);
 }
 
 } // namespace

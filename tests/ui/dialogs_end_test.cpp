@@ -56,7 +56,7 @@ TEST_P(CongratsTest, ShowsTheGivenTextsAndOpensTheRightTable) {
     if (!d.highScoresButton()) return;
     d.show();
     QString opened;
-    onmodal([&](QWidget* m) {
+    whenmodal([&](QWidget* m) {
         opened = m->metaObject()->className();
         m->close();
     });
@@ -110,7 +110,7 @@ TEST(NameDialog, ReturnsTheTypedNameCutTo29) {
     };
     for (const Case& k : cases) {
         DialogWorld w;
-        onmodal([&](QWidget* m) {
+        whenmodal([&](QWidget* m) {
             auto* d = qobject_cast<NameDialog*>(m);
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->windowTitle(), "High Score");
@@ -125,7 +125,7 @@ TEST(NameDialog, ReturnsTheTypedNameCutTo29) {
 
 TEST(NameDialog, CannotBeDeclined) {
     DialogWorld w;
-    onmodal([](QWidget* m) {
+    whenmodal([](QWidget* m) {
         auto* d = qobject_cast<NameDialog*>(m);
         ASSERT_NE(d, nullptr);
         QTest::keyClicks(d->edit(), "X");
@@ -134,7 +134,7 @@ TEST(NameDialog, CannotBeDeclined) {
     });
     // Escape neither cancels nor loses what was typed after the selected old name.
     EXPECT_EQ(w.shell->askName("Old"), "X");
-    onmodal([](QWidget* m) { m->close(); });
+    whenmodal([](QWidget* m) { m->close(); });
     EXPECT_EQ(w.shell->askName("Kept"), "Kept");
 }
 
@@ -174,7 +174,7 @@ TEST(BestTimesDialog, CloseBoxAlsoSaves) {
     DialogWorld w;
     w.g->nonohiscore[1].name = "Dee";
     w.g->nonohiscore[1].time = 42;
-    onmodal([](QWidget* m) { m->close(); });
+    whenmodal([](QWidget* m) { m->close(); });
     w.shell->showBestTimes();
     NONOHISCORE read[3];
     ASSERT_TRUE(loadnonohiscores(read, nonohiscorespath(*w.g)));

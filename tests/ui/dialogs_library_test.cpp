@@ -168,7 +168,7 @@ TEST_F(Library, DeleteAsksAndDeletesOnlyOnOk) {
     for (QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
         select(d, "cat.tsl");
         QString text, title;
-        onmodal(
+        whenmodal(
             [&](QWidget* m) {
                 auto* box = qobject_cast<QMessageBox*>(m);
                 ASSERT_NE(box, nullptr);
@@ -195,7 +195,7 @@ TEST_F(Library, AddToListCopiesIntoThePuzzleFolderReplacingAFileOfThatName) {
     w.writefile(outside, bytes);
     LibraryDialog d(*w.shell, nullptr);
     d.show();
-    onmodal(
+    whenmodal(
         [&](QWidget* m) {
             auto* chooser = qobject_cast<QFileDialog*>(m);
             ASSERT_NE(chooser, nullptr);
@@ -213,7 +213,7 @@ TEST_F(Library, AddToListCopiesIntoThePuzzleFolderReplacingAFileOfThatName) {
 
 TEST_F(Library, MinegramPictureRequestPlaysUnderMinesweeperRulesAndLapsesOnCancel) {
     w.g->minesweeper = -4;
-    onmodal([](QWidget* m) {
+    whenmodal([](QWidget* m) {
         auto* d = qobject_cast<LibraryDialog*>(m);
         ASSERT_NE(d, nullptr);
         select(*d, "apple.tsl");
@@ -225,7 +225,7 @@ TEST_F(Library, MinegramPictureRequestPlaysUnderMinesweeperRulesAndLapsesOnCance
     EXPECT_EQ(w.g->lives, 1);
 
     w.g->minesweeper = -4;
-    onmodal([](QWidget* m) { QTest::mouseClick(qobject_cast<LibraryDialog*>(m)->cancelButton(), Qt::LeftButton); });
+    whenmodal([](QWidget* m) { QTest::mouseClick(qobject_cast<LibraryDialog*>(m)->cancelButton(), Qt::LeftButton); });
     runLibraryDialog(nullptr, *w.shell);
     EXPECT_EQ(w.g->minesweeper, 0);
 }

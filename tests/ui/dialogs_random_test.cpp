@@ -93,7 +93,7 @@ TEST(RandomDialog, OkStartsTheGameWithTheChosenValuesAndCloses) {
     DialogWorld w;
     w.g->nononame = "Old puzzle";
     w.g->nonofile = "old.tsl";
-    onmodal([](QWidget* m) {
+    whenmodal([](QWidget* m) {
         auto* d = qobject_cast<RandomDialog*>(m);
         ASSERT_NE(d, nullptr);
         typeinto(d->widthBox(), "6");
@@ -141,7 +141,7 @@ TEST(RandomDialog, CancelledGenerationLeavesTheGameAsItWasAndTheDialogOpen) {
     d.patternBox()->setCurrentIndex(1); // Ellipses: generation shows its progress dialog
     d.rulesBox()->setCurrentIndex(0);
     bool sawprogress = false;
-    onmodal([&](QWidget* m) {
+    whenmodal([&](QWidget* m) {
         auto* p = qobject_cast<ProgressDialog*>(m);
         ASSERT_NE(p, nullptr);
         sawprogress = true;

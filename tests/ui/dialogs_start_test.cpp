@@ -73,7 +73,7 @@ TEST(NewGameDialog, ChecksTheLastKindAndStartsTheChosenOneWhileOpen) {
         QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2)); // on the mark
         QString opened;
         bool ownerstillopen = false;
-        onmodal(
+        whenmodal(
             [&](QWidget* m) {
                 opened = m->metaObject()->className();
                 ownerstillopen = d.isVisible() && m->parentWidget() == &d;

@@ -53,7 +53,7 @@ struct DialogWorld {
 
 // Runs `act` on the next modal dialog other than `notthis` once it is showing. Gives
 // up after two seconds; the test's own checks then fail.
-inline void onmodal(std::function<void(QWidget*)> act, QWidget* notthis = nullptr) {
+inline void whenmodal(std::function<void(QWidget*)> act, QWidget* notthis = nullptr) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     auto poll = std::make_shared<std::function<void()>>();

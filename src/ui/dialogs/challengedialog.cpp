@@ -5,6 +5,7 @@
 #include "modes/modes.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/common.h"
+#include "ui/mainwindow.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
 #include "ui/utils.h"
@@ -18,8 +19,10 @@
 
 namespace tessels {
 
-// Whether the challenge menu bar is the one put up last: the main window knows.
-static bool challengemenuinstalled(QtShell& shell);
+// Whether the challenge menu bar is the one put up last.
+static bool challengemenuinstalled(QtShell& shell) {
+    return shell.main && shell.main->currentmenu() == MenuBar::Challenge;
+}
 
 ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
     : QDialog(parent), shell(sh), picture(pic) {
@@ -134,8 +137,6 @@ void ChallengeDialog::reject() {
     if (challengemenuinstalled(shell) && shell.g.playing < PLAY_RCHALLENGE) endchallenge(shell.g);
     QDialog::reject();
 }
-
-static bool challengemenuinstalled(QtShell&) { return false; }
 
 void runChallengeDialog(QWidget* parent, QtShell& shell) {
     ChallengeDialog dialog(shell, parent);

@@ -153,9 +153,14 @@ void LibraryDialog::start(bool editor) {
 }
 
 void LibraryDialog::addFile() {
-    const QString source = QFileDialog::getOpenFileName(this, "Load Puzzle", QString(),
-                                                        "Tessel Puzzle File (*.tsl);;All Files (*.*)");
-    if (source.isEmpty()) return;
+    // The program's own file dialog, as everywhere else, so every platform behaves alike.
+    QFileDialog chooser(this, "Load Puzzle");
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setNameFilters({"Tessel Puzzle File (*.tsl)", "All Files (*.*)"});
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;
+    const QString source = chooser.selectedFiles().first();
     const QString target = QDir(folder()).filePath(QFileInfo(source).fileName());
     // Copying a file onto itself would only risk it; a failed copy leaves the old file.
     if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
