@@ -515,7 +515,7 @@ bool Scan::search(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& 
         u128 later = ~lowbits(X + W_) & lowbits(nx_ - W_ + 1);
         long cost = long(std::popcount(uint64_t(xsel & later)) + std::popcount(uint64_t((xsel & later) >> 64))) * ny_ +
                     long(std::popcount(uint64_t(ysel & range)) + std::popcount(uint64_t((ysel & range) >> 64))) * nx_;
-        if (directcost_ + cost < 4L * nx_ * ny_) {
+        if (directcost_ + cost < 2L * nx_ * ny_) {
             directcost_ += cost;
             return searchdirect(X, Y, range, xsel, ysel, X2, Y2);
         }
@@ -572,7 +572,8 @@ bool Scan::searchindex(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, 
     const uint32_t a = code_[X][Y];
     if (small_) {
         // Block columns holding A's pattern, then the rows where B = A and P = Q.
-        for (u128 xs = colsof_[a] & ~lowbits(X + W_); xs; xs &= xs - 1) {
+        u128 later = colsof_[a] & ~lowbits(X + W_);
+        for (u128 xs = ysel ? later : later & xsel; xs; xs &= xs - 1) {
             int x2 = lowestbit(xs);
             u128 cand = rowsat(x2, a) & range & (((xsel >> x2) & 1) ? ALL : ysel);
             if (!cand) continue;
