@@ -1,0 +1,61 @@
+// tessels-tool fix --method remove|add|move --seed N IN.tsl OUT.tsl
+// Checks a puzzle file's picture for ambiguities and fixes them as the game does,
+// the generator seeded with N, and writes the puzzle with its information
+// unchanged and the fixed grid.
+#include "command.h"
+#include "engine/engine.h"
+#include "files/files.h"
+#include "making/making.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+namespace tessels::tool {
+
+static const char* const fixusage = "fix --method remove|add|move --seed N IN.tsl OUT.tsl";
+
+static int cmdfix(const Args& a) {
+    std::string method, seed;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < a.size(); i++) {
+        const std::string& o = a[i];
+        std::string* value = o == "--method" ? &method : o == "--seed" ? &seed : nullptr;
+        if (value) {
+            if (i + 1 >= a.size() || !value->empty()) return usage(fixusage);
+            *value = a[++i];
+        } else if (o.rfind("--", 0) == 0 || o.empty()) {
+            return usage(fixusage);
+        } else {
+            files.push_back(o);
+        }
+    }
+    int how = method == "remove" ? FIX_REMOVE : method == "add" ? FIX_ADD : method == "move" ? FIX_MOVE : -1;
+    uint32_t n = 0;
+    auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), n);
+    if (how < 0 || seed.empty() || ec != std::errc() || end != seed.data() + seed.size() || files.size() != 2)
+        return usage(fixusage);
+
+    Shell shell;
+    auto g = std::make_unique<Game>();
+    g->shell = &shell;
+    std::string error;
+    if (!loadpuzzlefile(*g, files[0], &error)) {
+        std::fprintf(stderr, "tessels-tool fix: %s: %s\n", files[0].c_str(), error.c_str());
+        return 1;
+    }
+    srand(*g, n);
+    g->fixbyadd = how;
+    int fixes = 0;
+    fixambiguities(*g, g->xblocks, g->yblocks, g->realblock, fixes);
+    if (!autosavepattern(*g, files[1], g->xblocks, g->yblocks, g->realblock, &error)) {
+        std::fprintf(stderr, "tessels-tool fix: %s: %s\n", files[1].c_str(), error.c_str());
+        return 1;
+    }
+    std::printf("fixes: %d\n", fixes);
+    return 0;
+}
+
+static Registration reg("fix", fixusage, cmdfix);
+
+} // namespace tessels::tool
