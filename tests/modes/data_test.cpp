@@ -1,0 +1,64 @@
+// The puzzles and Challenge levels shipped in data/: every one loads, is a valid
+// file, and has no ambiguity the fixer would repair.
+#include "engine/engine.h"
+#include "files/files.h"
+#include "making/making.h"
+#include "support/fakeshell.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace tessels;
+namespace fs = std::filesystem;
+
+static const fs::path datadir = fs::path(TESSELS_SOURCE_DIR) / "data";
+
+// Fixes found in the width x height picture with each method (0 means none changed).
+static void expectunambiguous(Game& g, const Grid& picture, int width, int height, const std::string& what) {
+    for (int method : {FIX_REMOVE, FIX_ADD, FIX_MOVE}) {
+        copygrid(g.tempblock, picture);
+        g.fixbyadd = method;
+        tessels::srand(g, 1);
+        int fixes = 0;
+        fixambiguities(g, width, height, g.tempblock, fixes);
+        EXPECT_EQ(fixes, 0) << what << " method " << method;
+    }
+}
+
+TEST(ShippedData, LibraryPuzzlesLoadAndAreUnambiguous) {
+    auto g = makegame();
+    FakeShell shell;
+    g->shell = &shell;
+    int count = 0;
+    for (const auto& e : fs::directory_iterator(datadir / "Puzzles")) {
+        if (e.path().extension() != ".tsl") continue;
+        std::string error;
+        ASSERT_TRUE(loadpuzzlefile(*g, e.path().string(), &error)) << e.path() << ": " << error;
+        EXPECT_FALSE(g->nononame.empty()) << e.path();
+        EXPECT_FALSE(g->nonoauth.empty()) << e.path();
+        EXPECT_GE(g->nonodiff, 1);
+        EXPECT_LE(g->nonodiff, 10);
+        EXPECT_GE(g->xblocks * g->yblocks, 25) << e.path();
+        expectunambiguous(*g, g->realblock, g->xblocks, g->yblocks, e.path().string());
+        count++;
+    }
+    EXPECT_GE(count, 12);
+}
+
+TEST(ShippedData, ChallengeLevelsAreValidAndUnambiguous) {
+    auto g = makegame();
+    FakeShell shell;
+    g->shell = &shell;
+    for (int stage = 0; stage < 16; stage++) {
+        PLEVEL rec;
+        std::string error;
+        fs::path path = datadir / "Challenge" / ("Puzzle" + std::to_string(stage + 1) + ".nch");
+        ASSERT_EQ(readlevelfile(path.string(), stage, rec, &g->tempbl, &error), LevelStatus::Valid)
+            << path << ": " << error;
+        EXPECT_GT(rec.time, 0u);
+        EXPECT_LE(std::string(rec.name.c_str()).size(), 31u);
+        expectunambiguous(*g, g->tempbl, rec.width, rec.height, path.string());
+    }
+}
