@@ -199,7 +199,6 @@ private:
     bool examine(int X, int Y);
     bool search(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
     bool searchindex(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
-    bool searchdirect(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
     bool searchcell(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
     bool partner(int X, int Y, int x2, int y2);
     void changedsince(uint32_t v, u128& rows, u128& cols);
@@ -281,7 +280,6 @@ private:
     bool small_ = false;                   // W x H <= SMALLBITS
     uint32_t edge_[4] = {};                // pattern bits of the first and last row and column
     bool codes_ = false, index_ = false;   // code_ and the index are up to date
-    long directcost_ = 0;                  // work done by searches without the index
     uint32_t code_[MAXGRID][MAXGRID] = {}; // black pattern of the block at each position
     // Index of small sizes: the rows where block column x holds pattern c, and the
     // block columns where pattern c occurs at all.
@@ -338,7 +336,6 @@ void Scan::setsize(int W, int H) {
     if (size_ == int(sizebase_.size())) size_ = 0; // the next pass
     small_ = W * H <= SMALLBITS;
     codes_ = index_ = false;
-    directcost_ = 0;
     edge_[0] = uint32_t((uint64_t(1) << W) - 1);
     edge_[1] = edge_[0] << ((H - 1) * W);
     edge_[2] = 0;
@@ -509,17 +506,6 @@ bool Scan::partner(int X, int Y, int x2, int y2) {
 bool Scan::search(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2) {
     if (W_ == 1 && H_ == 1) return searchcell(X, Y, range, xsel, ysel, X2, Y2);
     if (!codes_) buildcodes();
-    if (!index_ && xsel != ALL) {
-        // Few changed lines: walking the selected partners directly is cheaper
-        // than indexing the whole size, until such walks add up to about as much.
-        u128 later = ~lowbits(X + W_) & lowbits(nx_ - W_ + 1);
-        long cost = long(std::popcount(uint64_t(xsel & later)) + std::popcount(uint64_t((xsel & later) >> 64))) * ny_ +
-                    long(std::popcount(uint64_t(ysel & range)) + std::popcount(uint64_t((ysel & range) >> 64))) * nx_;
-        if (directcost_ + cost < 2L * nx_ * ny_) {
-            directcost_ += cost;
-            return searchdirect(X, Y, range, xsel, ysel, X2, Y2);
-        }
-    }
     if (!index_) buildindex();
     return searchindex(X, Y, range, xsel, ysel, X2, Y2);
 }
@@ -548,26 +534,7 @@ bool Scan::searchcell(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, i
     return false;
 }
 
-bool Scan::searchdirect(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2) {
-    const uint32_t a = code_[X][Y];
-    range &= lowbits(ny_ - H_ + 1);
-    for (int x2 = X + W_; x2 <= nx_ - W_; x2++) {
-        u128 ys = range & (((xsel >> x2) & 1) ? ALL : ysel);
-        if (!ys) continue;
-        uint32_t q = code_[x2][Y];
-        if (q == a && (pure_ || rawequal(X, Y, x2, Y))) continue; // A = Q
-        for (; ys; ys &= ys - 1) {
-            int y2 = lowestbit(ys);
-            if (code_[x2][y2] == a && code_[X][y2] == q && partner(X, Y, x2, y2)) {
-                X2 = x2;
-                Y2 = y2;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
+// Larger blocks, through the pattern index.
 bool Scan::searchindex(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2) {
     const uint32_t a = code_[X][Y];
     if (small_) {
