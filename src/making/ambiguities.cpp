@@ -201,7 +201,7 @@ private:
     bool searchindex(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
     bool searchcell(int X, int Y, u128 range, u128 xsel, u128 ysel, int& X2, int& Y2);
     bool partner(int X, int Y, int x2, int y2);
-    void changedsince(uint32_t v, u128& rows, u128& cols);
+    void changedsince(uint32_t v, u128& rows, u128& cols, u128& xsel, u128& ysel);
     void dofix(int X, int Y, int X2, int Y2);
     void fix(int X, int Y, int X2, int Y2);
     void update(const std::vector<std::pair<int, int>>& changed);
@@ -269,7 +269,7 @@ private:
     uint32_t version_ = 1;
     uint32_t rowver_[MAXGRID] = {}, colver_[MAXGRID] = {};
     uint32_t cachev_ = 0, cacheversion_ = 0; // changedsince(cachev_) as of cacheversion_
-    u128 cacherows_ = 0, cachecols_ = 0;
+    u128 cacherows_ = 0, cachecols_ = 0, cachexsel_ = 0, cacheysel_ = 0;
     // Per block size and position: the fix count when it was last examined
     // without finding a partner; 0 for never (or for a fix found).
     std::vector<uint32_t> seen_;
@@ -336,6 +336,7 @@ void Scan::setsize(int W, int H) {
     if (size_ == int(sizebase_.size())) size_ = 0; // the next pass
     small_ = W * H <= SMALLBITS;
     codes_ = index_ = false;
+    cacheversion_ = 0; // the selections depend on the size
     edge_[0] = uint32_t((uint64_t(1) << W) - 1);
     edge_[1] = edge_[0] << ((H - 1) * W);
     edge_[2] = 0;
@@ -479,8 +480,9 @@ void Scan::planx(int X) {
     memostamp_++;
 }
 
-// Rows and columns changed by the fixes made since the fix count was v.
-void Scan::changedsince(uint32_t v, u128& rows, u128& cols) {
+// Rows and columns changed by the fixes made since the fix count was v, and
+// the block rows and block columns of the current size that hold one of them.
+void Scan::changedsince(uint32_t v, u128& rows, u128& cols, u128& xsel, u128& ysel) {
     if (v != cachev_ || version_ != cacheversion_) {
         cachev_ = v;
         cacheversion_ = version_;
@@ -489,9 +491,13 @@ void Scan::changedsince(uint32_t v, u128& rows, u128& cols) {
             if (rowver_[y] > v) cacherows_ |= u128(1) << y;
         for (int x = 0; x < nx_; x++)
             if (colver_[x] > v) cachecols_ |= u128(1) << x;
+        cachexsel_ = anywindow(cachecols_, W_);
+        cacheysel_ = anywindow(cacherows_, H_);
     }
     rows = cacherows_;
     cols = cachecols_;
+    xsel = cachexsel_;
+    ysel = cacheysel_;
 }
 
 // The rest of the partner test for (x2, y2), given B and P of the same black
@@ -590,13 +596,13 @@ bool Scan::examine(int X, int Y) {
     seen = version_;
     u128 xsel = ALL, ysel = ALL;
     if (since) {
-        u128 rows, cols;
-        changedsince(since, rows, cols);
+        u128 rows, cols, xs, ys;
+        changedsince(since, rows, cols, xs, ys);
         u128 arows = (lowbits(H + 2) << Y) >> 1, acols = (lowbits(W + 1) << X) >> 1;
         if (!(rows & arows) && !(cols & acols)) {
-            xsel = anywindow(cols, W);
-            ysel = anywindow(rows, H);
-            if (!xsel && !ysel) return false;
+            if (!xs && !ys) return false;
+            xsel = xs;
+            ysel = ys;
         }
     }
     int X2 = 0, Y2 = 0;
