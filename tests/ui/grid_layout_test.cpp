@@ -170,6 +170,9 @@ TEST_F(GridTest, CellLooksFollowTheValueAndAppearance) {
 }
 
 TEST(GridPaint, EachPatternDrawsInTheMiddleAndLeavesTheEdge) {
+    auto game = makegame(); // the pattern brush comes from the start-up drawing objects
+    game->basedir = TESSELS_SOURCE_DIR "/data";
+    initresources(*game);
     const int B = 14;
     for (int p = 0; p < 6; p++) {
         QImage img(B + 1, B + 1, QImage::Format_RGB32);
