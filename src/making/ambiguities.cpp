@@ -15,10 +15,14 @@
 //  - the run-list comparison of a swapped line looks only at the runs that
 //    touch the two swapped segments (swapkeepsruns), with no grid copy, and
 //    its results are remembered while the column X and the grid stay the same;
-//  - for the block size being scanned every position has its black pattern,
-//    and an index finds the blocks B equal to A without looking at the others:
-//    for small blocks, per block column and pattern the rows where it occurs;
-//    for larger ones, the positions of each pattern chained in scan order;
+//  - blocks of one cell need no more: each line of the trade moves one black
+//    cell, and the cells it may move to are found directly (movesright,
+//    movesleft), which leaves only a few partners to try (searchcell);
+//  - for larger blocks every position of the size being scanned has its black
+//    pattern, and an index finds the blocks B equal to A without looking at
+//    the others: for small blocks, per block column and pattern the rows where
+//    it occurs; for larger ones, the positions of each pattern chained in scan
+//    order;
 //  - a position examined before (with no fix found) is examined again only
 //    against the partners whose lines changed since (see examine);
 //  - after a fix only the changed cells' masks, patterns and index entries
@@ -161,7 +165,6 @@ bool swapkeepsruns(u128 b, int s1, int s2, int len) {
         py = sy + ly;
     }
 }
-
 
 // Bit y set when any of the bits y .. y+h-1 of `c` is set.
 u128 anywindow(u128 c, int h) {
