@@ -32,14 +32,26 @@
 
 namespace tessels {
 
+// The generation of the current test world: a poll of an earlier one stops.
+inline int& pollgeneration() {
+    static int generation = 0;
+    return generation;
+}
+
 // Runs `act` on the next modal window once it shows; gives up after two seconds so
-// that a window that never comes fails the test instead of hanging it.
-// With `kind`, only a modal window it accepts counts.
+// that a window that never comes fails the test instead of hanging it, and when the
+// test world that started it ends. With `kind`, only a modal window it accepts counts.
 inline void onmodal(std::function<void(QWidget*)> act, std::function<bool(QWidget*)> kind = nullptr) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, kind, clock, poll] {
+    const int generation = pollgeneration();
+    *poll = [act, kind, clock, poll, generation] {
+        if (generation != pollgeneration()) {
+            auto keep = poll;
+            *poll = nullptr;
+            return;
+        }
         QWidget* w = QApplication::activeModalWidget();
         if (w && w->isVisible() && (!kind || kind(w))) {
             auto keep = poll;
@@ -114,6 +126,13 @@ struct ShellWorld {
     std::unique_ptr<MainWindow> w;
 
     explicit ShellWorld(bool withhelp = true, QSize logo = QSize(500, 150)) {
+        // Polls for modal windows that other test files left running (they give up
+        // after two seconds) must not act on this world's dialogs: let them run out.
+        static bool drained = false;
+        if (!drained) {
+            QTest::qWait(2100);
+            drained = true;
+        }
         QDir d(dir.path());
         d.mkpath("Puzzles");
         d.mkpath("Resources");
@@ -134,6 +153,7 @@ struct ShellWorld {
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
     ~ShellWorld() {
+        pollgeneration()++;
         // Close what the test left open without the close question.
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != w.get() && top->isVisible()) top->close();
@@ -161,7 +181,9 @@ struct ShellWorld {
         std::shared_ptr<Seen> seen;
         if (g->playing != PLAY_NONE) seen = answer(QMessageBox::Ok);
         editnew(*g);
-        if (seen) EXPECT_TRUE(seen->shown);
+        if (seen) {
+            EXPECT_TRUE(seen->shown);
+        }
         QTest::qWait(1);
     }
     // Sends a key to the focused widget of the main window (or the window itself).
