@@ -81,6 +81,7 @@ TEST(CongratsDialog, OkCloses) {
 }
 
 TEST(CompletionDialog, FollowsThePixelLayout) {
+    initfonts();
     struct Case { bool grand; int headingheight, texty; };
     for (Case k : {Case{false, 100, 140}, Case{true, 50, 100}}) {
         Completion c;

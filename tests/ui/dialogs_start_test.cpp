@@ -73,13 +73,15 @@ TEST(NewGameDialog, ChecksTheLastKindAndStartsTheChosenOneWhileOpen) {
         QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2)); // on the mark
         QString opened;
         bool ownerstillopen = false;
-        whenmodal(
-            [&](QWidget* m) {
-                opened = m->metaObject()->className();
-                ownerstillopen = d.isVisible() && m->parentWidget() == &d;
-                QTest::mouseClick(buttonof(m, "Cancel"), Qt::LeftButton);
-            },
-            &d);
+        if (*k.opened) {
+            whenmodal(
+                [&](QWidget* m) {
+                    opened = m->metaObject()->className();
+                    ownerstillopen = d.isVisible() && m->parentWidget() == &d;
+                    QTest::mouseClick(buttonof(m, "Cancel"), Qt::LeftButton);
+                },
+                &d);
+        }
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
         if (*k.opened) {
             EXPECT_EQ(opened.toStdString(), k.opened);
@@ -88,7 +90,6 @@ TEST(NewGameDialog, ChecksTheLastKindAndStartsTheChosenOneWhileOpen) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(w.g->gametype, k.chosen);
         EXPECT_EQ(shell.commands, k.commands);
-        QCoreApplication::processEvents(); // lets an unused poll run out
     }
 }
 
