@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstdlib>
+#include <new>
 #include <memory>
 #include <vector>
 
@@ -190,10 +192,10 @@ private:
     static constexpr int TABLESIZE = 1 << TABLEBITS;
     static constexpr int MAXCODES = TABLESIZE * 3 / 4;
 
-    // A black pattern of the hash table and the first block position holding it.
+    // A black pattern of the hash table and the first and last block positions holding it.
     struct Slot {
         uint32_t code = 0, stamp = 0;
-        uint16_t head = NONE;
+        uint16_t head = NONE, tail = NONE;
     };
 
     void setsize(int W, int H);
@@ -275,7 +277,9 @@ private:
     u128 cacherows_ = 0, cachecols_ = 0, cachexsel_ = 0, cacheysel_ = 0;
     // Per block size and position: the fix count when it was last examined
     // without finding a partner; 0 for never (or for a fix found).
-    std::vector<uint32_t> seen_;
+    // (Zeroed by calloc, whose fresh pages cost nothing until touched: a scan
+    // reads few of them when few positions can be block A.)
+    std::unique_ptr<uint32_t[], decltype(&std::free)> seen_{nullptr, &std::free};
     std::vector<int> sizebase_;
 
     // The block size being scanned and what is known about its positions.
@@ -328,7 +332,8 @@ Scan::Scan(Game& g, int nx, int ny, Grid& grid) : g_(g), nx_(nx), ny_(ny), grid_
             sizebase_.push_back(total);
             total += (nx - W + 1) * (ny - H + 1);
         }
-    seen_.assign(total, 0);
+    seen_.reset(static_cast<uint32_t*>(std::calloc(std::max(total, 1), sizeof(uint32_t))));
+    if (!seen_) throw std::bad_alloc();
 }
 
 // Starts the block size W x H: nothing is known about its patterns yet.
@@ -370,7 +375,7 @@ Scan::Slot* Scan::slot(uint32_t code, bool make) {
             ncodes_++;
             s.stamp = stamp_;
             s.code = code;
-            s.head = NONE;
+            s.head = s.tail = NONE;
             return &s;
         }
         if (s.code == code) return &s;
@@ -394,6 +399,7 @@ void Scan::link(int pos, uint32_t code) {
     if (before != NONE) next_[before] = uint16_t(pos);
     else s->head = uint16_t(pos);
     if (after != NONE) prev_[after] = uint16_t(pos);
+    else s->tail = uint16_t(pos);
 }
 
 void Scan::unlink(int pos, uint32_t code) {
@@ -401,6 +407,7 @@ void Scan::unlink(int pos, uint32_t code) {
     if (before != NONE) next_[before] = after;
     else slot(code, false)->head = after;
     if (after != NONE) prev_[after] = before;
+    else slot(code, false)->tail = before;
 }
 
 // Patterns of every block position of size W_ x H_, rolled down one row at a time.
@@ -437,18 +444,17 @@ void Scan::buildindex() {
     } else {
         stamp_++;
         ncodes_ = 0;
-        // Backwards, so that pushing in front keeps every chain in scan order.
-        for (int X = nx_ - W; X >= 0; X--)
-            for (u128 ys = edgemask(X); ys; ys &= ~(u128(1) << highestbit(ys))) {
-                int Y = highestbit(ys);
-                assert(edgesblack(code_[X][Y]));
-                int pos = X * MAXGRID + Y;
+        // In scan order, each position appended to its pattern's chain.
+        for (int X = 0; X <= nx_ - W; X++)
+            for (u128 ys = edgemask(X); ys; ys &= ys - 1) {
+                int Y = lowestbit(ys), pos = X * MAXGRID + Y;
                 Slot* s = slot(code_[X][Y], true);
                 assert(s); // at most 10000 patterns
-                next_[pos] = s->head;
-                prev_[pos] = NONE;
-                if (s->head != NONE) prev_[s->head] = uint16_t(pos);
-                s->head = uint16_t(pos);
+                prev_[pos] = s->tail;
+                next_[pos] = NONE;
+                if (s->tail != NONE) next_[s->tail] = uint16_t(pos);
+                else s->head = uint16_t(pos);
+                s->tail = uint16_t(pos);
             }
     }
     index_ = true;
