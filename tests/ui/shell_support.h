@@ -128,8 +128,9 @@ struct ShellWorld {
     explicit ShellWorld(bool withhelp = true, QSize logo = QSize(500, 150)) {
         // Polls for modal windows that other test files left running (they give up
         // after two seconds) must not act on this world's dialogs: let them run out.
+        // A process that runs a single test (as ctest does) has none.
         static bool drained = false;
-        if (!drained) {
+        if (!drained && testing::UnitTest::GetInstance()->test_to_run_count() > 1) {
             QTest::qWait(2100);
             drained = true;
         }
