@@ -77,6 +77,15 @@ void randomgrid(std::mt19937& rng, Grid& grid, int nx, int ny) {
     }
 }
 
+// Draws the generator made from state `from` to state `to` (it only moves forward).
+int drawsbetween(uint32_t from, uint32_t to) {
+    static auto g = makegame();
+    g->randstate = from;
+    int n = 0;
+    for (; g->randstate != to && n < 10000000; n++) rand(*g);
+    return n;
+}
+
 struct Size { int lo, hi; };
 struct GridBox { Grid cells; };
 
@@ -112,6 +121,8 @@ TEST(Ambiguities, MatchesOracle) {
         auto want = runfix(true, grid->cells, nx, ny, method, gen, cancel);
         auto got = runfix(false, grid->cells, nx, ny, method, gen, cancel);
         expectsame(*want, *got);
+        EXPECT_EQ(got->fixes * (method == FIX_REMOVE || method == FIX_ADD ? 3 : 4),
+                  drawsbetween(gen, want->g->randstate)) << "fix count";
         fixed += got->result;
         if (HasFailure()) break;
     }
