@@ -305,7 +305,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::resizeended() {
-    if (shell.area && g.autosize) shell.area->autosizegrid();
+    if (!shell.area) return;
+    shell.area->endresize();
+    if (g.autosize) shell.area->autosizegrid();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
