@@ -262,3 +262,51 @@ TEST(ShellFiles, EditorSavesAPuzzleFileOrABitmap) {
 
 } // namespace
 } // namespace tessels
+
+namespace tessels {
+namespace {
+
+TEST(ShellRecords, TheShellWritesEachRecordFileInTheProgramFolder) {
+    ShellWorld world;
+    const std::pair<void (QtShell::*)(), const char*> cases[] = {
+        {&QtShell::saveSettings, "WTessels.ini"}, {&QtShell::saveHiscores, "hiscores.dat"},
+        {&QtShell::saveBestTimes, "mgtimes.dat"}};
+    for (const auto& [write, file] : cases) {
+        ASSERT_FALSE(QFile::exists(world.path(file))) << file;
+        (world.shell.get()->*write)();
+        EXPECT_TRUE(QFile::exists(world.path(file))) << file;
+    }
+}
+
+TEST(ShellRecords, RewritePuzzleWritesTheSolution) {
+    ShellWorld world;
+    world.startpuzzle({"#..", ".##"});
+    world.g->nononame = "Two rows";
+    const QString path = world.path("Puzzles/two.tsl");
+    world.shell->rewritePuzzle(path.toStdString());
+    auto g2 = makegame();
+    ASSERT_TRUE(loadpuzzlefile(*g2, path.toStdString()));
+    EXPECT_EQ(gridrows(*g2, g2->realblock), std::vector<std::string>({"#..", ".##"}));
+    EXPECT_EQ(g2->nononame.str(), "Two rows");
+}
+
+TEST(ShellRecords, PostedCommandsRunFromTheEventLoop) {
+    ShellWorld world;
+    world.shell->postCommand(230);
+    EXPECT_EQ(world.g->playing, PLAY_NONE);
+    EXPECT_TRUE(waitfor([&] { return world.g->playing == PLAY_EDITOR; }));
+}
+
+TEST(ShellGridSize, AGridSizeChangedElsewhereShowsInTheBoxes) {
+    ShellWorld world;
+    world.editor();
+    world.g->xblocks = 17;
+    world.g->yblocks = 9;
+    world.shell->gridSizeChanged();
+    EXPECT_EQ(world.w->toolbar()->gridsize()->widthbox()->number(), 17);
+    EXPECT_EQ(world.w->toolbar()->gridsize()->heightbox()->number(), 9);
+    EXPECT_EQ(world.w->toolbar()->status()->sizetext(), "(17 x 9)");
+}
+
+} // namespace
+} // namespace tessels
