@@ -53,7 +53,17 @@ void QtShell::progressSet(int percent) {
     if (progress) progress->setPercent(percent);
 }
 
-void QtShell::progressPump() { QCoreApplication::processEvents(); }
+// Long operations call this once per step, up to a million times a run: handle
+// pending events only every few milliseconds, which keeps Cancel prompt and the
+// scan fast.
+static qint64 lastpump = -1000;
+
+void QtShell::progressPump() {
+    qint64 t = ticks.elapsed();
+    if (t - lastpump < 8) return;
+    lastpump = t;
+    QCoreApplication::processEvents();
+}
 
 void QtShell::progressClose() {
     // Cancel or a close request may already have taken the dialog away.
