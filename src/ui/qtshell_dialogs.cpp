@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace tessels {
 
@@ -22,6 +23,19 @@ static QWidget* dialogowner(QtShell& shell) {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (shell.main) return shell.main;
     return QApplication::activeWindow();
+}
+
+// Long operations call this once per step, up to a million times a run: handle
+// pending events only every few milliseconds, which keeps Cancel prompt and the
+// scan fast. One clock for the process, so that every shell shares it.
+static QElapsedTimer pumpclock;
+static qint64 lastpump = 0;
+
+// The next pump handles pending events at once (the fresh dialog paints, and a
+// click already waiting reaches it).
+static void pumpsoon() {
+    if (!pumpclock.isValid()) pumpclock.start();
+    lastpump = pumpclock.elapsed() - 1000;
 }
 
 std::string QtShell::askName(const std::string& lastname) {
@@ -47,19 +61,16 @@ void QtShell::progressOpen(const std::string& text) {
     progress = new ProgressDialog(g, qtext(text));
     progress->show();
     progress->repaint();
+    pumpsoon();
 }
 
 void QtShell::progressSet(int percent) {
     if (progress) progress->setPercent(percent);
 }
 
-// Long operations call this once per step, up to a million times a run: handle
-// pending events only every few milliseconds, which keeps Cancel prompt and the
-// scan fast.
-static qint64 lastpump = -1000;
-
 void QtShell::progressPump() {
-    qint64 t = ticks.elapsed();
+    if (!pumpclock.isValid()) pumpclock.start();
+    const qint64 t = pumpclock.elapsed();
     if (t - lastpump < 8) return;
     lastpump = t;
     QCoreApplication::processEvents();

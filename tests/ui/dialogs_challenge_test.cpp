@@ -160,7 +160,13 @@ TEST_F(Challenge, CancelledGenerationClosesBothAndKeepsTheStageBeingPlayed) {
         [&](QWidget* m) {
             auto* info = qobject_cast<ChallengeInfoDialog*>(m);
             ASSERT_NE(info, nullptr);
-            whenmodal([](QWidget* p) { QTest::mouseClick(buttonof(p, "Cancel"), Qt::LeftButton); }, info);
+            whenmodal(
+                [](QWidget* p) {
+                    QPushButton* cancel = buttonof(p, "Cancel");
+                    ASSERT_NE(cancel, nullptr) << p->metaObject()->className();
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                },
+                info);
             QTest::mouseClick(info->playButton(), Qt::LeftButton);
         },
         &d);

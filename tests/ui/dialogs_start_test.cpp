@@ -78,7 +78,9 @@ TEST(NewGameDialog, ChecksTheLastKindAndStartsTheChosenOneWhileOpen) {
                 [&](QWidget* m) {
                     opened = m->metaObject()->className();
                     ownerstillopen = d.isVisible() && m->parentWidget() == &d;
-                    QTest::mouseClick(buttonof(m, "Cancel"), Qt::LeftButton);
+                    QPushButton* cancel = buttonof(m, "Cancel");
+                    ASSERT_NE(cancel, nullptr);
+                    QTest::mouseClick(cancel, Qt::LeftButton);
                 },
                 &d);
         }
