@@ -100,9 +100,14 @@ void restart(Game& g) {
         replaypuzzle(g);
     } else if (g.playing == PLAY_RANDOM || (g.playing == PLAY_NONE && g.nonodiff == 0)) {
         if (g.playing != PLAY_NONE && g.minesweeper <= 0 && !confirmrestart(g, "Regenerate puzzle?")) return;
+        // A cancelled generation leaves the ended or running game as it was.
+        const int32_t oldplaying = g.playing, oldminesweeper = g.minesweeper;
         g.playing = PLAY_RANDOM;
         g.minesweeper = -g.minesweeper;
-        startrandom(g);
+        if (!startrandom(g)) {
+            g.playing = oldplaying;
+            g.minesweeper = oldminesweeper;
+        }
     } else if (g.playing == PLAY_PUZZLE || g.playing == PLAY_NONE) {
         if (g.playing != PLAY_NONE && !confirmrestart(g, "Restart this puzzle?")) return;
         replaypuzzle(g);

@@ -306,3 +306,28 @@ TEST(StartRandom, CurrentSettingsAndTickCount) {
 
 } // namespace
 } // namespace tessels
+
+namespace tessels {
+namespace {
+
+// Restart of an ended random puzzle or a Minegram level whose regeneration is
+// cancelled keeps the play state and the Minegram level as they were.
+TEST(StartRandom, CancelledRestartKeepsPlayStateAndLevel) {
+    struct Case { int32_t playing, minesweeper; };
+    for (Case c : {Case{PLAY_NONE, 0}, Case{PLAY_RANDOM, 2}, Case{PLAY_NONE, 3}}) {
+        Fixture f;
+        f.g.playing = c.playing;
+        f.g.minesweeper = c.minesweeper;
+        f.g.nonodiff = 0;
+        f.g.randomtype = 2;
+        f.g.blackpct = 60;
+        f.sh.cancelAfterPumps = 0;
+        restart(f.g);
+        EXPECT_EQ(f.g.playing, c.playing);
+        EXPECT_EQ(f.g.minesweeper, c.minesweeper);
+        EXPECT_TRUE(f.sh.saw("progressOpen Generating Puzzle..."));
+    }
+}
+
+} // namespace
+} // namespace tessels
