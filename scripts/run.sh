@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game in its program directory.
+# Sets up, builds and starts the game. The game plays in its program folder
+# ($TESSELS_HOME, else $XDG_DATA_HOME/tessels, else ~/.local/share/tessels), which it
+# lays out from data/ at start without overwriting the player's files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
-gamedir=${TESSELS_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tessels}
-mkdir -p "$gamedir"
-cp -rn data/. "$gamedir"/   # lay out the program directory; never overwrite the player's files
-cd "$gamedir"
-exec "$OLDPWD/build/tessels" "$@"
+exec build/tessels "$@"

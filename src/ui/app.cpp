@@ -4,12 +4,16 @@
 #include "engine/model.h"
 #include "files/files.h"
 #include "ui/mainwindow.h"
+#include "ui/programdir.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -38,12 +42,32 @@ MainWindow* startprogram(Game& g, QtShell& shell, const QString& dir) {
     return new MainWindow(g, shell);
 }
 
+QString prepareprogramdir() {
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString dir = userprogramdir(env);
+    const QStringList candidates = datacandidates(QCoreApplication::applicationDirPath(), env);
+    const QString data = finddatadir(candidates);
+    QString error;
+    if (data.isEmpty()) {
+        std::fprintf(stderr, "tessels: the game's data (Puzzles, Resources) was not found in %s\n",
+                     qPrintable(candidates.join(", ")));
+        QDir().mkpath(dir);
+    } else if (!layoutprogramdir(data, dir, &error)) {
+        std::fprintf(stderr, "tessels: %s\n", qPrintable(error));
+    }
+    QDir::setCurrent(dir);
+    return dir;
+}
+
 int runapp(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessels");
+    QApplication::setDesktopFileName(APPID);
+    QApplication::setWindowIcon(QIcon::fromTheme(APPID));
+    const QString dir = prepareprogramdir();
     auto game = std::make_unique<Game>();
     QtShell shell(*game);
-    std::unique_ptr<MainWindow> w(startprogram(*game, shell, QDir::currentPath()));
+    std::unique_ptr<MainWindow> w(startprogram(*game, shell, dir));
     QObject::connect(w.get(), &MainWindow::closed, &app, &QApplication::quit, Qt::QueuedConnection);
     w->show();
     int code = app.exec();

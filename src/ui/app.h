@@ -9,6 +9,9 @@ struct Game;
 class QtShell;
 class MainWindow;
 
+// The application's reverse-DNS id: desktop entry, icon and AppStream names.
+inline constexpr const char* APPID = "org.tessels.Tessels";
+
 // Runs the program; returns the exit code.
 int runapp(int argc, char** argv);
 
@@ -16,6 +19,10 @@ int runapp(int argc, char** argv);
 // folders, fonts, pictures, colours, settings, brushes, records and Challenge
 // tables, then the main window with the intro screen (not yet shown).
 MainWindow* startprogram(Game& g, QtShell& shell, const QString& dir);
+
+// Finds the shipped data, lays out the player's program folder from it (missing
+// files only), makes it the current directory and returns it.
+QString prepareprogramdir();
 
 // Sets basedir, imagedir and gamedir to `dir` and nonodir to its "Puzzles" folder
 // (or `dir` when there is none); paths are cut to their fields.

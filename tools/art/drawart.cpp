@@ -1,11 +1,13 @@
 // drawart: draws the game's fixed pictures (Resources/ and Blocks/) with QPainter and writes them
 // as GIF (own palette + LZW writer, GIF89a with a transparent index) or JPEG.
 //
-//   drawart DATADIR [--preview DIR]
+//   drawart DATADIR [--preview DIR] [--icons DIR]
+//   drawart --icons DIR
 //
 // DATADIR is the data folder (Resources/ and Blocks/ are made below it). Every file written is read
 // back with QImageReader and compared with what was drawn; --preview also writes enlarged PNG copies
-// and a contact sheet for looking at them.
+// and a contact sheet for looking at them. --icons writes the application icon as a theme tree
+// below DIR: hicolor/scalable/apps/ID.svg and hicolor/NxN/apps/ID.png, drawn from one list of shapes.
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QString>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -723,6 +726,112 @@ bool sameimage(const QImage& a, const QImage& b, int tolerance) {
     return true;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Application icon: a small solved puzzle (a heart) with its clues drawn as bars, on the game's
+// blue background. One list of shapes in a 32-unit square feeds both the SVG and the PNG sizes.
+
+const char* const APPID = "org.tessels.Tessels";
+
+struct Shape {
+    QRectF r;      // in 32 units
+    double radius; // corner radius in 32 units
+    QColor fill;
+    QColor stroke; // invalid: no outline
+    double width;  // outline width in 32 units
+};
+
+std::vector<Shape> iconshapes() {
+    const QColor back(0x97, 0xb7, 0xff), edge(0x24, 0x3a, 0x72), ink(0x1f, 0x1f, 0x1f), line(0x6a, 0x78, 0x96);
+    constexpr int n = 5;
+    const char* const picture[n] = {".#.#.", "#####", "#####", ".###.", "..#.."};
+    std::vector<Shape> s;
+    s.push_back({QRectF(1, 1, 30, 30), 6, back, edge, 1});
+    const double x0 = 11, y0 = 11, cell = 3.6;
+    s.push_back({QRectF(x0 - 0.6, y0 - 0.6, n * cell + 0.6, n * cell + 0.6), 0, line, QColor(), 0});
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            s.push_back({QRectF(x0 + x * cell, y0 + y * cell, cell - 0.6, cell - 0.6), 0,
+                         picture[y][x] == '#' ? ink : QColor(Qt::white), QColor(), 0});
+    // Clues as bars whose length is the run's length: columns above the board, rows to its left.
+    for (int x = 0; x < n; ++x) {
+        double bottom = 9.4;
+        int run = 0;
+        for (int y = n - 1; y >= -1; --y) {
+            if (y >= 0 && picture[y][x] == '#') { ++run; continue; }
+            if (run == 0) continue;
+            const double h = run * 1.1;
+            s.push_back({QRectF(x0 + x * cell + 0.6, bottom - h, cell - 1.8, h), 0.6, edge, QColor(), 0});
+            bottom -= h + 0.9;
+            run = 0;
+        }
+    }
+    for (int y = 0; y < n; ++y) {
+        double right = 9.4;
+        int run = 0;
+        for (int x = n - 1; x >= -1; --x) {
+            if (x >= 0 && picture[y][x] == '#') { ++run; continue; }
+            if (run == 0) continue;
+            const double w = run * 1.1;
+            s.push_back({QRectF(right - w, y0 + y * cell + 0.6, w, cell - 1.8), 0.6, edge, QColor(), 0});
+            right -= w + 0.9;
+            run = 0;
+        }
+    }
+    return s;
+}
+
+QImage drawicon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    for (const Shape& sh : iconshapes()) {
+        p.setBrush(sh.fill);
+        if (sh.stroke.isValid()) p.setPen(QPen(sh.stroke, sh.width));
+        else p.setPen(Qt::NoPen);
+        p.drawRoundedRect(sh.r, sh.radius, sh.radius);
+    }
+    return img;
+}
+
+QString svgicon() {
+    QString out;
+    QTextStream t(&out);
+    t << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 32 32\">\n";
+    for (const Shape& sh : iconshapes()) {
+        t << "  <rect x=\"" << sh.r.x() << "\" y=\"" << sh.r.y() << "\" width=\"" << sh.r.width() << "\" height=\""
+          << sh.r.height() << "\"";
+        if (sh.radius > 0) t << " rx=\"" << sh.radius << "\"";
+        t << " fill=\"" << sh.fill.name() << "\"";
+        if (sh.stroke.isValid()) t << " stroke=\"" << sh.stroke.name() << "\" stroke-width=\"" << sh.width << "\"";
+        t << "/>\n";
+    }
+    t << "</svg>\n";
+    return out;
+}
+
+// Writes the icon tree below `dir`; the number of files that failed.
+int writeicons(const QString& dir) {
+    int failures = 0;
+    const QDir root(dir);
+    const QString scalable = "hicolor/scalable/apps";
+    root.mkpath(scalable);
+    QFile svg(root.filePath(scalable + "/" + APPID + ".svg"));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(svgicon().toUtf8()) < 0) ++failures;
+    svg.close();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString sub = QString("hicolor/%1x%1/apps").arg(size);
+        root.mkpath(sub);
+        const QString path = root.filePath(sub + "/" + APPID + ".png");
+        if (!drawicon(size).save(path, "PNG")) ++failures;
+        else std::printf("%-26s %3d x %-3d png\n", qPrintable(QString(APPID) + ".png"), size, size);
+    }
+    if (failures) std::fprintf(stderr, "drawart: %d icon file(s) not written below %s\n", failures, qPrintable(dir));
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -732,10 +841,15 @@ int main(int argc, char** argv) {
     QString preview;
     int at = int(args.indexOf("--preview"));
     if (at >= 0 && at + 1 < args.size()) { preview = args[at + 1]; args.remove(at, 2); }
+    QString icons;
+    at = int(args.indexOf("--icons"));
+    if (at >= 0 && at + 1 < args.size()) { icons = args[at + 1]; args.remove(at, 2); }
+    if (args.isEmpty() && !icons.isEmpty()) return writeicons(icons) ? 1 : 0;
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: drawart DATADIR [--preview DIR]\n");
+        std::fprintf(stderr, "usage: drawart DATADIR [--preview DIR] [--icons DIR]\n       drawart --icons DIR\n");
         return 2;
     }
+    if (!icons.isEmpty() && writeicons(icons)) return 1;
     const QDir data(args[0]);
     if (!data.mkpath("Resources") || !data.mkpath("Blocks")) {
         std::fprintf(stderr, "drawart: cannot make folders below %s\n", qPrintable(args[0]));

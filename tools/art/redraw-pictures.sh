@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Redraws the fixed pictures under data/Resources and data/Blocks with tools/art/drawart.cpp.
+# Redraws the fixed pictures under data/Resources and data/Blocks, and the application icon under
+# desktop/icons, with tools/art/drawart.cpp.
 #   bash tools/art/redraw-pictures.sh [PREVIEWDIR]
 # With PREVIEWDIR, enlarged PNG copies and a contact sheet are written there for looking at.
 set -euo pipefail
@@ -8,7 +9,7 @@ build=${TESSELS_ART_BUILD:-build-art}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSELS_ART=ON > /dev/null
 cmake --build "$build" -j2 --target drawart
 if [ $# -ge 1 ]; then
-  "$build/drawart" data --preview "$1"
+  "$build/drawart" data --icons desktop/icons --preview "$1"
 else
-  "$build/drawart" data
+  "$build/drawart" data --icons desktop/icons
 fi

@@ -1,0 +1,88 @@
+// Finding the shipped data and laying out the player's program folder.
+#include "ui/programdir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tessels {
+
+QString userprogramdir(const QProcessEnvironment& env) {
+    const QString home = env.value("TESSELS_HOME");
+    if (!home.isEmpty()) return QDir::cleanPath(QDir(home).absolutePath());
+    QString xdg = env.value("XDG_DATA_HOME");
+    if (xdg.isEmpty() || !QDir::isAbsolutePath(xdg)) {
+        QString user = env.value("HOME");
+        if (user.isEmpty()) user = QDir::homePath();
+        xdg = user + "/.local/share";
+    }
+    return QDir::cleanPath(xdg + "/tessels");
+}
+
+QStringList datacandidates(const QString& appdir, const QProcessEnvironment& env) {
+    QStringList dirs{QDir::cleanPath(appdir + "/data"), QDir::cleanPath(appdir + "/../share/tessels")};
+    QString xdgdirs = env.value("XDG_DATA_DIRS");
+    if (xdgdirs.isEmpty()) xdgdirs = "/usr/local/share:/usr/share";
+    for (const QString& d : xdgdirs.split(':', Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(d)) dirs << QDir::cleanPath(d + "/tessels");
+    dirs.removeDuplicates();
+    return dirs;
+}
+
+bool isdatadir(const QString& dir) {
+    return QFileInfo(dir + "/Puzzles").isDir() && QFileInfo(dir + "/Resources").isDir();
+}
+
+QString finddatadir(const QStringList& candidates) {
+    for (const QString& d : candidates)
+        if (isdatadir(d)) return d;
+    return {};
+}
+
+namespace {
+
+// Copies one file through a temporary file beside the target, readable and writable by its owner.
+bool copyfile(const QString& from, const QString& to, QString* error) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error) *error = "cannot read " + from;
+        return false;
+    }
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+        if (error) *error = "cannot write " + to;
+        return false;
+    }
+    QFile::setPermissions(to, QFile::permissions(to) | QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
+} // namespace
+
+bool layoutprogramdir(const QString& from, const QString& to, QString* error) {
+    const QDir source(from);
+    if (!QDir().mkpath(to)) {
+        if (error) *error = "cannot make the folder " + to;
+        return false;
+    }
+    if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return true;
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    bool ok = true;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString rel = source.relativeFilePath(file);
+        const QString target = QDir(to).filePath(rel);
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) continue;
+        if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+            if (error) *error = "cannot make the folder " + QFileInfo(target).absolutePath();
+            ok = false;
+            continue;
+        }
+        if (!copyfile(file, target, error)) ok = false;
+    }
+    return ok;
+}
+
+} // namespace tessels
