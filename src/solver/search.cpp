@@ -1,0 +1,364 @@
+// The whole-puzzle solver.
+//
+// One grid of cells with a trail of changes, so any step can be taken back to a
+// mark. Lines whose cells changed wait in a queue; the line solver narrows them
+// until nothing changes (the fixpoint) or a line has no placement (contradiction).
+//
+// When lines stall, every unknown cell is probed: assume black, propagate, take
+// it back; assume white, the same. A side that contradicts proves the other; cells
+// that both sides fix alike are learned. Probing repeats until it learns nothing.
+// Then the search branches on the cell whose two probes fixed the most cells in
+// the weaker side (a good split keeps the tree small), black first, and stops at
+// the second solution. Every solution found is a full grid whose every line was
+// checked by the line solver, so a verdict is never wrong; a budget ends the
+// search with Undecided.
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+namespace tessels::solver {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Aborted {};
+
+class Search {
+public:
+    Search(const Clues& c, const Limits& l) : clues(c), limits(l), w(c.width), h(c.height) {
+        cells.assign(size_t(w) * h, CELL_UNKNOWN);
+        unknown = w * h;
+        queued.assign(size_t(w + h), 0);
+        line.resize(size_t(std::max(w, h)));
+        stamp.assign(cells.size(), 0);
+        seen.assign(cells.size(), 0);
+        if (limits.maxms > 0) deadline = Clock::now() + std::chrono::milliseconds(limits.maxms);
+    }
+
+    Result run() {
+        Result r;
+        try {
+            for (int i = 0; i < w + h; i++) enqueue(i);
+            if (!propagate()) {
+                r.verdict = Verdict::None;
+            } else {
+                r.linesolvable = unknown == 0;
+                search(0);
+                r.verdict = solutions.empty() ? Verdict::None
+                          : solutions.size() == 1 ? Verdict::Unique : Verdict::Multiple;
+            }
+        } catch (const Aborted&) {
+            r.verdict = Verdict::Undecided;
+            solutions.clear();
+        }
+        r.solutions = std::move(solutions);
+        r.linesolves = linesolves;
+        r.probes = probes;
+        r.branches = branches;
+        r.difficulty = r.linesolvable ? 0 : int(std::min<long long>(learned + 10 * branches, 1 << 30));
+        return r;
+    }
+
+    // The line solving fixpoint alone; used by propagate() below.
+    bool fixpoint(std::vector<uint8_t>& grid, int* firstline) {
+        cells = grid;
+        unknown = int(std::count(cells.begin(), cells.end(), CELL_UNKNOWN));
+        for (int i = 0; i < w + h; i++) enqueue(i);
+        first = firstline;
+        if (first) *first = -1;
+        const bool ok = propagate();
+        if (ok) grid = cells;
+        return ok;
+    }
+
+private:
+    const Clues& clues;
+    const Limits& limits;
+    const int w, h;
+    std::vector<uint8_t> cells;
+    int unknown = 0;
+    std::vector<std::pair<int, uint8_t>> trail; // (cell, value before)
+    std::vector<int> queue;
+    std::vector<uint8_t> queued;
+    std::vector<uint8_t> line;
+    std::vector<uint32_t> stamp; // probe marks: cell fixed by the black probe when stamp == probeid
+    std::vector<uint8_t> seen;   // value the black probe gave, valid with stamp
+    uint32_t probeid = 0;
+    std::vector<std::vector<uint8_t>> solutions;
+    long long linesolves = 0, probes = 0, branches = 0, learned = 0;
+    Clock::time_point deadline{};
+    int* first = nullptr;
+
+    void enqueue(int l) {
+        if (!queued[l]) {
+            queued[l] = 1;
+            queue.push_back(l);
+        }
+    }
+
+    void set(int i, uint8_t v) {
+        trail.emplace_back(i, cells[i]);
+        if (cells[i] == CELL_UNKNOWN) unknown--;
+        cells[i] = v;
+        enqueue(i / w);
+        enqueue(h + i % w);
+    }
+
+    void undo(size_t mark) {
+        while (trail.size() > mark) {
+            auto [i, old] = trail.back();
+            trail.pop_back();
+            if (old == CELL_UNKNOWN) unknown++;
+            cells[i] = old;
+        }
+    }
+
+    void clearqueue() {
+        for (int l : queue) queued[l] = 0;
+        queue.clear();
+    }
+
+    void checkbudget() {
+        if (limits.maxlinesolves > 0 && linesolves > limits.maxlinesolves) throw Aborted{};
+        if ((linesolves & 255) == 0) {
+            if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) throw Aborted{};
+            if (limits.maxms > 0 && Clock::now() > deadline) throw Aborted{};
+        }
+    }
+
+    // Solves one line (row y < h, else column l - h); false on a contradiction.
+    bool solveone(int l) {
+        linesolves++;
+        checkbudget();
+        const bool row = l < h;
+        const int n = row ? w : h;
+        const int base = row ? l * w : l - h;
+        const int step = row ? 1 : w;
+        uint8_t* buf = line.data();
+        for (int i = 0; i < n; i++) buf[i] = cells[base + i * step];
+        const Clue& clue = row ? clues.rows[l] : clues.columns[l - h];
+        if (!solveline(clue, buf, n)) return false;
+        bool changed = false;
+        for (int i = 0; i < n; i++) {
+            const int c = base + i * step;
+            if (buf[i] != cells[c]) {
+                set(c, buf[i]);
+                changed = true;
+            }
+        }
+        if (changed && first && *first < 0) *first = l;
+        return true;
+    }
+
+    // Runs the queue to the fixpoint; false (queue emptied) on a contradiction.
+    bool propagate() {
+        size_t head = 0;
+        while (head < queue.size()) {
+            const int l = queue[head++];
+            queued[l] = 0;
+            if (!solveone(l)) {
+                queue.erase(queue.begin(), queue.begin() + long(head));
+                clearqueue();
+                return false;
+            }
+            if (head > 4096 && head * 2 > queue.size()) {
+                queue.erase(queue.begin(), queue.begin() + long(head));
+                head = 0;
+            }
+        }
+        queue.clear();
+        return true;
+    }
+
+    // Assumes `v` at cell i and propagates; the trail keeps what changed.
+    bool assume(int i, uint8_t v) {
+        set(i, v);
+        return propagate();
+    }
+
+    struct Probe {
+        int cell = -1;
+        long long score = -1;
+    };
+
+    // Probes every unknown cell until nothing more is learned. False on a contradiction;
+    // otherwise the best branching cell (or -1 when solved).
+    bool proberound(Probe& best) {
+        bool progress = true;
+        while (progress && unknown > 0) {
+            progress = false;
+            best = Probe{};
+            for (int i = 0; i < w * h && unknown > 0; i++) {
+                if (cells[i] != CELL_UNKNOWN) continue;
+                probes++;
+                const size_t mark = trail.size();
+                const bool okb = assume(i, CELL_BLACK);
+                const uint32_t id = ++probeid;
+                long long fixedb = 0;
+                if (okb) {
+                    fixedb = static_cast<long long>(trail.size() - mark);
+                    for (size_t t = mark; t < trail.size(); t++) {
+                        const int c = trail[t].first;
+                        stamp[c] = id;
+                        seen[c] = cells[c];
+                    }
+                }
+                undo(mark);
+                const bool okw = assume(i, CELL_WHITE);
+                if (!okb && !okw) {
+                    undo(mark);
+                    return false;
+                }
+                if (!okb || !okw) {
+                    // One side contradicts: the other is proved, and it is already in place.
+                    if (!okw) {
+                        undo(mark);
+                        if (!assume(i, CELL_BLACK)) return false;
+                    }
+                    learned++;
+                    progress = true;
+                    continue;
+                }
+                const long long fixedw = static_cast<long long>(trail.size() - mark);
+                // Both sides hold: keep what they agree on.
+                std::vector<std::pair<int, uint8_t>> common;
+                for (size_t t = mark; t < trail.size(); t++) {
+                    const int c = trail[t].first;
+                    if (c != i && stamp[c] == id && seen[c] == cells[c] && cells[c] != CELL_UNKNOWN)
+                        common.emplace_back(c, cells[c]);
+                }
+                undo(mark);
+                if (!common.empty()) {
+                    for (auto [c, v] : common)
+                        if (cells[c] == CELL_UNKNOWN) set(c, v);
+                    if (!propagate()) return false; // cannot happen: both sides were consistent
+                    learned++;
+                    progress = true;
+                    continue;
+                }
+                const long long score = std::min(fixedb, fixedw) * 1024 + std::max(fixedb, fixedw);
+                if (score > best.score) best = Probe{i, score};
+            }
+        }
+        return true;
+    }
+
+    void search(int depth) {
+        if (unknown == 0) {
+            record();
+            return;
+        }
+        Probe best;
+        if (limits.probing) {
+            if (!proberound(best)) return;
+            if (unknown == 0) {
+                record();
+                return;
+            }
+        }
+        if (best.cell < 0) best.cell = int(std::find(cells.begin(), cells.end(), CELL_UNKNOWN) - cells.begin());
+        branches++;
+        const size_t mark = trail.size();
+        for (uint8_t v : {CELL_BLACK, CELL_WHITE}) {
+            if (assume(best.cell, v)) search(depth + 1);
+            undo(mark);
+            if (solutions.size() >= 2) return;
+        }
+    }
+
+    void record() {
+        std::vector<uint8_t> s(cells.size());
+        for (size_t i = 0; i < cells.size(); i++) s[i] = cells[i] == CELL_BLACK;
+        solutions.push_back(std::move(s));
+    }
+};
+
+} // namespace
+
+Clues cluesof(const std::vector<uint8_t>& picture, int width, int height) {
+    Clues c;
+    c.width = width;
+    c.height = height;
+    c.rows.resize(size_t(height));
+    c.columns.resize(size_t(width));
+    auto add = [](Clue& clue, int& run) {
+        if (run) clue.push_back(run);
+        run = 0;
+    };
+    for (int y = 0; y < height; y++) {
+        int run = 0;
+        for (int x = 0; x < width; x++)
+            if (picture[size_t(y) * width + x] == 1) run++;
+            else add(c.rows[y], run);
+        add(c.rows[y], run);
+    }
+    for (int x = 0; x < width; x++) {
+        int run = 0;
+        for (int y = 0; y < height; y++)
+            if (picture[size_t(y) * width + x] == 1) run++;
+            else add(c.columns[x], run);
+        add(c.columns[x], run);
+    }
+    return c;
+}
+
+std::string quickrefusal(const Clues& c) {
+    if (c.width < 1 || c.height < 1 || c.width > MAXSIDE || c.height > MAXSIDE)
+        return "size " + std::to_string(c.width) + " x " + std::to_string(c.height) + " is outside 1.." +
+               std::to_string(MAXSIDE);
+    if (int(c.rows.size()) != c.height || int(c.columns.size()) != c.width)
+        return "the clue counts do not match the size";
+    long long totals[2] = {0, 0};
+    for (int side = 0; side < 2; side++) {
+        const auto& lines = side == 0 ? c.rows : c.columns;
+        const int n = side == 0 ? c.width : c.height;
+        for (size_t l = 0; l < lines.size(); l++) {
+            long long need = 0;
+            for (int b : lines[l]) {
+                if (b <= 0) return std::string(side ? "column " : "row ") + std::to_string(l + 1) + " has a clue below 1";
+                need += b + 1;
+                totals[side] += b;
+            }
+            if (need - 1 > n)
+                return std::string(side ? "column " : "row ") + std::to_string(l + 1) + "'s clue is longer than the line";
+        }
+    }
+    if (totals[0] != totals[1])
+        return "the rows hold " + std::to_string(totals[0]) + " black cells, the columns " + std::to_string(totals[1]);
+    return {};
+}
+
+Result solve(const Clues& clues, const Limits& limits) {
+    Result r;
+    r.refusal = quickrefusal(clues);
+    if (!r.refusal.empty()) {
+        r.verdict = Verdict::None;
+        return r;
+    }
+    Search s(clues, limits);
+    return s.run();
+}
+
+bool propagate(const Clues& clues, std::vector<uint8_t>& cells, int* firstline) {
+    if (!quickrefusal(clues).empty() || cells.size() != size_t(clues.width) * clues.height) return false;
+    for (uint8_t v : cells)
+        if (v < CELL_BLACK || v > CELL_UNKNOWN) return false;
+    Limits none;
+    Search s(clues, none);
+    return s.fixpoint(cells, firstline);
+}
+
+const char* verdictname(Verdict v) {
+    switch (v) {
+    case Verdict::Unique: return "unique";
+    case Verdict::Multiple: return "multiple";
+    case Verdict::None: return "none";
+    case Verdict::Undecided: break;
+    }
+    return "undecided";
+}
+
+} // namespace tessels::solver

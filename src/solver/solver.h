@@ -1,0 +1,78 @@
+// A complete black-and-white nonogram solver: line solving to a fixpoint,
+// probing, and branching that stops at the second solution. It proves a puzzle
+// unique, finds two different solutions, or shows that none exists; under a
+// budget it may answer Undecided, never a wrong verdict.
+//
+// Cells are bytes row by row (index y * width + x): CELL_BLACK, CELL_WHITE or,
+// while unknown, CELL_UNKNOWN. The bits say what a cell may still be, so the
+// meet of two pieces of knowledge is their bitwise and, and 0 is a contradiction.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessels::solver {
+
+inline constexpr uint8_t CELL_BLACK = 1;   // may be black only
+inline constexpr uint8_t CELL_WHITE = 2;   // may be white only
+inline constexpr uint8_t CELL_UNKNOWN = 3; // may be either
+
+// Largest side the solver takes; larger puzzles are refused as unreadable by the readers.
+inline constexpr int MAXSIDE = 1000;
+
+using Clue = std::vector<int>; // block lengths in order; empty for a white line
+
+struct Clues {
+    int width = 0, height = 0;
+    std::vector<Clue> rows;    // height entries, top to bottom
+    std::vector<Clue> columns; // width entries, left to right
+};
+
+// The clues of a width x height picture (cells 1 black, anything else white; row by row).
+Clues cluesof(const std::vector<uint8_t>& picture, int width, int height);
+
+// --- Line solver (line.cpp) ---
+// Narrows `cells` (n entries of CELL_*) to what every placement of `clue` consistent
+// with them agrees on; false when no placement fits (the cells are then unspecified).
+// O(n x clue count). `clue` entries must be positive.
+bool solveline(const Clue& clue, uint8_t* cells, int n);
+
+// --- Whole puzzles (search.cpp) ---
+enum class Verdict { Unique, Multiple, None, Undecided };
+
+struct Limits {
+    long long maxlinesolves = 0;                // 0: no limit on work
+    int maxms = 0;                              // 0: no limit on time
+    const std::atomic<bool>* cancel = nullptr;  // stops the search when it becomes true
+    bool probing = true;                        // false: propagation and branching only
+};
+
+struct Result {
+    Verdict verdict = Verdict::Undecided;
+    // Unique: the solution; Multiple: two different solutions; each width x height, 1 black, 0 white.
+    std::vector<std::vector<uint8_t>> solutions;
+    bool linesolvable = false; // line solving alone from the empty grid finishes it
+    // 0 for a line-solvable puzzle, else the probes that taught something plus ten per branch.
+    int difficulty = 0;
+    long long linesolves = 0, probes = 0, branches = 0;
+    std::string refusal; // why the clues were refused at once (None only), else empty
+};
+
+// Solves the clues within `limits`.
+Result solve(const Clues& clues, const Limits& limits = {});
+
+// Why the clues cannot have a solution at a glance (a line's clue longer than the line,
+// a non-positive clue, row and column totals that differ, counts that do not match the
+// size), or empty when they pass.
+std::string quickrefusal(const Clues& clues);
+
+// The line solving fixpoint from `cells` (width x height, CELL_*), narrowed in place; false on
+// a contradiction. The first line (row index y, or height + column index x) that fixes a cell
+// is reported in `firstline` when given (-1 when nothing changes).
+bool propagate(const Clues& clues, std::vector<uint8_t>& cells, int* firstline = nullptr);
+
+const char* verdictname(Verdict v); // "unique", "multiple", "none", "undecided"
+
+} // namespace tessels::solver
