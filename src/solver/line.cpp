@@ -9,6 +9,12 @@
 // is O(n x k), and it finds every cell that all placements agree on (the exact answer,
 // unlike the left-most/right-most overlap, which misses some).
 //
+// Lines of up to 127 cells run the same recurrences on bit sets, one machine word (or a
+// 128-bit pair) per table row: each row of fwd is the previous row's ends moved by the
+// block length and flooded forward through cells that may be white (a Kogge-Stone fill,
+// log n steps), so a line costs O(k log n) word operations. The byte version stays for
+// longer lines and as the reference the bit version is tested against.
+//
 // Example: clue 3 on "?#??." (n = 5): the block may start at 0 or 1 (not 2: cell 4 is
 // white), so cells 1 and 2 are black in both placements and cell 4 stays white; cells 0
 // and 3 stay unknown.
@@ -30,9 +36,12 @@ struct Scratch {
 
 thread_local Scratch scratch;
 
+// Blocks a line of up to 127 cells can hold.
+constexpr size_t MAXLINEBLOCKS = 64;
+
 } // namespace
 
-bool solveline(const Clue& clue, uint8_t* cells, int n) {
+bool solvelinebytes(const Clue& clue, uint8_t* cells, int n) {
     Scratch& s = scratch;
     const int k = int(clue.size());
     const int stride = n + 1;
@@ -110,6 +119,123 @@ bool solveline(const Clue& clue, uint8_t* cells, int n) {
         cells[p] = v;
     }
     return true;
+}
+
+namespace {
+
+template <typename T> constexpr int bitsof = int(sizeof(T) * 8);
+
+template <typename T> int lowest(T v) {
+    if constexpr (sizeof(T) == 8) return __builtin_ctzll(v);
+    else {
+        const uint64_t lo = uint64_t(v);
+        return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(uint64_t(v >> 64));
+    }
+}
+
+template <typename T> int highest(T v) {
+    if constexpr (sizeof(T) == 8) return 63 - __builtin_clzll(v);
+    else {
+        const uint64_t hi = uint64_t(v >> 64);
+        return hi ? 127 - __builtin_clzll(hi) : 63 - __builtin_clzll(uint64_t(v));
+    }
+}
+
+// Bits s where all of s .. s+len-1 are set in m.
+template <typename T> T runsof(T m, int len) {
+    int have = 1;
+    while (have * 2 <= len) {
+        m &= m >> have;
+        have *= 2;
+    }
+    if (len > have) m &= m >> (len - have);
+    return m;
+}
+
+// Bits covered by len-long runs starting at the bits of s.
+template <typename T> T smear(T s, int len) {
+    int have = 1;
+    while (have * 2 <= len) {
+        s |= s << have;
+        have *= 2;
+    }
+    if (len > have) s |= s << (len - have);
+    return s;
+}
+
+// Flood forward: a bit spreads from i to i+1 while bit i+1 of pro is set.
+template <typename T> T fillup(T gen, T pro) {
+    for (int step = 1; step < bitsof<T>; step *= 2) {
+        gen |= pro & (gen << step);
+        pro &= pro << step;
+    }
+    return gen;
+}
+
+// Flood backward: a bit spreads from i+1 to i while bit i of pro is set.
+template <typename T> T filldown(T gen, T pro) {
+    for (int step = 1; step < bitsof<T>; step *= 2) {
+        gen |= pro & (gen >> step);
+        pro &= pro >> step;
+    }
+    return gen;
+}
+
+template <typename T> bool solvelinebits(const Clue& clue, uint8_t* cells, int n) {
+    const int k = int(clue.size());
+    T mw = 0, mb = 0; // cells that may be white / black
+    for (int i = 0; i < n; i++) {
+        if (cells[i] & CELL_WHITE) mw |= T(1) << i;
+        if (cells[i] & CELL_BLACK) mb |= T(1) << i;
+    }
+    const T cellsmask = (T(1) << n) - 1;
+    const T posmask = n + 1 == bitsof<T> ? ~T(0) : (T(1) << (n + 1)) - 1;
+    const T known = cellsmask & ~mw; // known black
+    // fwd[0] and bwd[k]: no black before / from the position.
+    const T f0 = known ? (T(1) << (lowest(known) + 1)) - 1 : posmask;
+    const T gk = known ? posmask & ~((T(1) << (highest(known) + 1)) - 1) : posmask;
+    T F[MAXLINEBLOCKS + 1], G[MAXLINEBLOCKS + 1], R[MAXLINEBLOCKS];
+    F[0] = f0;
+    for (int j = 1; j <= k; j++) {
+        const int len = clue[j - 1];
+        R[j - 1] = runsof(mb, len);
+        const T starts = j == 1 ? f0 : (F[j - 1] & mw) << 1;
+        F[j] = fillup(T((starts & R[j - 1]) << len) & posmask, T(mw << 1));
+    }
+    if (!(F[k] >> n & 1)) return false;
+    G[k] = gk;
+    for (int j = k - 1; j >= 0; j--) {
+        const int len = clue[j];
+        const T after = j == k - 1 ? gk : T(mw & (G[j + 1] >> 1));
+        G[j] = filldown(T(R[j] & (after >> len)), mw);
+    }
+    T white = 0, black = 0;
+    for (int j = 0; j <= k; j++) white |= F[j] & (G[j] >> 1);
+    white &= mw;
+    for (int j = 0; j < k; j++) {
+        const int len = clue[j];
+        const T left = j == 0 ? f0 : T((F[j] & mw) << 1);
+        const T right = j == k - 1 ? T(gk >> len) : T((mw & (G[j + 1] >> 1)) >> len);
+        black |= smear(T(left & R[j] & right), len);
+    }
+    black &= cellsmask;
+    for (int i = 0; i < n; i++) {
+        const uint8_t v = uint8_t(((black >> i & 1) ? CELL_BLACK : 0) | ((white >> i & 1) ? CELL_WHITE : 0));
+        assert(v != 0);
+        cells[i] = v;
+    }
+    return true;
+}
+
+} // namespace
+
+bool solveline(const Clue& clue, uint8_t* cells, int n) {
+    long long need = -1;
+    for (int b : clue) need += b + 1;
+    if (need > n) return false;
+    if (n < 64 && clue.size() <= MAXLINEBLOCKS) return solvelinebits<uint64_t>(clue, cells, n);
+    if (n < 128 && clue.size() <= MAXLINEBLOCKS) return solvelinebits<unsigned __int128>(clue, cells, n);
+    return solvelinebytes(clue, cells, n);
 }
 
 } // namespace tessels::solver

@@ -38,6 +38,8 @@ Clues cluesof(const std::vector<uint8_t>& picture, int width, int height);
 // with them agrees on; false when no placement fits (the cells are then unspecified).
 // O(n x clue count). `clue` entries must be positive.
 bool solveline(const Clue& clue, uint8_t* cells, int n);
+// The same on byte tables for any length: the reference for the bit-set version.
+bool solvelinebytes(const Clue& clue, uint8_t* cells, int n);
 
 // --- Whole puzzles (search.cpp) ---
 enum class Verdict { Unique, Multiple, None, Undecided };

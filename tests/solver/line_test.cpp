@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
+#include <utility>
 
 namespace tessels::solver {
 namespace {
@@ -37,14 +39,50 @@ TEST(LineSolver, MatchesEveryPlacement) {
                     any = true;
                     for (int i = 0; i < n; i++) expect[i] |= (b >> i & 1) ? CELL_BLACK : CELL_WHITE;
                 }
-                std::vector<uint8_t> got = cells;
-                const bool ok = solveline(clue, got.data(), n);
                 SCOPED_TRACE("line " + show(cells.data(), n));
-                ASSERT_EQ(ok, any);
-                if (any) {
-                    ASSERT_EQ(show(got.data(), n), show(expect.data(), n));
+                for (auto fn : {solveline, solvelinebytes}) {
+                    std::vector<uint8_t> got = cells;
+                    ASSERT_EQ(fn(clue, got.data(), n), any);
+                    if (any) {
+                        ASSERT_EQ(show(got.data(), n), show(expect.data(), n));
+                    }
                 }
             }
+        }
+    }
+}
+
+// The bit-set solver against the byte tables on long lines, with cells known from the
+// picture (always solvable) or at random (often not).
+TEST(LineSolver, BitsMatchBytes) {
+    std::mt19937 rng(2024);
+    for (int round = 0; round < 20000; round++) {
+        const int n = 1 + int(rng() % 140);
+        std::vector<uint8_t> pic(static_cast<size_t>(n));
+        const int pct = int(rng() % 100);
+        for (auto& c : pic) c = int(rng() % 100) < pct;
+        Clue clue;
+        int run = 0;
+        for (int i = 0; i <= n; i++) {
+            if (i < n && pic[i]) run++;
+            else if (run) clue.push_back(std::exchange(run, 0));
+        }
+        const bool honest = round % 2 == 0;
+        std::vector<uint8_t> cells(static_cast<size_t>(n), CELL_UNKNOWN);
+        for (int i = 0; i < n; i++) {
+            if (rng() % 4 != 0) continue;
+            const bool black = honest ? pic[i] != 0 : rng() % 2 == 0;
+            cells[i] = black ? CELL_BLACK : CELL_WHITE;
+        }
+        std::vector<uint8_t> a = cells, b = cells;
+        const bool oka = solveline(clue, a.data(), n), okb = solvelinebytes(clue, b.data(), n);
+        SCOPED_TRACE("round " + std::to_string(round) + " line " + show(cells.data(), n));
+        ASSERT_EQ(oka, okb);
+        if (honest) {
+            ASSERT_TRUE(oka);
+        }
+        if (oka) {
+            ASSERT_EQ(show(a.data(), n), show(b.data(), n));
         }
     }
 }

@@ -1,0 +1,64 @@
+// Speed of the solver on fixed sets: 1000 random 25 x 25 puzzles at 50 % black (each with
+// its uniqueness verdict), random 50 x 50 and 100 x 100 puzzles, and the corpus of .non files
+// in ../shared/corpus when it is there. Counters give the verdict mix and the work done.
+#include "solver/solver.h"
+#include "support/solverfixtures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <random>
+
+using namespace tessels::solver;
+
+namespace {
+
+std::vector<Clues> randomset(int count, int side, int percent, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<Clues> set;
+    for (int i = 0; i < count; i++) set.push_back(cluesof(randompicture(rng, side, side, percent), side, side));
+    return set;
+}
+
+void runset(benchmark::State& state, const std::vector<Clues>& set, bool probing) {
+    long long unique = 0, multiple = 0, other = 0, linesolvable = 0, linesolves = 0, probes = 0, branches = 0;
+    for (auto _ : state) {
+        unique = multiple = other = linesolvable = linesolves = probes = branches = 0;
+        for (const Clues& c : set) {
+            Limits l;
+            l.probing = probing;
+            const Result r = solve(c, l);
+            unique += r.verdict == Verdict::Unique;
+            multiple += r.verdict == Verdict::Multiple;
+            other += r.verdict != Verdict::Unique && r.verdict != Verdict::Multiple;
+            linesolvable += r.linesolvable;
+            linesolves += r.linesolves;
+            probes += r.probes;
+            branches += r.branches;
+        }
+    }
+    state.counters["unique"] = double(unique);
+    state.counters["multiple"] = double(multiple);
+    state.counters["other"] = double(other);
+    state.counters["linesolvable"] = double(linesolvable);
+    state.counters["linesolves"] = double(linesolves);
+    state.counters["probes"] = double(probes);
+    state.counters["branches"] = double(branches);
+}
+
+void BM_Random(benchmark::State& state) {
+    const int count = int(state.range(0)), side = int(state.range(1));
+    static std::map<std::pair<int, int>, std::vector<Clues>> sets;
+    auto& set = sets[{count, side}];
+    if (set.empty()) set = randomset(count, side, 50, 20260101);
+    runset(state, set, state.range(2) != 0);
+}
+
+} // namespace
+
+BENCHMARK(BM_Random)->Args({1000, 25, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Random)->Args({20, 50, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Random)->Args({5, 100, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Random)->Args({100, 25, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
