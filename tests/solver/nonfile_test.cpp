@@ -1,0 +1,156 @@
+// The .non reader and writer, and the corpus of real puzzles when it is there.
+#include "solver/nonfile.h"
+#include "support/solverfixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace tessels::solver {
+namespace {
+
+const char* const demo =
+    "catalogue \"webpbn.com #1\"\n"
+    "title \"Demo &amp; &quot;Dancer&quot;\"\n"
+    "by \"Jan\"\n"
+    "copyright \"&copy; 2004\"\n"
+    "license CC-BY-3.0\n"
+    "width 5\n"
+    "height 10\n"
+    "\n"
+    "rows\n2\n2,1\n1,1\n3\n1,1\n1,1\n2\n1,1\n1,2\n2\n"
+    "\n"
+    "columns\n2,1\n2,1,3\n7\n1,3\n2,1\n"
+    "\n"
+    "goal \"01100011010010101110101001010000110010100101111000\"\n";
+
+TEST(NonFile, ReadsTheExample) {
+    NonPuzzle p;
+    std::string error;
+    ASSERT_TRUE(parsenon(demo, p, &error)) << error;
+    EXPECT_EQ(p.clues.width, 5);
+    EXPECT_EQ(p.clues.height, 10);
+    EXPECT_EQ(p.clues.rows[1], (Clue{2, 1}));
+    EXPECT_EQ(p.clues.columns[2], (Clue{7}));
+    EXPECT_EQ(p.title, "Demo & \"Dancer\"");
+    EXPECT_EQ(p.author, "Jan");
+    EXPECT_EQ(p.copyright, "\xC2\xA9 2004");
+    EXPECT_EQ(rowsof(p.goal, 5)[0], ".##..");
+    const Result r = solve(p.clues);
+    EXPECT_EQ(r.verdict, Verdict::Unique);
+    EXPECT_EQ(r.solutions[0], p.goal);
+}
+
+TEST(NonFile, BlanksZerosAndCrLf) {
+    NonPuzzle p;
+    std::string error;
+    ASSERT_TRUE(parsenon("height 3\r\nwidth 3\r\ncolumns\r\n1 1\r\n0\r\n\r\nrows\r\n1,1\r\n\r\n0\r\n", p, &error)) << error;
+    EXPECT_EQ(p.clues.columns, (std::vector<Clue>{{1, 1}, {}, {}}));
+    EXPECT_EQ(p.clues.rows, (std::vector<Clue>{{1, 1}, {}, {}}));
+    EXPECT_TRUE(p.goal.empty());
+}
+
+TEST(NonFile, RefusesBadFilesAndKeepsThePuzzle) {
+    struct Case { const char* text; const char* why; };
+    const Case cases[] = {
+        {"height 2\nrows\n1\n1\ncolumns\n1\n1\n", "before the clues"},
+        {"width 2\nheight 2\nrows\n1\n1\n", "columns are missing"},
+        {"width 2\nheight 2\ncolumns\n1\n1\n", "rows are missing"},
+        {"width 0\nheight 2\n", "width must be"},
+        {"width 1001\nheight 2\n", "width must be"},
+        {"width 2\nheight 2\nrows\n1\n1a\ncolumns\n1\n1\n", "not a clue number"},
+        {"width 2\nheight 2\nrows\n3\n1\ncolumns\n1\n1\n", "longer than the line"},
+        {"width 2\nheight 2\nrows\n1\n", "file ends"},
+        {"width 2\nheight 2\ncolor a #ff0000\n", "colour"},
+        {"width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\ngoal \"101\"\n", "goal has 3 cells"},
+        {"width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\ngoal \"1100\"\n", "goal does not match"},
+        {"width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\nwidth 3\n", "size changed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        NonPuzzle p;
+        p.title = "kept";
+        std::string error;
+        EXPECT_FALSE(parsenon(c.text, p, &error));
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        EXPECT_EQ(p.title, "kept");
+    }
+}
+
+TEST(NonFile, WriteReadsBackTheSame) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 20; round++) {
+        const int w = 1 + int(rng() % 30), h = 1 + int(rng() % 30);
+        NonPuzzle p;
+        p.goal = randompicture(rng, w, h, 40);
+        p.clues = cluesof(p.goal, w, h);
+        p.title = "A \"quoted\" & odd\ntitle";
+        p.author = round % 2 ? "" : "Someone";
+        NonPuzzle back;
+        std::string error;
+        ASSERT_TRUE(parsenon(nontext(p), back, &error)) << error;
+        EXPECT_EQ(back.clues.rows, p.clues.rows);
+        EXPECT_EQ(back.clues.columns, p.clues.columns);
+        EXPECT_EQ(back.goal, p.goal);
+        EXPECT_EQ(back.title, "A \"quoted\" & odd title");
+        EXPECT_EQ(back.author, p.author);
+    }
+}
+
+// Every prefix and every changed byte of the example is read whole or refused with a reason.
+TEST(NonFile, PrefixesAndCorruptBytes) {
+    const std::string text = demo;
+    for (size_t n = 0; n <= text.size(); n++) {
+        NonPuzzle p;
+        std::string error;
+        if (!parsenon(text.substr(0, n), p, &error)) {
+            EXPECT_FALSE(error.empty());
+        } else {
+            EXPECT_EQ(p.clues.rows.size(), size_t(p.clues.height));
+        }
+    }
+    for (size_t i = 0; i < text.size(); i++) {
+        for (char c : {'\0', '9', ',', '\n', 'x', '"'}) {
+            std::string t = text;
+            t[i] = c;
+            NonPuzzle p;
+            std::string error;
+            if (parsenon(t, p, &error)) {
+                EXPECT_EQ(p.clues.columns.size(), size_t(p.clues.width));
+                EXPECT_EQ(p.clues.rows.size(), size_t(p.clues.height));
+                if (!p.goal.empty()) {
+                    EXPECT_EQ(cluesof(p.goal, p.clues.width, p.clues.height).rows, p.clues.rows);
+                }
+            } else {
+                EXPECT_FALSE(error.empty());
+            }
+        }
+    }
+}
+
+// The corpus beside the project: every puzzle unique, line-solvable and equal to its goal.
+TEST(NonFile, CorpusIsUniqueAndEqualsGoal) {
+    const char* env = std::getenv("TESSELS_CORPUS");
+    const std::filesystem::path dir = env ? env : TESSELS_SOURCE_DIR "/../shared/corpus";
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+    int count = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+        if (e.path().extension() != ".non") continue;
+        SCOPED_TRACE(e.path().string());
+        NonPuzzle p;
+        std::string error;
+        ASSERT_TRUE(readnonfile(e.path().string(), p, &error)) << error;
+        const Result r = solve(p.clues);
+        ASSERT_EQ(r.verdict, Verdict::Unique);
+        EXPECT_TRUE(r.linesolvable);
+        if (!p.goal.empty()) {
+            EXPECT_EQ(r.solutions[0], p.goal);
+        }
+        count++;
+    }
+    EXPECT_GT(count, 0);
+}
+
+} // namespace
+} // namespace tessels::solver
