@@ -49,6 +49,10 @@ struct PuzzleData {
     Grid solution = {};
 };
 
+// The reason given for a `kind` of file ("puzzle file") whose size line is not "GRIDSIZE= W x H";
+// `line` is that line, shown cut short with control bytes as "?".
+std::string badsizeline(const char* kind, const std::string& line);
+
 // Reads a whole puzzle file; refuses a size outside 1..100 and a short grid section.
 bool readpuzzle(std::FILE* file, PuzzleData& d, std::string* error);
 

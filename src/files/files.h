@@ -40,6 +40,13 @@ bool plainfilename(std::string_view name);
 // Writes a file through a temporary file in the same folder renamed over `path`; `body`
 // writes the content. On any failure the old file is left as it was and false returned.
 bool writefile(const std::string& path, const std::function<void(std::FILE*)>& body, std::string* error = nullptr);
+// Reads the whole file at `path` into `bytes`, refusing a folder, a read error and a file of
+// more than `most` bytes (without reading past that); `bytes` is untouched on failure.
+bool readwhole(const std::string& path, size_t most, std::string& bytes, std::string* error = nullptr);
+// The largest file the library's Add copies: far above any puzzle file (six lines and 100 x 100 cells).
+inline constexpr size_t MAXPUZZLEFILECOPY = 1 << 20;
+// Copies a file of at most `most` bytes with a checked read and writefile; on failure `to` is as it was.
+bool copyfile(const std::string& from, const std::string& to, size_t most, std::string* error = nullptr);
 // Longest text line that readline gives back whole with its CR LF (254 bytes would keep the CR).
 constexpr size_t MAXTEXTLINE = 253;
 // Writes `text` cut to MAXTEXTLINE bytes and CR LF; CR and LF inside become blanks.

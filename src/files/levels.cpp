@@ -47,13 +47,15 @@ LevelStatus readlevelfile(const std::string& path, int stage, PLEVEL& rec, Grid*
     readline(f.get(), title);
     int32_t w = 0, h = 0, seconds = 0, check = 0;
     readline(f.get(), line);
-    scanline(line, "GRIDSIZE= %i x %i", {&w, &h});
+    const bool sized = scanline(line, "GRIDSIZE= %i x %i", {&w, &h}) == 2;
+    const std::string sizeline = line;
     readline(f.get(), line);
     scanline(line, "TIME= %li", {&seconds});
     readline(f.get(), line);
     bool hascheck = scanline(line, "CHECK= %li", {&check}) == 1;
     uint32_t timems = static_cast<uint32_t>(seconds) * 1000u;
     std::string size = std::to_string(w) + " x " + std::to_string(h);
+    if (!sized) return invalid(rec, error, badsizeline("level file", sizeline));
     if (w < 1 || w > MAXGRID || h < 1 || h > MAXGRID) return invalid(rec, error, "grid size " + size + " is outside 1 to 100");
     if (!hascheck) return invalid(rec, error, "no CHECK line");
     if (levelcheck(stage, title, timems, w, h) != check)

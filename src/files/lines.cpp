@@ -145,7 +145,9 @@ bool writefile(const std::string& path, const std::function<void(std::FILE*)>& b
         seterror(error, "no file name");
         return false;
     }
-    std::string tmp = path + ".XXXXXX";
+    // A short name in the same folder, so that a target name of up to 255 bytes still saves.
+    const size_t slash = path.rfind('/');
+    std::string tmp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".tessels-XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
         seterror(error, std::string("cannot create a file in its folder: ") + std::strerror(errno));
@@ -172,6 +174,43 @@ bool writefile(const std::string& path, const std::function<void(std::FILE*)>& b
         seterror(error, std::string("cannot write the file: ") + std::strerror(err));
     }
     return ok;
+}
+
+bool readwhole(const std::string& path, size_t most, std::string& bytes, std::string* error) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        seterror(error, std::string("cannot open: ") + std::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    if (::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        seterror(error, "is a folder, not a file");
+        return false;
+    }
+    std::string got;
+    char chunk[65536];
+    size_t n = 0;
+    while (got.size() <= most && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) got.append(chunk, n);
+    const bool failed = std::ferror(f) != 0;
+    const int err = errno;
+    std::fclose(f);
+    if (failed) {
+        seterror(error, std::string("cannot read: ") + std::strerror(err));
+        return false;
+    }
+    if (got.size() > most) {
+        seterror(error, "larger than " + std::to_string(most) + " bytes");
+        return false;
+    }
+    bytes = std::move(got);
+    return true;
+}
+
+bool copyfile(const std::string& from, const std::string& to, size_t most, std::string* error) {
+    std::string bytes;
+    if (!readwhole(from, most, bytes, error)) return false;
+    return writefile(to, [&](std::FILE* f) { std::fwrite(bytes.data(), 1, bytes.size(), f); }, error);
 }
 
 } // namespace tessels

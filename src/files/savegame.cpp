@@ -126,7 +126,8 @@ int maxlivesfor(int setting) { return setting == 4 ? 1 : 9 - 2 * setting; }
 // Reads the optional RULES and LIVES lines; `line` holds the line after GAMETYPE and
 // is left holding the line after them.
 bool readrules(std::FILE* f, char (&line)[256], SavedGame& s, std::string* error) {
-    if (line[0] != 'R') return true;
+    // Only a line that is one: a puzzle file's name may start with "R" as well.
+    if (std::strncmp(line, "RULES=", 6) != 0) return true;
     int32_t setting = -1;
     if (scanline(line, "RULES= %i", {&setting}) != 1 || setting < 0 || setting > 4)
         return fail(error, "rules line \"" + std::string(line) + "\" is not a rules setting 0 to 4");
@@ -152,7 +153,8 @@ bool readsavedpuzzle(const Game& g, std::FILE* f, const char* line, SavedGame& s
             return fail(error, "puzzle file \"" + std::string(line) + "\": " + why);
         return true;
     }
-    scanline(line, "GRIDSIZE= %i x %i", {&d.width, &d.height});
+    if (scanline(line, "GRIDSIZE= %i x %i", {&d.width, &d.height}) != 2)
+        return fail(error, badsizeline("saved game", line));
     if (d.width < 1 || d.width > MAXGRID || d.height < 1 || d.height > MAXGRID)
         return fail(error, "grid size " + std::to_string(d.width) + " x " + std::to_string(d.height) +
                                " is outside 1 to 100");

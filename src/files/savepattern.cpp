@@ -3,13 +3,23 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace tessels {
 
 FilePtr openread(const std::string& path, std::string* error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) fail(error, std::string("cannot open: ") + std::strerror(errno));
-    return FilePtr(f);
+    FilePtr f(std::fopen(path.c_str(), "rb"));
+    if (!f) {
+        fail(error, errno == ENOENT ? std::string("cannot open: no such file")
+                                    : std::string("cannot open: ") + std::strerror(errno));
+        return f;
+    }
+    struct stat st;
+    if (::fstat(::fileno(f.get()), &st) == 0 && S_ISDIR(st.st_mode)) {
+        fail(error, "is a folder, not a file");
+        f.reset();
+    }
+    return f;
 }
 
 bool fail(std::string* error, const std::string& text) {
@@ -19,12 +29,21 @@ bool fail(std::string* error, const std::string& text) {
 
 static std::string sizetext(int32_t w, int32_t h) { return std::to_string(w) + " x " + std::to_string(h); }
 
+std::string badsizeline(const char* kind, const std::string& line) {
+    if (line.empty()) return std::string("not a ") + kind + ": no GRIDSIZE= W x H line";
+    std::string shown = line.substr(0, 40);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    return std::string("not a ") + kind + ": \"" + shown + "\" where its GRIDSIZE= W x H line belongs";
+}
+
 bool readpuzzle(std::FILE* file, PuzzleData& d, std::string* error) {
     char line[256];
     readline(file, line);
     d.name = line;
     readline(file, line);
-    scanline(line, "GRIDSIZE= %i x %i", {&d.width, &d.height});
+    const bool sized = scanline(line, "GRIDSIZE= %i x %i", {&d.width, &d.height}) == 2;
+    const std::string sizeline = line;
     readline(file, line);
     scanline(line, "DIFFICULTY= %i", {&d.difficulty});
     readline(file, line);
@@ -33,6 +52,7 @@ bool readpuzzle(std::FILE* file, PuzzleData& d, std::string* error) {
     d.comment = line;
     readline(file, line);
     scanline(line, "COMPLETED= %li", {&d.completed});
+    if (!sized) return fail(error, badsizeline("puzzle file", sizeline));
     if (d.width < 1 || d.width > MAXGRID || d.height < 1 || d.height > MAXGRID)
         return fail(error, "grid size " + sizetext(d.width, d.height) + " is outside 1 to 100");
     if (!loadgrid(file, d.width, d.height, d.solution))

@@ -4,7 +4,6 @@
 #include "making/making.h"
 #include "modes/modes.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace tessels {
@@ -47,16 +46,12 @@ bool startpchallenge(Game& g, int i) {
     const PLEVEL& rec = g.plevel[i];
     if (rec.time == 0 || rec.width < 1 || rec.width > MAXGRID || rec.height < 1 || rec.height > MAXGRID)
         return false;
-    char path[300];
-    std::snprintf(path, sizeof path, "%s/Challenge/Puzzle%i.nch", g.basedir.c_str(), i + 1);
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
-    char line[256];
-    for (int k = 0; k < 5; k++) readline(file, line);
+    // The file is read again with the one level reader; it must still hold the stage of the table.
+    PLEVEL now;
     auto fresh = std::make_unique<GridBox>();
-    const bool read = loadgrid(file, rec.width, rec.height, fresh->cells);
-    std::fclose(file);
-    if (!read) return false;
+    if (readlevelfile(levelpath(g, i), i, now, &fresh->cells) != LevelStatus::Valid) return false;
+    if (now.name.str() != rec.name.str() || now.time != rec.time || now.width != rec.width || now.height != rec.height)
+        return false;
     copygrid(g.realblock, fresh->cells);
     g.xblocks = rec.width;
     g.yblocks = rec.height;

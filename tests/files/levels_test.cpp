@@ -71,6 +71,7 @@ TEST(LevelFile, CheckValuesDecideValidAndInvalid) {
         {"edited time", 0, with(apple, "TIME= 100", "TIME= 101"), LevelStatus::Invalid},
         {"zero size", 0, with(apple, "10 x 10", "0 x 10"), LevelStatus::Invalid},
         {"size above 100", 0, with(apple, "10 x 10", "10 x 1000"), LevelStatus::Invalid},
+        {"size line unreadable", 0, with(apple, "GRIDSIZE= 10 x 10", "GRIDSIZE= ten"), LevelStatus::Invalid},
         {"no CHECK line", 0, with(apple, "CHECK= 12959", "CHECK 12959"), LevelStatus::Invalid},
         {"short grid section", 0, apple.substr(0, apple.size() - 10), LevelStatus::Invalid},
     };

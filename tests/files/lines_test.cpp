@@ -148,6 +148,45 @@ TEST(Writefile, FailedRenameLeavesOldAndNoTemporary) {
     EXPECT_EQ(listfolder(dir.path), std::vector<std::string>{"sub"});
 }
 
+TEST(Writefile, LongestFileNamesSave) {
+    TempDir dir;
+    for (size_t length : {249u, 255u}) {
+        const std::string path = dir.file(std::string(length - 4, 'n') + ".tsl");
+        std::string error;
+        EXPECT_TRUE(writefile(path, [](std::FILE* f) { std::fputs("x", f); }, &error)) << length << ": " << error;
+        EXPECT_EQ(readbytes(path), "x");
+        std::filesystem::remove(path);
+    }
+    EXPECT_TRUE(listfolder(dir.path).empty());
+}
+
+TEST(Copyfile, CopiesWholeOrLeavesTargetAsItWas) {
+    TempDir dir;
+    const std::string bytes = "P\r\nGRIDSIZE= 2 x 1\r\n\0\1\r\n"s;
+    writebytes(dir.file("from.tsl"), bytes);
+    writebytes(dir.file("to.tsl"), "old");
+    ASSERT_TRUE(copyfile(dir.file("from.tsl"), dir.file("to.tsl"), 100));
+    EXPECT_EQ(readbytes(dir.file("to.tsl")), bytes);
+
+    std::filesystem::create_directory(dir.file("folder.tsl"));
+    struct Case { const char* what; std::string from; size_t most; const char* reason; };
+    const Case cases[] = {
+        {"missing", dir.file("none.tsl"), 100, "No such file"},
+        {"a folder", dir.file("folder.tsl"), 100, "folder"},
+        {"above the limit", dir.file("from.tsl"), bytes.size() - 1, "larger than"},
+        {"endless", "/dev/zero", 1000, "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writebytes(dir.file("to.tsl"), "old");
+        std::string error;
+        EXPECT_FALSE(copyfile(c.from, dir.file("to.tsl"), c.most, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(readbytes(dir.file("to.tsl")), "old");
+    }
+    EXPECT_EQ(listfolder(dir.path), (std::vector<std::string>{"folder.tsl", "from.tsl", "to.tsl"}));
+}
+
 TEST(Textline, LineBreaksInsideAndOverlongTextStayOneLine) {
     FilePtr f(std::tmpfile());
     puttextline(f.get(), "two\nlines\r");

@@ -83,10 +83,8 @@ TEST(PuzzleFile, LfOnlyLinesLoseTheirLastCharacter) {
 
 TEST(PuzzleFile, UnmatchedLinesKeepValues) {
     TempDir dir;
-    writebytes(dir.file("odd.tsl"), "N\r\nSIZE 3 x 2\r\nDIFFICULTY: 9\r\nA\r\nC\r\nDONE= 1\r\n" + cells({"#.#", ".##"}) + "\r\n");
+    writebytes(dir.file("odd.tsl"), "N\r\nGRIDSIZE=3x2\r\nDIFFICULTY: 9\r\nA\r\nC\r\nDONE= 1\r\n" + cells({"#.#", ".##"}) + "\r\n");
     auto g = makegame();
-    g->xblocks = 3;
-    g->yblocks = 2;
     g->nonodiff = 7;
     g->nonocompleted = 42;
     ASSERT_TRUE(loadpuzzlefile(*g, dir.file("odd.tsl")));
@@ -108,7 +106,10 @@ TEST(PuzzleFile, RefusedFilesChangeNothing) {
         {"101 rows", head + "3 x 101" + rest + std::string(303, '\x01') + "\r\n", "outside"},
         {"negative size", head + "-1 x -1" + rest + "\r\n", "outside"},
         {"short grid section", head + "3 x 2" + rest + cells({"#.#", "."}), "short"},
-        {"empty file, size kept but no grid", "", "short"},
+        {"empty file", "", "GRIDSIZE"},
+        {"size line unreadable", "X\r\nSIZE 3 x 2" + rest + cells({"#.#", ".##"}) + "\r\n", "not a puzzle file"},
+        {"height missing", head + "3 x" + rest + cells({"#.#", ".##"}) + "\r\n", "GRIDSIZE"},
+        {"random bytes", std::string(3000, '\x9c'), "not a puzzle file"},
     };
     TempDir dir;
     for (const Case& c : cases) {

@@ -120,6 +120,21 @@ TEST_F(SaveFixture, PuzzleFileGameTakesInformationFromTheFile) {
     EXPECT_EQ(readbytes(dir.file("again.sav")), treegame);
 }
 
+TEST_F(SaveFixture, PuzzleFileNamedLikeARulesLineUnderStandardRules) {
+    for (const char* name : {"Rabbit.tsl", "R", "RULES.tsl", "RULES 2.tsl"}) {
+        SCOPED_TRACE(name);
+        writebytes(dir.file("Puzzles/") + name, tree);
+        const std::string game = "0\r\nGAMETYPE= 1\r\n"s + name + "\r\n" + cells({"#..", ".2#"}) + "\r\n" + treeticks;
+        std::string error;
+        ASSERT_TRUE(load(game, &error)) << error;
+        EXPECT_EQ(g->nonofile, name);
+        EXPECT_EQ(g->crules, RULES_STANDARD);
+        g->timer = shell.tick;
+        ASSERT_TRUE(savegame(*g, dir.file("again.sav")));
+        EXPECT_EQ(readbytes(dir.file("again.sav")), game);
+    }
+}
+
 TEST_F(SaveFixture, MinesweeperAndStandardHandOver) {
     std::string mines = randomgame;
     mines.replace(0, 20, "7000\r\nGAMETYPE= 2\r\nRULES= 4\r\nLIVES= 1\r\n");
@@ -173,7 +188,8 @@ TEST_F(SaveFixture, RefusedFilesChangeNothing) {
         {"tick bytes cut short", shortticks, "cut short"},
         {"player cell above 4", badcell, "cell value 9"},
         {"rules outside 0 to 4", withrules("RULES= 5\r\nLIVES= 1\r\n"), "rules"},
-        {"rules unreadable", withrules("RULES: 2\r\nLIVES= 1\r\n"), "rules"},
+        {"rules line misspelt", withrules("RULES: 2\r\nLIVES= 1\r\n"), "not a saved game"},
+        {"size line unreadable", head + "three by two\r\n" + cells({"#..", "##."}) + "\r\n", "GRIDSIZE"},
         {"more lives than the rules give", withrules("RULES= 2\r\nLIVES= 6\r\n"), "lives"},
         {"no lives left", withrules("RULES= 1\r\nLIVES= 0\r\n"), "lives"},
         {"lives line missing", withrules("RULES= 1\r\n"), "lives"},

@@ -1,4 +1,5 @@
 // Starting and leaving Challenge stages.
+#include "files/files.h"
 #include "making/making.h"
 #include "modes/modes.h"
 #include "modes/modegame.h"
@@ -100,7 +101,8 @@ struct LevelDir {
     }
 };
 
-const std::string header = "KEYHOLE\r\nGRIDSIZE= 3 x 2\r\nTIME= 90\r\nCHECK= 0\r\nA small one.\r\n";
+const std::string header = "KEYHOLE\r\nGRIDSIZE= 3 x 2\r\nTIME= 90\r\nCHECK= " +
+                           std::to_string(levelcheck(4, "KEYHOLE", 90000, 3, 2)) + "\r\nA small one.\r\n";
 const std::string cells = std::string("\x01\x00\x01\x00\x01\x01", 6) + "\r\n";
 
 void setpstage(Game& g, int i, uint32_t time) {
@@ -132,7 +134,10 @@ TEST(StartPChallenge, UnreadableStageStartsNothing) {
     struct Case { const char* what; std::string bytes; uint32_t time; };
     const Case cases[] = {{"missing file", "", 90000},
                           {"short grid", header + std::string("\x01\x00", 2), 90000},
-                          {"invalid record", header + cells, 0}};
+                          {"invalid record", header + cells, 0},
+                          {"check value broken since start-up", "KEYHOLE\r\nGRIDSIZE= 3 x 2\r\nTIME= 90\r\nCHECK= 0\r\n\r\n" + cells, 90000},
+                          {"another stage since start-up", "KEYHOLE\r\nGRIDSIZE= 3 x 2\r\nTIME= 91\r\nCHECK= " +
+                               std::to_string(levelcheck(4, "KEYHOLE", 91000, 3, 2)) + "\r\n\r\n" + cells, 90000}};
     for (const Case& c : cases) {
         LevelDir d("bad");
         if (!c.bytes.empty()) d.write(4, c.bytes);
