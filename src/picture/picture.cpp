@@ -1,7 +1,6 @@
 // Picture decoding and drawing with QImage.
 #include "picture/picture.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -19,20 +18,39 @@ static bool ismetafile(const QString& path, const QByteArray& data) {
 }
 
 bool decodepicture(const QString& path, QImage& picture, QString& error) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         error = QString("File '%1' not found").arg(path);
         return false;
     }
-    const QByteArray data = file.readAll();
-    if (ismetafile(path, data)) {
+    // Only a plain file of a stated size is read: a device or pipe could be endless.
+    if (!info.isFile()) {
+        error = QString("File '%1' is not a picture file (it is a folder or a device)").arg(path);
+        return false;
+    }
+    if (info.size() > MAXPICTUREBYTES) {
+        error = QString("File '%1' is larger than %2 MB, too large for a picture").arg(path).arg(MAXPICTUREBYTES >> 20);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QString("File '%1' cannot be opened: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (ismetafile(path, file.peek(44))) {
         error = QString("File '%1' is a metafile (EMF or WMF), which cannot be turned into a picture").arg(path);
         return false;
     }
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&file);
+    reader.setAllocationLimit(MAXPICTUREMB);
+    // The size the header states, when the format tells it before decoding; the allocation
+    // limit refuses the rest.
+    const QSize stated = reader.size();
+    if (stated.isValid() && qint64(stated.width()) * stated.height() * 4 > (qint64(MAXPICTUREMB) << 20)) {
+        error = QString("File '%1' is a picture of %2 x %3 pixels, too large to decode")
+                    .arg(path).arg(stated.width()).arg(stated.height());
+        return false;
+    }
     QImage img = reader.read();
     if (img.isNull() || img.width() <= 0 || img.height() <= 0) {
         error = QString("File '%1' is not a picture that can be read").arg(path);

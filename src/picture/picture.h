@@ -15,8 +15,14 @@ class QPainter;
 
 namespace tessels {
 
-// Reads the whole file and decodes it into `picture`; false with a one-line reason in `error`
-// ("File '<path>' not found" when it cannot be opened; metafiles and undecodable data are
+// Largest picture file read, checked before reading; largest decoded image, in megabytes
+// (QImageReader's allocation limit).
+inline constexpr qint64 MAXPICTUREBYTES = qint64(64) << 20;
+inline constexpr int MAXPICTUREMB = 256;
+
+// Decodes the picture file at `path` into `picture`; false with a one-line reason in `error`
+// ("File '<path>' not found" when it does not exist; folders, devices, files above
+// MAXPICTUREBYTES, metafiles, undecodable data and pictures above MAXPICTUREMB decoded are
 // refused). `picture` is untouched on failure.
 bool decodepicture(const QString& path, QImage& picture, QString& error);
 // Decodes a picture file into a bitmap (32-bit RGB); false with a message in `error` when it cannot.

@@ -123,12 +123,28 @@ void QtShell::postCommand(int command) {
     if (main) main->postcommand(command);
 }
 
-void QtShell::saveSettings() { savesettings(g); }
+void QtShell::writefailed(const std::string& path, const std::string& reason) {
+    ask("Could not save " + path + ": " + reason + ". The file was left as it was.", "Error", Buttons::OK);
+}
 
-void QtShell::saveHiscores() { savehiscores(g.hiscore, hiscorespath(g)); }
+void QtShell::saveSettings() {
+    std::string why;
+    if (!savesettings(g, settingspath(g), &why)) writefailed(settingspath(g), why);
+}
 
-void QtShell::saveBestTimes() { savenonohiscores(g.nonohiscore, nonohiscorespath(g)); }
+void QtShell::saveHiscores() {
+    std::string why;
+    if (!savehiscores(g.hiscore, hiscorespath(g), &why)) writefailed(hiscorespath(g), why);
+}
 
-void QtShell::rewritePuzzle(const std::string& path) { autosavepattern(g, path, g.xblocks, g.yblocks, g.realblock); }
+void QtShell::saveBestTimes() {
+    std::string why;
+    if (!savenonohiscores(g.nonohiscore, nonohiscorespath(g), &why)) writefailed(nonohiscorespath(g), why);
+}
+
+void QtShell::rewritePuzzle(const std::string& path) {
+    std::string why;
+    if (!autosavepattern(g, path, g.xblocks, g.yblocks, g.realblock, &why)) writefailed(path, why);
+}
 
 } // namespace tessels

@@ -59,6 +59,8 @@ public:
     void saveHiscores() override;
     void saveBestTimes() override;
     void rewritePuzzle(const std::string& path) override;
+    // Tells the player that the write of `path` failed and why (the old file stays).
+    void writefailed(const std::string& path, const std::string& reason);
 
     // qtshell_game.cpp
     void repaintCell(int x, int y) override;

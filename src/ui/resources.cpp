@@ -1,10 +1,11 @@
 // The fixed drawing objects made once at start-up.
 #include "ui/resources.h"
 
+#include "picture/picture.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QPalette>
 
 namespace tessels {
@@ -29,10 +30,11 @@ QFont makefont(const QStringList& families, int points, bool bold) {
     return f;
 }
 
+// A fixed or block picture, read with the same size limits as every picture; none when it cannot be.
 QPixmap loadpic(const Game& g, const char* rel) {
-    QImageReader reader(programpath(g, rel));
-    QImage img = reader.read();
-    return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    QImage img;
+    QString error;
+    return decodepicture(programpath(g, rel), img, error) ? QPixmap::fromImage(img) : QPixmap();
 }
 
 } // namespace

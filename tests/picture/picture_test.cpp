@@ -96,7 +96,8 @@ TEST(LoadPicture, FilesThatCannotBeUsedShowAMessageAndKeepThePicture) {
     struct Case { QString path; std::string contains; };
     const Case cases[] = {
         {d.path("missing.bmp"), "File '" + d.path("missing.bmp").toStdString() + "' not found"},
-        {d.dir.path(), "not found"}, // a folder cannot be opened as a file
+        {d.dir.path(), "not a picture file"},
+        {"/dev/zero", "not a picture file"},
         {d.write("junk.bmp", QByteArray("not a picture at all")), "not a picture"},
         {d.write("empty.gif", QByteArray()), "not a picture"},
         {d.write("drawing.wmf", QByteArray("\xD7\xCD\xC6\x9A\0\0", 6)), "metafile"},
@@ -119,6 +120,44 @@ TEST(LoadPicture, FilesThatCannotBeUsedShowAMessageAndKeepThePicture) {
     EXPECT_TRUE(loadpicture(sh, d.path("real.bmp"), picture));
     EXPECT_TRUE(sh.log.empty());
     EXPECT_EQ(loadtobitmap(sh, d.path("real.bmp")).size(), QSize(3, 2));
+}
+
+// A BMP header of the given size and 32 bits per pixel, with no pixel data behind it.
+QByteArray bmpheader(qint32 width, qint32 height) {
+    QByteArray b(54, '\0');
+    auto put = [&](int at, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; i++) b[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B', b[1] = 'M';
+    put(2, 54, 4), put(10, 54, 4), put(14, 40, 4), put(18, quint32(width), 4), put(22, quint32(height), 4);
+    put(26, 1, 2), put(28, 32, 2);
+    return b;
+}
+
+TEST(LoadPictureFile, TooLargeInputsAreRefusedBeforeReading) {
+    Folder d;
+    {
+        QFile big(d.path("big.png"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(MAXPICTUREBYTES + 1)); // sparse: nothing is written
+    }
+    struct Case { QString path; std::string says; };
+    const Case cases[] = {
+        {d.path("big.png"), "larger than 64 MB"},
+        // A PNG header stating 40000 x 40000 pixels (6.4 GB decoded), with an empty data chunk.
+        {d.write("huge.png", QByteArray("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00"
+                                        "\x9c\x40\x00\x00\x9c\x40\x08\x06\x00\x00\x00\x51\x0c\x0e\x05"
+                                        "\x00\x00\x00\x00IDAT\x35\xaf\x06\x1e", 45)),
+         "40000 x 40000 pixels, too large"},
+        // A BMP header of the same size, refused one way or the other without allocating it.
+        {d.write("huge.bmp", bmpheader(40000, 40000)), "huge.bmp'"},
+    };
+    for (const Case& c : cases) {
+        QImage bitmap;
+        QString error;
+        EXPECT_FALSE(loadpicturefile(c.path, bitmap, error));
+        EXPECT_NE(error.toStdString().find(c.says), std::string::npos) << error.toStdString();
+    }
 }
 
 TEST(Pictures, NoPictureHasNoSizeAndDrawsNothing) {

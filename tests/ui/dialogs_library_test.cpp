@@ -2,6 +2,7 @@
 // Delete file.
 #include "dialogs_support.h"
 
+#include "files/files.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/librarydialog.h"
 
@@ -209,6 +210,44 @@ TEST_F(Library, AddToListCopiesIntoThePuzzleFolderReplacingAFileOfThatName) {
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), bytes);
     EXPECT_EQ(listed(d), QStringList({"apple.tsl", "Boat.tsl", "cat.tsl"}));
+}
+
+TEST_F(Library, AddToListThatCannotCopySaysWhyAndKeepsTheOldFile) {
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath("apple.tsl");
+    {
+        QFile big(outside);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(MAXPUZZLEFILECOPY + 1));
+    }
+    QFile old(w.puzzlepath("apple.tsl"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    LibraryDialog d(*w.shell, nullptr);
+    d.show();
+    QString said;
+    whenmodal(
+        [&](QWidget* m) {
+            auto* chooser = qobject_cast<QFileDialog*>(m);
+            ASSERT_NE(chooser, nullptr);
+            chooser->selectFile(outside);
+            QMetaObject::invokeMethod(chooser, "accept");
+            whenmodal(
+                [&](QWidget* b) {
+                    auto* box = qobject_cast<QMessageBox*>(b);
+                    ASSERT_NE(box, nullptr);
+                    said = box->windowTitle() + ": " + box->text();
+                    box->button(QMessageBox::Ok)->click();
+                },
+                &d);
+        },
+        &d);
+    QTest::mouseClick(d.addButton(), Qt::LeftButton);
+    EXPECT_TRUE(said.startsWith("Error: Could not add apple.tsl: larger than")) << said.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+    EXPECT_TRUE(QDir(w.puzzlepath("")).entryList({".*"}, QDir::Files | QDir::Hidden).isEmpty()); // no temporary left
 }
 
 TEST_F(Library, MinegramPictureRequestPlaysUnderMinesweeperRulesAndLapsesOnCancel) {

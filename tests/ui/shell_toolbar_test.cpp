@@ -278,6 +278,28 @@ TEST(ShellRecords, TheShellWritesEachRecordFileInTheProgramFolder) {
     }
 }
 
+TEST(ShellRecords, AFailedWriteTellsThePlayerTheFileAndWhy) {
+    ShellWorld world;
+    world.startpuzzle({"#..", ".##"});
+    // A folder where the file belongs cannot be replaced by a file: every write fails.
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { world.shell->saveSettings(); }, "WTessels.ini"},
+        {[&] { world.shell->saveHiscores(); }, "hiscores.dat"},
+        {[&] { world.shell->saveBestTimes(); }, "mgtimes.dat"},
+        {[&] { world.shell->rewritePuzzle(world.path("Puzzles/two.tsl").toStdString()); }, "Puzzles/two.tsl"},
+    };
+    for (const auto& [write, file] : cases) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(QDir().mkpath(world.path(file) + "/kept"));
+        auto seen = answer(QMessageBox::Ok);
+        write();
+        ASSERT_TRUE(seen->shown);
+        EXPECT_EQ(seen->title, "Error");
+        EXPECT_TRUE(seen->text.startsWith("Could not save " + world.path(file) + ": ")) << seen->text.toStdString();
+        EXPECT_TRUE(QFileInfo(world.path(file) + "/kept").isDir());
+    }
+}
+
 TEST(ShellRecords, RewritePuzzleWritesTheSolution) {
     ShellWorld world;
     world.startpuzzle({"#..", ".##"});

@@ -2,6 +2,7 @@
 #include "ui/dialogs/librarydialog.h"
 
 #include "engine/engine.h"
+#include "files/files.h"
 #include "making/making.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/common.h"
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace tessels {
@@ -162,14 +162,13 @@ void LibraryDialog::addFile() {
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;
     const QString source = chooser.selectedFiles().first();
     const QString target = QDir(folder()).filePath(QFileInfo(source).fileName());
-    // Copying a file onto itself would only risk it; a failed copy leaves the old file.
+    // Copying a file onto itself would only risk it; a failed copy leaves the old file and says why.
     if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
-        QFile in(source);
-        QSaveFile out(target);
-        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
-            out.write(in.readAll());
-            out.commit();
-        }
+        std::string why;
+        if (!copyfile(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(),
+                      MAXPUZZLEFILECOPY, &why))
+            shell.ask("Could not add " + QFile::encodeName(QFileInfo(source).fileName()).toStdString() + ": " + why + ".",
+                      "Error", Buttons::OK);
     }
     fill();
     preview();
