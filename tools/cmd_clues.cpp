@@ -18,10 +18,7 @@ static int cmdclues(const Args& a) {
     if (a.size() != 1 || a[0].empty() || a[0][0] == '-') return usage("clues PUZZLE.tsl");
     auto g = std::make_unique<Game>();
     std::string error;
-    if (!loadpuzzlefile(*g, a[0], &error)) {
-        std::fprintf(stderr, "%s: %s\n", a[0].c_str(), error.c_str());
-        return 1;
-    }
+    if (!loadpuzzlefile(*g, a[0], &error)) return badfile("clues", a[0], error);
     initclues(*g, g->realblock, g->vclues, g->hclues, true);
     std::printf("width %d\nheight %d\nrows\n", g->xblocks, g->yblocks);
     for (int y = 0; y < g->yblocks; y++) printline(g->hclues.line[y]);

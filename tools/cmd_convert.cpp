@@ -19,11 +19,6 @@ namespace tessels::tool {
 static const char* const convertusage =
     "convert (--size WxH | --width W) [--tolerance T] [--invert] [--fix remove|add|move --seed N] IMAGE OUT.tsl";
 
-static int bad(const std::string& message) {
-    std::fprintf(stderr, "tessels-tool convert: %s\n", message.c_str());
-    return 1;
-}
-
 static int cmdconvert(const Args& a) {
     std::string size, width, tolerance = "50", fix, seed;
     std::vector<std::string> files;
@@ -59,14 +54,19 @@ static int cmdconvert(const Args& a) {
         auto [p, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), n);
         if (ec != std::errc() || p != seed.data() + seed.size()) return usage(convertusage);
     }
-    if (w < 2 || w > 99 || (bysize && (h < 2 || h > 99))) return bad("size outside 2..99");
-    if (tol < 0 || tol > 100) return bad("tolerance " + tolerance + " is outside 0..100");
+    if (w < 2 || w > 99 || (bysize && (h < 2 || h > 99)))
+        return badargument("convert", "size " + (bysize ? size : width) + " is outside 2..99");
+    if (tol < 0 || tol > 100) return badargument("convert", "tolerance " + tolerance + " is outside 0..100");
     const int method = fix == "remove" ? FIX_REMOVE : fix == "add" ? FIX_ADD : fix == "move" ? FIX_MOVE : -1;
-    if (!fix.empty() && method < 0) return bad("unknown fix method '" + fix + "'");
+    if (!fix.empty() && method < 0) return badargument("convert", "unknown fix method '" + fix + "' (remove, add or move)");
+    if (samefile(files[0], files[1])) return badargument("convert", "OUT is the picture IN; writing it would destroy it");
 
     QImage bitmap;
     QString error;
-    if (!loadpicturefile(QString::fromStdString(files[0]), bitmap, error)) return bad(error.toStdString());
+    if (!loadpicturefile(QString::fromStdString(files[0]), bitmap, error)) {
+        std::fprintf(stderr, "tessels-tool convert: %s\n", error.toStdString().c_str());
+        return EXIT_INPUT;
+    }
     if (!bysize) keepratio(bitmap.width(), bitmap.height(), w, h);
 
     Shell shell;
@@ -81,8 +81,7 @@ static int cmdconvert(const Args& a) {
     clearnonoinfo(*g);
     g->nononame = QFileInfo(QString::fromStdString(files[0])).completeBaseName().toStdString();
     std::string werr;
-    if (!autosavepattern(*g, files[1], w, h, g->tempblock, &werr))
-        return bad("cannot write " + files[1] + ": " + werr);
+    if (!autosavepattern(*g, files[1], w, h, g->tempblock, &werr)) return badfile("convert", files[1], werr);
     std::printf("%s: %d x %d, %d%% black\n", files[1].c_str(), w, h, countblack(g->tempblock, w, h));
     return 0;
 }

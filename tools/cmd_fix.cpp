@@ -40,18 +40,13 @@ static int cmdfix(const Args& a) {
     auto g = std::make_unique<Game>();
     g->shell = &shell;
     std::string error;
-    if (!loadpuzzlefile(*g, files[0], &error)) {
-        std::fprintf(stderr, "tessels-tool fix: %s: %s\n", files[0].c_str(), error.c_str());
-        return 1;
-    }
+    if (!loadpuzzlefile(*g, files[0], &error)) return badfile("fix", files[0], error);
     srand(*g, n);
     g->fixbyadd = how;
     int fixes = 0;
     fixambiguities(*g, g->xblocks, g->yblocks, g->realblock, fixes);
-    if (!autosavepattern(*g, files[1], g->xblocks, g->yblocks, g->realblock, &error)) {
-        std::fprintf(stderr, "tessels-tool fix: %s: %s\n", files[1].c_str(), error.c_str());
-        return 1;
-    }
+    if (!autosavepattern(*g, files[1], g->xblocks, g->yblocks, g->realblock, &error))
+        return badfile("fix", files[1], error);
     std::printf("fixes: %d\n", fixes);
     return 0;
 }

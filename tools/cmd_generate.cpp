@@ -65,19 +65,10 @@ static int cmdgenerate(const Args& a) {
     uint32_t n = 0;
     if (out.empty() || !parsesize(size, w, h) || !parseint(black, pct) || type.empty() || !parseseed(seed, n))
         return usage(generateusage);
-    if (w < 2 || w > 99 || h < 2 || h > 99) {
-        std::fprintf(stderr, "tessels-tool generate: size %s is outside 2..99\n", size.c_str());
-        return 1;
-    }
-    if (pct < 0 || pct > 100) {
-        std::fprintf(stderr, "tessels-tool generate: black %d is outside 0..100\n", pct);
-        return 1;
-    }
+    if (w < 2 || w > 99 || h < 2 || h > 99) return badargument("generate", "size " + size + " is outside 2..99");
+    if (pct < 0 || pct > 100) return badargument("generate", "black " + black + " is outside 0..100");
     const int t = parsetype(type);
-    if (t < 0) {
-        std::fprintf(stderr, "tessels-tool generate: unknown pattern type '%s'\n", type.c_str());
-        return 1;
-    }
+    if (t < 0) return badargument("generate", "unknown pattern type '" + type + "' (0..5 or a name)");
     Shell shell;
     auto g = std::make_unique<Game>();
     g->shell = &shell;
@@ -86,10 +77,7 @@ static int cmdgenerate(const Args& a) {
     g->fixambigs = fix ? 1 : 0;
     startrandom(*g, w, h, n);
     std::string error;
-    if (!autosavepattern(*g, out, w, h, g->realblock, &error)) {
-        std::fprintf(stderr, "tessels-tool generate: cannot write %s: %s\n", out.c_str(), error.c_str());
-        return 1;
-    }
+    if (!autosavepattern(*g, out, w, h, g->realblock, &error)) return badfile("generate", out, error);
     std::printf("%s: %d x %d, %s, %d%% black\n", out.c_str(), w, h, rtypename[t],
                 countblack(g->realblock, w, h));
     return 0;

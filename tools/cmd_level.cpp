@@ -29,12 +29,6 @@ static bool splitargs(const Args& a, const std::vector<std::string>& names, std:
     return true;
 }
 
-// Reports a bad option value and returns the usage status.
-static int badvalue(const char* text, const char* use) {
-    std::fprintf(stderr, "tessels-tool: %s\n", text);
-    return usage(use);
-}
-
 static int cmdlevel(const Args& a) {
     std::map<std::string, std::string> o;
     Args files;
@@ -42,26 +36,22 @@ static int cmdlevel(const Args& a) {
         !o.count("stage") || !o.count("title") || !o.count("seconds"))
         return usage(LEVELUSE);
     int stage = 0, seconds = 0;
-    if (!parseint(o["stage"], stage) || stage < 1 || stage > 16) return badvalue("--stage must be 1 to 16", LEVELUSE);
+    if (!parseint(o["stage"], stage) || stage < 1 || stage > 16) return badargument("level", "--stage must be 1 to 16");
     if (!parseint(o["seconds"], seconds) || seconds < 1 || seconds > 4294967)
-        return badvalue("--seconds must be 1 to 4294967", LEVELUSE);
+        return badargument("level", "--seconds must be 1 to 4294967");
     const std::string& title = o["title"];
     if (title.size() > 31 || title.find_first_of("\r\n") != std::string::npos)
-        return badvalue("--title must be one line of at most 31 characters", LEVELUSE);
+        return badargument("level", "--title must be one line of at most 31 characters");
     const std::string& text = o["description"];
     if (text.size() > MAXTEXTLINE || text.find_first_of("\r\n") != std::string::npos)
-        return badvalue("--description must be one line of at most 253 characters", LEVELUSE);
+        return badargument("level", "--description must be one line of at most 253 characters");
+    if (samefile(files[0], files[1])) return badargument("level", "OUT is the puzzle file IN; writing it would destroy it");
 
     auto g = std::make_unique<Game>();
     std::string error;
-    if (!loadpuzzlefile(*g, files[0], &error)) {
-        std::fprintf(stderr, "%s: %s\n", files[0].c_str(), error.c_str());
-        return 1;
-    }
-    if (!writelevelfile(files[1], stage - 1, title, seconds, text, g->xblocks, g->yblocks, g->realblock, &error)) {
-        std::fprintf(stderr, "%s: %s\n", files[1].c_str(), error.c_str());
-        return 1;
-    }
+    if (!loadpuzzlefile(*g, files[0], &error)) return badfile("level", files[0], error);
+    if (!writelevelfile(files[1], stage - 1, title, seconds, text, g->xblocks, g->yblocks, g->realblock, &error))
+        return badfile("level", files[1], error);
     return 0;
 }
 
@@ -79,18 +69,21 @@ static int cmdchecklevel(const Args& a) {
     if (!splitargs(a, {"stage"}, o, files) || files.size() != 1) return usage(CHECKUSE);
     int stage = stagefromname(files[0]);
     if (o.count("stage") && (!parseint(o["stage"], stage) || stage < 1 || stage > 16))
-        return badvalue("--stage must be 1 to 16", CHECKUSE);
-    if (stage == 0) return badvalue("the file is not named Puzzle1.nch to Puzzle16.nch: give --stage", CHECKUSE);
+        return badargument("check-level", "--stage must be 1 to 16");
     PLEVEL rec;
     std::string error;
+    // A file that cannot be read is reported as such before its name is looked at.
+    if (readlevelfile(files[0], 0, rec, nullptr, &error) == LevelStatus::Missing)
+        return badfile("check-level", files[0], error);
+    if (stage == 0)
+        return badargument("check-level", "the file is not named Puzzle1.nch to Puzzle16.nch: give --stage");
     LevelStatus s = readlevelfile(files[0], stage - 1, rec, nullptr, &error);
     if (s == LevelStatus::Valid) {
         std::printf("valid\n");
         return 0;
     }
     if (s == LevelStatus::Invalid) std::printf("INVALID\n");
-    std::fprintf(stderr, "%s: %s\n", files[0].c_str(), error.c_str());
-    return 1;
+    return badfile("check-level", files[0], error);
 }
 
 static Registration reg("level", LEVELUSE, cmdlevel);

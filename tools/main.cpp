@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 namespace tessels::tool {
@@ -18,7 +19,22 @@ Registration::Registration(const char* name, const char* use, CommandFn fn) { re
 
 int usage(const char* text) {
     std::fprintf(stderr, "usage: tessels-tool %s\n", text);
-    return 2;
+    return EXIT_USAGE;
+}
+
+int badargument(const char* command, const std::string& text) {
+    std::fprintf(stderr, "tessels-tool %s: %s\n", command, text.c_str());
+    return EXIT_USAGE;
+}
+
+int badfile(const char* command, const std::string& path, const std::string& text) {
+    std::fprintf(stderr, "tessels-tool %s: %s: %s\n", command, path.c_str(), text.c_str());
+    return EXIT_INPUT;
+}
+
+bool samefile(const std::string& in, const std::string& out) {
+    std::error_code ec;
+    return in == out || std::filesystem::equivalent(in, out, ec);
 }
 
 bool parseint(const std::string& s, int& out) {
@@ -34,7 +50,7 @@ int main(int argc, char** argv) {
     if (argc < 2 || !registry().count(argv[1])) {
         std::fprintf(stderr, "usage: tessels-tool COMMAND ARGS...\ncommands:\n");
         for (auto& [name, e] : registry()) std::fprintf(stderr, "  %s\n", e.usage);
-        return 2;
+        return EXIT_USAGE;
     }
     Args args(argv + 2, argv + argc);
     return registry()[argv[1]].fn(args);

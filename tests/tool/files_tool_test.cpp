@@ -51,11 +51,22 @@ TEST(CluesTool, RefusedInputAndUsage) {
     TempDir dir;
     writebytes(dir.file("zero.tsl"), puzzlefile("0 x 3", ""));
     writebytes(dir.file("short.tsl"), puzzlefile("3 x 3", cells({"#.#"})));
-    for (const char* name : {"zero.tsl", "short.tsl", "missing.tsl"}) {
-        Outcome r = runtool(dir, "clues " + quoted(dir.file(name)));
-        EXPECT_EQ(r.status, 1) << name;
-        EXPECT_EQ(r.out, "") << name;
-        EXPECT_EQ(r.err.rfind(dir.file(name) + ": ", 0), 0u) << r.err;
+    writebytes(dir.file("noise.tsl"), std::string(3000, '\xA7'));
+    std::filesystem::create_directory(dir.file("folder.tsl"));
+    const struct { std::string path; const char* says; } refused[] = {
+        {dir.file("zero.tsl"), "outside 1 to 100"},
+        {dir.file("short.tsl"), "grid section shorter"},
+        {dir.file("missing.tsl"), "no such file"},
+        {dir.file("noise.tsl"), "not a puzzle file"},
+        {dir.file("folder.tsl"), "is a folder"},
+        {"/dev/null", "not a puzzle file"},
+    };
+    for (const auto& c : refused) {
+        Outcome r = runtool(dir, "clues " + quoted(c.path));
+        EXPECT_EQ(r.status, 1) << c.path;
+        EXPECT_EQ(r.out, "") << c.path;
+        EXPECT_EQ(r.err.rfind("tessels-tool clues: " + c.path + ": ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
     EXPECT_EQ(runtool(dir, "clues").status, 2);
@@ -110,6 +121,10 @@ TEST(LevelTool, UsageAndRefusals) {
         {"check-level " + quoted(dir.file("other.nch")), 2},
         {"check-level --stage 20 " + quoted(dir.file("other.nch")), 2},
         {"check-level --stage 1 " + quoted(dir.file("missing.nch")), 1},
+        {"check-level " + quoted(dir.file("missing.nch")), 1},
+        {"level --stage 1 --title T --seconds 10 " + quoted(dir.file("p.tsl")) + " " + quoted(dir.file("p.tsl")), 2},
+        {"level --stage 1 --title T --seconds 10 " + quoted(dir.file("p.tsl")) + " " +
+             quoted(dir.path + "/./p.tsl"), 2},
     };
     for (const auto& c : cases) {
         Outcome r = runtool(dir, c.args);
@@ -117,4 +132,8 @@ TEST(LevelTool, UsageAndRefusals) {
         EXPECT_FALSE(r.err.empty()) << c.args;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("o.nch")));
+    EXPECT_EQ(readbytes(dir.file("p.tsl")), puzzlefile("2 x 1", cells({"#."})));
+    // A missing level file is reported as missing, whatever its name.
+    Outcome r = runtool(dir, "check-level " + quoted(dir.file("missing.nch")));
+    EXPECT_NE(r.err.find("no such file"), std::string::npos) << r.err;
 }

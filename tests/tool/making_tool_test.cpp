@@ -87,9 +87,9 @@ TEST(Generate, WritesTheSeededRandomPuzzle) {
 TEST(Generate, BadInputWritesNothing) {
     struct Case { std::string args; int status; };
     const Case cases[] = {
-        {"--size 1x10 --black 50 --type 1 --seed 1", 1},  {"--size 10x100 --black 50 --type 1 --seed 1", 1},
-        {"--size 10x10 --black 101 --type 1 --seed 1", 1}, {"--size 10x10 --black -1 --type 1 --seed 1", 1},
-        {"--size 10x10 --black 50 --type 6 --seed 1", 1},  {"--size 10x10 --black 50 --type Circles --seed 1", 1},
+        {"--size 1x10 --black 50 --type 1 --seed 1", 2},  {"--size 10x100 --black 50 --type 1 --seed 1", 2},
+        {"--size 10x10 --black 101 --type 1 --seed 1", 2}, {"--size 10x10 --black -1 --type 1 --seed 1", 2},
+        {"--size 10x10 --black 50 --type 6 --seed 1", 2},  {"--size 10x10 --black 50 --type Circles --seed 1", 2},
         {"--size 10x10 --black 50 --type 1", 2},           {"--size 10 --black 50 --type 1 --seed 1", 2},
         {"--size 10x10 --black lots --type 1 --seed 1", 2}, {"--size 10x10 --black 50 --type 1 --seed -3", 2},
         {"--size 10x10 --black 50 --type 1 --seed 1 --shiny", 2},
@@ -105,7 +105,7 @@ TEST(Generate, BadInputWritesNothing) {
     EXPECT_EQ(t.run("generate --size 10x10 --black 50 --type 1 --seed 1").status, 2); // no output file
     const Outcome r = t.run("generate --size 10x10 --black 50 --type 1 --seed 1 '" + t.path("no/such/dir/out.tsl") + "'");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cannot write"), std::string::npos);
+    EXPECT_NE(r.err.find("no/such/dir/out.tsl: cannot create"), std::string::npos) << r.err;
 }
 
 // What the image dialog makes of the picture, sampled in-process.
@@ -155,6 +155,18 @@ TEST(Convert, TallPictureByWidthIsLimitedTo99Rows) {
     EXPECT_EQ(slurp(t.path("out.tsl")).substr(0, 25), "tall\r\nGRIDSIZE= 33 x 99\r\n");
 }
 
+TEST(Convert, RefusesToWriteOverItsPicture) {
+    Tool t;
+    const std::string pic = t.picture("ok.png", 20, 20, QRect(0, 0, 5, 5));
+    const std::string before = slurp(pic);
+    for (const std::string& out : {pic, t.path("./ok.png")}) {
+        const Outcome r = t.run("convert --size 10x10 '" + pic + "' '" + out + "'");
+        EXPECT_EQ(r.status, 2) << out;
+        EXPECT_NE(r.err.find("OUT is the picture IN"), std::string::npos) << r.err;
+        EXPECT_EQ(slurp(pic), before);
+    }
+}
+
 TEST(Convert, BadInputWritesNothing) {
     Tool t;
     const std::string pic = t.picture("ok.png", 20, 20, QRect(0, 0, 5, 5));
@@ -167,10 +179,12 @@ TEST(Convert, BadInputWritesNothing) {
         {"--size 10x10 '" + t.path("missing.png") + "'", 1, "not found"},
         {"--size 10x10 '" + t.path("junk.gif") + "'", 1, "not a picture"},
         {"--size 10x10 '" + t.path("art.wmf") + "'", 1, "metafile"},
-        {"--size 1x10 '" + pic + "'", 1, "2..99"},
-        {"--width 100 '" + pic + "'", 1, "2..99"},
-        {"--size 10x10 --tolerance 101 '" + pic + "'", 1, "tolerance"},
-        {"--size 10x10 --fix sideways --seed 1 '" + pic + "'", 1, "sideways"},
+        {"--size 10x10 '" + t.path("") + "'", 1, "not a picture file"},
+        {"--size 10x10 '/dev/zero'", 1, "not a picture file"},
+        {"--size 1x10 '" + pic + "'", 2, "2..99"},
+        {"--width 100 '" + pic + "'", 2, "2..99"},
+        {"--size 10x10 --tolerance 101 '" + pic + "'", 2, "tolerance"},
+        {"--size 10x10 --fix sideways --seed 1 '" + pic + "'", 2, "sideways"},
         {"--size 10x10 --fix move '" + pic + "'", 2, "usage"},
         {"--size 10x10 --seed 4 '" + pic + "'", 2, "usage"},
         {"--size 10x10 --width 10 '" + pic + "'", 2, "usage"},

@@ -34,11 +34,14 @@ TEST(ScoreTool, PrintsTheScore) {
         EXPECT_EQ(r.out, std::to_string(tessels::score(c.w, c.h, c.black, c.type, c.rules)) + "\n") << c.args;
     }
     EXPECT_EQ(runtool("score 99 99 30 0 4").out, "14701\n");
+    EXPECT_EQ(runtool("score 100 100 100 5 4").status, 0); // every upper bound
 }
 
 TEST(ScoreTool, UsageErrors) {
     for (const char* args : {"score", "score 10 10 60 0", "score 10 10 60 0 0 1", "score 10 ten 60 0 0",
-                             "score 10 10 60 0 0x", "score '' 10 60 0 0"}) {
+                             "score 10 10 60 0 0x", "score '' 10 60 0 0", "score -10 10 60 0 0", "score 0 10 60 0 0",
+                             "score 101 10 60 0 0", "score 100000 100000 60 0 0", "score 10 10 101 0 0",
+                             "score 10 10 -1 0 0", "score 10 10 60 6 0", "score 10 10 60 0 5", "score 10 10 60 0 -1"}) {
         Result r = runtool(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_TRUE(r.out.empty()) << args;
