@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 using namespace tessels;
 namespace fs = std::filesystem;
@@ -31,7 +33,8 @@ TEST(ShippedData, LibraryPuzzlesLoadAndAreUnambiguous) {
     auto g = makegame();
     FakeShell shell;
     g->shell = &shell;
-    int count = 0;
+    int count = 0, large = 0;
+    std::map<std::string, fs::path> seen;  // picture (size and cells) -> the file that has it
     for (const auto& e : fs::directory_iterator(datadir / "Puzzles")) {
         if (e.path().extension() != ".tsl") continue;
         std::string error;
@@ -42,9 +45,16 @@ TEST(ShippedData, LibraryPuzzlesLoadAndAreUnambiguous) {
         EXPECT_LE(g->nonodiff, 10);
         EXPECT_GE(g->xblocks * g->yblocks, 25) << e.path();
         expectunambiguous(*g, g->realblock, g->xblocks, g->yblocks, e.path().string());
+        std::string key = std::to_string(g->xblocks) + "x" + std::to_string(g->yblocks) + ":";
+        for (int y = 0; y < g->yblocks; y++)
+            for (int x = 0; x < g->xblocks; x++) key += g->realblock[x][y] == CELL_BLACK ? '#' : '.';
+        auto [it, fresh] = seen.emplace(key, e.path());
+        EXPECT_TRUE(fresh) << e.path() << " has the same picture as " << it->second;
+        large += g->xblocks >= 30 && g->yblocks >= 30;
         count++;
     }
-    EXPECT_GE(count, 12);
+    EXPECT_GE(count, 50);
+    EXPECT_GE(large, 10);
 }
 
 TEST(ShippedData, ChallengeLevelsAreValidAndUnambiguous) {

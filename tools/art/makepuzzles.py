@@ -5,6 +5,7 @@ this script.
     python3 tools/art/makepuzzles.py [--tool PATH] [--check-only] [--show NAME]
 
 tools/art/puzzles.txt   -> data/Puzzles/<key>.tsl
+tools/art/shapes.txt    -> data/Puzzles/<key>.tsl (drawn by shapes.py)
 tools/art/challenge.txt -> data/Challenge/Puzzle<stage>.nch
 
 Every picture is first solved from its clues alone, line by line; a picture that this does not
@@ -303,7 +304,7 @@ def main():
     args = ap.parse_args()
 
     problems = 0
-    puzzles = read_art(os.path.join(HERE, "puzzles.txt"))
+    puzzles = read_art(os.path.join(HERE, "puzzles.txt")) + read_art(os.path.join(HERE, "shapes.txt"))
     levels = read_art(os.path.join(HERE, "challenge.txt"))
     out_p = os.path.join(ROOT, "data", "Puzzles")
     out_c = os.path.join(ROOT, "data", "Challenge")
