@@ -72,7 +72,7 @@ static int cmdconvert(const Args& a) {
     Shell shell;
     auto g = std::make_unique<Game>();
     g->shell = &shell;
-    makegridfromimage(pixelview(bitmap), g->tempblock, w, h, tol, inv);
+    bitmaptogrid(bitmap, g->tempblock, w, h, tol, inv);
     if (method >= 0) {
         srand(*g, n);
         g->fixbyadd = method;

@@ -76,6 +76,15 @@ PixelView pixelview(const QImage& rgb32) {
     return v;
 }
 
+void bitmaptogrid(const QImage& bitmap, Grid& grid, int nx, int ny, int tolerance, bool invert) {
+    if (bitmap.format() == QImage::Format_RGB32) {
+        makegridfromimage(pixelview(bitmap), grid, nx, ny, tolerance, invert);
+        return;
+    }
+    const QImage rgb = pictobitmap(bitmap);
+    makegridfromimage(pixelview(rgb), grid, nx, ny, tolerance, invert);
+}
+
 bool loadpicture(Shell& shell, const QString& path, QImage& picture) {
     QString error;
     if (decodepicture(path, picture, error)) return true;

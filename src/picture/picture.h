@@ -30,6 +30,11 @@ bool loadpicturefile(const QString& path, QImage& out, QString& error);
 // A view of a Format_RGB32 image's pixels for makegridfromimage.
 PixelView pixelview(const QImage& rgb32);
 
+// The nx x ny grid (2..99 each) that a bitmap gives at `tolerance` (0..100), inverted or not,
+// into `grid`: the one conversion of a picture into a puzzle, shared by the image dialog's
+// preview and the tool's convert. A bitmap of another format is first made opaque RGB.
+void bitmaptogrid(const QImage& bitmap, Grid& grid, int nx, int ny, int tolerance, bool invert);
+
 // Decodes `path` into `picture`; on failure shows the reason in a message box captioned
 // "Error" through `shell`, leaves `picture` as it was and returns false.
 bool loadpicture(Shell& shell, const QString& path, QImage& picture);

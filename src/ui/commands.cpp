@@ -31,18 +31,18 @@ namespace tessels {
 
 namespace {
 
-// Preferences, Display Options, Puzzle Info, New Puzzle From Image, Print, Save Puzzle.
-constexpr int UNAVAILABLE[] = {211, 212, 224, 202, 214, 232};
+// Preferences, Display Options, Puzzle Info, Print, Save Puzzle.
+constexpr int UNAVAILABLE[] = {211, 212, 224, 214, 232};
 
 std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
 QString qstr(const char* s) { return QString::fromLocal8Bit(s); }
 
 void setgamedir(Game& g, const QString& path) { g.gamedir = str(QFileInfo(path).absolutePath()); }
 
-void refused(MainWindow& w, const QString& caption, const QString& what, const std::string& reason) {
+void refused(QtShell& shell, const QString& caption, const QString& what, const std::string& reason) {
     QString text = what;
     if (!reason.empty()) text += "\n\n" + QString::fromLocal8Bit(reason.c_str());
-    w.shell.ask(str(text), str(caption), Buttons::OK);
+    shell.ask(str(text), str(caption), Buttons::OK);
 }
 
 // A file dialog of the program's own look, so every platform behaves alike.
@@ -129,6 +129,7 @@ void docommand(MainWindow& w, int cmd) {
             loadgamedialog(w);
         break;
     case 201: runRandomDialog(&w, shell); break;
+    case 202: runImageDialog(&w, shell); break;
     case 203: runChallengeDialog(&w, shell); break;
     case 206: runLibraryDialog(&w, shell); break;
     case 207:
@@ -183,7 +184,7 @@ void loadgamedialog(MainWindow& w) {
     setgamedir(g, path);
     std::string reason;
     if (!loadgame(g, str(path), &reason))
-        refused(w, "Load Game", "The saved game \"" + QFileInfo(path).fileName() + "\" could not be loaded.", reason);
+        refused(w.shell, "Load Game", "The saved game \"" + QFileInfo(path).fileName() + "\" could not be loaded.", reason);
 }
 
 void savegamedialog(MainWindow& w) {
@@ -197,18 +198,17 @@ void savegamedialog(MainWindow& w) {
         setgamedir(g, path);
         std::string reason;
         if (!savegame(g, str(path), &reason))
-            refused(w, "Save Game", "The game could not be saved as \"" + QFileInfo(path).fileName() + "\".", reason);
+            refused(w.shell, "Save Game", "The game could not be saved as \"" + QFileInfo(path).fileName() + "\".", reason);
     }
     g.drawstate = -1;
 }
 
-bool savepuzzlebitmap(MainWindow& w, const QString& path, QString* error) {
-    const Game& g = w.g;
-    const std::vector<uint8_t> pixels = patternpixels(g.xblocks, g.yblocks, g.block);
-    QImage img(g.xblocks, g.yblocks, QImage::Format_RGB32);
-    for (int y = 0; y < g.yblocks; y++)
-        for (int x = 0; x < g.xblocks; x++)
-            img.setPixel(x, y, pixels[size_t(y) * g.xblocks + x] ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& grid, QString* error) {
+    const std::vector<uint8_t> pixels = patternpixels(width, height, grid);
+    QImage img(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++)
+            img.setPixel(x, y, pixels[size_t(y) * width + x] ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !img.save(&file, "BMP") || !file.commit()) {
         if (error) *error = file.errorString();
@@ -217,9 +217,11 @@ bool savepuzzlebitmap(MainWindow& w, const QString& path, QString* error) {
     return true;
 }
 
-void savepuzzledialog(MainWindow& w) {
-    Game& g = w.g;
-    QFileDialog dlg(&w, "Save Puzzle");
+void savepuzzledialog(MainWindow& w) { savepuzzledialog(&w, w.shell, w.g.xblocks, w.g.yblocks, w.g.block); }
+
+void savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, const Grid& grid) {
+    Game& g = shell.g;
+    QFileDialog dlg(parent, "Save Puzzle");
     preparefiledialog(dlg, qstr(g.nonodir.c_str()), PUZZLEFILTERS);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("tsl");
@@ -235,14 +237,14 @@ void savepuzzledialog(MainWindow& w) {
         const QString name = QFileInfo(path).fileName();
         if (dlg.selectedNameFilter() == PUZZLEFILTERS[1]) {
             QString reason;
-            if (!savepuzzlebitmap(w, path, &reason))
-                refused(w, "Save Puzzle", "The bitmap \"" + name + "\" could not be written.", str(reason));
+            if (!savepuzzlebitmap(path, width, height, grid, &reason))
+                refused(shell, "Save Puzzle", "The bitmap \"" + name + "\" could not be written.", str(reason));
         } else {
             std::string reason;
-            if (autosavepattern(g, str(path), g.xblocks, g.yblocks, g.block, &reason))
+            if (autosavepattern(g, str(path), width, height, grid, &reason))
                 g.nonofile = str(name);
             else
-                refused(w, "Save Puzzle", "The puzzle could not be saved as \"" + name + "\".", reason);
+                refused(shell, "Save Puzzle", "The puzzle could not be saved as \"" + name + "\".", reason);
         }
     }
     g.drawstate = -1;

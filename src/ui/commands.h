@@ -3,11 +3,16 @@
 // condition on the play state.
 #pragma once
 
+#include "engine/model.h"
+
 #include <QString>
+
+class QWidget;
 
 namespace tessels {
 
 class MainWindow;
+class QtShell;
 
 // Carries out command `cmd` when its condition holds; an unknown number does nothing.
 void docommand(MainWindow& w, int cmd);
@@ -25,8 +30,11 @@ inline constexpr const char* WEBSITE = "";
 void loadgamedialog(MainWindow& w);   // "Load Game"
 void savegamedialog(MainWindow& w);   // "Save Game"
 void savepuzzledialog(MainWindow& w); // "Save Puzzle": the editor's grid as a puzzle file or a bitmap
-// Writes the width x height area of the editor's grid as a black and white BMP; false with a reason.
-bool savepuzzlebitmap(MainWindow& w, const QString& path, QString* error);
+// "Save Puzzle" over `parent` for the width x height area of `grid`: a puzzle file with the
+// current puzzle information (its name becomes nonofile) or a bitmap.
+void savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, const Grid& grid);
+// Writes the width x height area of `grid` as a black and white BMP; false with a reason.
+bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& grid, QString* error);
 // The "Version Information" box.
 void versiondialog(MainWindow& w);
 

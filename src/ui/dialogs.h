@@ -10,6 +10,7 @@ class QtShell;
 
 void runRandomDialog(QWidget* parent, QtShell& shell);    // "Random Game Options"
 void runLibraryDialog(QWidget* parent, QtShell& shell);   // "Load Tessel" (loadpattern)
+void runImageDialog(QWidget* parent, QtShell& shell);    // "Create Game From Image"
 void runNewGameDialog(QWidget* parent, QtShell& shell);   // "Start New Game"
 void runChallengeDialog(QWidget* parent, QtShell& shell); // "Challenge Mode" stage chooser
 void runMinegramDialog(QWidget* parent, QtShell& shell);  // "Minegram" level chooser

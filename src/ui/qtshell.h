@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace tessels {
 
 struct Game;
@@ -18,6 +20,7 @@ class GameArea;
 class ClockWindow;
 class MessageDialog;
 class ProgressDialog;
+struct ImagePicture;
 
 class QtShell : public Shell {
 public:
@@ -30,6 +33,9 @@ public:
     QPointer<MessageDialog> message;    // the modeless message dialog
     QPointer<ProgressDialog> progress;  // the progress dialog of a long operation
     QElapsedTimer ticks;
+
+    // The picture last loaded in "Create Game From Image", kept for the whole run (qtshell_dialogs.cpp).
+    ImagePicture& imagepicture();
 
     // Puts `b` into the toolbar's block-size box, which applies it (qtshell.cpp).
     void setBlockSizeBox(int b);
@@ -88,6 +94,9 @@ public:
     void progressSet(int percent) override;
     void progressPump() override;
     void progressClose() override;
+
+private:
+    std::shared_ptr<ImagePicture> picturekept;
 };
 
 } // namespace tessels

@@ -7,6 +7,7 @@
 #include "ui/dialogs/common.h"
 #include "ui/dialogs/completiondialog.h"
 #include "ui/dialogs/congratsdialog.h"
+#include "ui/dialogs/imagedialog.h"
 #include "ui/dialogs/namedialog.h"
 #include "ui/dialogs/progressdialog.h"
 #include "ui/mainwindow.h"
@@ -55,6 +56,11 @@ void QtShell::showCompletion(const Completion& c) {
 }
 
 void QtShell::showBestTimes() { runBestTimesDialog(dialogowner(*this), *this); }
+
+ImagePicture& QtShell::imagepicture() {
+    if (!picturekept) picturekept = std::make_shared<ImagePicture>();
+    return *picturekept;
+}
 
 void QtShell::progressOpen(const std::string& text) {
     progressClose();

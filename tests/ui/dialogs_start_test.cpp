@@ -58,7 +58,7 @@ TEST(NewGameDialog, ChecksTheLastKindAndStartsTheChosenOneWhileOpen) {
     const Case cases[] = {
         {GAME_PUZZLE, GAME_RANDOM, "tessels::RandomDialog", {}},
         {GAME_RANDOM, GAME_PUZZLE, "tessels::LibraryDialog", {}},
-        {GAME_RANDOM, GAME_IMAGE, "", {202}},
+        {GAME_RANDOM, GAME_IMAGE, "tessels::ImageDialog", {}},
     };
     for (const Case& k : cases) {
         DialogWorld w;

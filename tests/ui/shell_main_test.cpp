@@ -84,7 +84,7 @@ TEST(ShellMenus, EditThisPuzzleIsGreyedWhileTheEditorIsOn) {
 TEST(ShellMenus, CommandsWithoutTheirDialogAreGreyedInEveryBar) {
     ShellWorld world;
     for (MenuBar m : {MenuBar::General, MenuBar::Playing, MenuBar::Editing, MenuBar::Challenge})
-        for (int cmd : {211, 212, 224, 202, 214, 232})
+        for (int cmd : {211, 212, 224, 214, 232})
             if (QAction* a = world.w->menuitem(m, cmd)) {
                 world.w->setitemenabled(m, cmd, true); // the core enabling cannot bring them back
                 EXPECT_FALSE(a->isEnabled()) << "bar " << int(m) << " command " << cmd;

@@ -67,7 +67,7 @@ void NewGameDialog::accept() {
     else if (g.gametype == GAME_PUZZLE)
         runLibraryDialog(this, shell);
     else
-        shell.postCommand(202);
+        runImageDialog(this, shell);
     QDialog::accept();
 }
 

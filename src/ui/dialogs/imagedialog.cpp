@@ -1,0 +1,348 @@
+// The "Create Game From Image" dialog.
+#include "ui/dialogs/imagedialog.h"
+
+#include "engine/engine.h"
+#include "making/making.h"
+#include "picture/picture.h"
+#include "ui/dialogs.h"
+#include "ui/dialogs/common.h"
+#include "ui/dialogs/randomdialog.h"
+#include "ui/commands.h"
+#include "ui/grid/paint.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tessels {
+
+namespace {
+
+// Sizes of the picture view and the preview grid, in pixels.
+constexpr int VIEWSIZE = 151;
+constexpr int MINISIZE = 101;
+
+// The Load dialog's filters. Metafiles keep their own filters so that picking one
+// gets the message that says why it cannot be used.
+const QStringList PICTUREFILTERS = {
+    "Supported File Types (*.bmp *.gif *.jpg *.jpeg *.ico *.png *.ppm *.pgm *.pbm)",
+    "Bitmaps (*.bmp)",
+    "GIF Files (*.gif)",
+    "JPEG Files (*.jpg *.jpeg)",
+    "Icons (*.ico)",
+    "Enhanced Metafiles (*.emf)",
+    "Windows Metafiles (*.wmf)",
+};
+
+std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
+
+// The puzzle information of the game in progress, kept while a preview is saved
+// with information of its own.
+struct PuzzleInfo {
+    Text<256> nononame, nonoauth, nonocomment, nonofile;
+    int32_t nonodiff, nonocompleted;
+
+    explicit PuzzleInfo(const Game& g)
+        : nononame(g.nononame), nonoauth(g.nonoauth), nonocomment(g.nonocomment), nonofile(g.nonofile),
+          nonodiff(g.nonodiff), nonocompleted(g.nonocompleted) {}
+    void restore(Game& g) const {
+        g.nononame = nononame;
+        g.nonoauth = nonoauth;
+        g.nonocomment = nonocomment;
+        g.nonofile = nonofile;
+        g.nonodiff = nonodiff;
+        g.nonocompleted = nonocompleted;
+    }
+};
+
+} // namespace
+
+// --- The picture view ---
+
+ImageView::ImageView(const ImagePicture& pic, QWidget* parent) : QWidget(parent), picture(pic) {
+    setFixedSize(VIEWSIZE, VIEWSIZE);
+}
+
+QRect ImageView::drawnrect(QSize client, QSize pic) {
+    if (pic.isEmpty()) return QRect();
+    const int W = client.width(), H = client.height();
+    const int pw = pic.width(), ph = pic.height();
+    int w = W - 2, h = H - 2;
+    if (pw > ph)
+        h = int(double(ph) / double(pw) * (H - 2));
+    else if (ph > pw)
+        w = int(double(pw) / double(ph) * (W - 2));
+    return QRect((W - 1 - w) / 2 + 1, (H - 1 - h) / 2 + 1, w, h);
+}
+
+void ImageView::paintEvent(QPaintEvent*) {
+    QPainter dc(this);
+    dc.fillRect(rect(), palette().window());
+    dc.setPen(res().blackpen);
+    DrawRect(dc, QRect(0, 0, width(), height()).adjusted(0, 0, -1, -1));
+    if (picture.image.isNull()) {
+        dc.setFont(res().MSSans8);
+        dc.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, "No Image Loaded");
+        return;
+    }
+    const QRect r = drawnrect(size(), picture.image.size());
+    showpicture(dc, picture.image, r.x(), r.y(), r.width(), r.height());
+}
+
+// --- The preview grid ---
+
+ImageMiniGrid::ImageMiniGrid(const Grid& g, QWidget* parent) : QWidget(parent), grid(g) {
+    setFixedSize(MINISIZE, MINISIZE);
+}
+
+void ImageMiniGrid::setsize(int columns, int rows) {
+    nx = columns;
+    ny = rows;
+    update();
+}
+
+void ImageMiniGrid::paintEvent(QPaintEvent*) {
+    QPainter dc(this);
+    const Resources& r = res();
+    dc.fillRect(rect(), r.wgreybrush);
+    if (nx <= 0 || ny <= 0) return;
+    const int W = width(), H = height();
+    const float c = std::min(float(W) / float(nx), float(H) / float(ny));
+    const int ox = int((float(W - 1) - float(nx) * c) / 2), oy = int((float(H - 1) - float(ny) * c) / 2);
+    const int gw = int(float(nx) * c), gh = int(float(ny) * c);
+    dc.fillRect(QRect(ox, oy, gw, gh), r.whitebrush);
+    for (int x = 0; x < nx; x++)
+        for (int y = 0; y < ny; y++)
+            if (grid[x][y] == CELL_BLACK) dc.fillRect(miniblockrect(size(), x, y, nx, ny, false), r.miniblockbrush);
+    dc.setPen(r.blackpen);
+    DrawRect(dc, RECT{ox, oy, std::min(ox + gw, W - 1), std::min(oy + gh, H - 1)});
+}
+
+// --- The dialog ---
+
+ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
+    : QDialog(parent), shell(sh), picture(sh.imagepicture()), previewgrid(std::make_unique<GridBox>()) {
+    Game& g = shell.g;
+    setWindowTitle("Create Game From Image");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(8);
+
+    auto* sizerow = new QHBoxLayout;
+    widthbox = new SizeBox(this);
+    heightbox = new SizeBox(this);
+    ratiobutton = new QPushButton("Original size ratio", this);
+    loadbutton = new QPushButton("Load", this);
+    sizerow->addWidget(new QLabel("Grid Size:", this));
+    sizerow->addWidget(widthbox);
+    sizerow->addWidget(new QLabel("by", this));
+    sizerow->addWidget(heightbox);
+    sizerow->addWidget(ratiobutton);
+    sizerow->addStretch();
+    sizerow->addWidget(loadbutton);
+    layout->addLayout(sizerow);
+
+    auto* pictures = new QHBoxLayout;
+    view = new ImageView(picture, this);
+    minigrid = new ImageMiniGrid(previewgrid->cells, this);
+    pictures->addStretch();
+    pictures->addWidget(view);
+    pictures->addSpacing(24);
+    auto* right = new QVBoxLayout;
+    right->addWidget(minigrid, 0, Qt::AlignHCenter);
+    fixnow = new QPushButton("Fix Now", this);
+    right->addWidget(fixnow, 0, Qt::AlignHCenter);
+    right->addStretch();
+    pictures->addLayout(right);
+    pictures->addStretch();
+    layout->addLayout(pictures);
+
+    auto* ticks = new QHBoxLayout;
+    invertbox = new QCheckBox("Invert", this);
+    fixbox = new QCheckBox("Fix ambiguities", this);
+    ticks->addWidget(invertbox);
+    ticks->addWidget(fixbox);
+    ticks->addStretch();
+    auto* tolerance = new QVBoxLayout;
+    tolerancelabel = new QLabel(this);
+    tolerancelabel->setAlignment(Qt::AlignCenter);
+    slider = new QSlider(Qt::Horizontal, this);
+    slider->setObjectName("Tolerance Track");
+    slider->setRange(0, 100);
+    slider->setTickInterval(10);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setPageStep(0);
+    slider->setFixedSize(140, 24);
+    tolerance->addWidget(tolerancelabel);
+    tolerance->addWidget(slider);
+    ticks->addLayout(tolerance);
+    layout->addLayout(ticks);
+
+    auto* buttons = new QHBoxLayout;
+    play = new QPushButton("Play", this);
+    play->setDefault(true);
+    edit = new QPushButton("Edit", this);
+    save = new QPushButton("Save", this);
+    cancel = new QPushButton("Cancel", this);
+    buttons->addStretch();
+    for (QPushButton* b : {play, edit, save, cancel}) buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    fixed = false;
+    fixnow->hide();
+    widthbox->setValue(g.xblocks);
+    heightbox->setValue(g.yblocks);
+    slider->setValue(std::clamp(g.tolerance, 0, 100));
+    fixbox->setChecked(g.fixambigs != 0);
+
+    connect(loadbutton, &QPushButton::clicked, this, &ImageDialog::choosefile);
+    connect(ratiobutton, &QPushButton::clicked, this, &ImageDialog::keepproportions);
+    connect(widthbox, &SizeBox::edited, this, &ImageDialog::rebuild);
+    connect(heightbox, &SizeBox::edited, this, &ImageDialog::rebuild);
+    connect(slider, &QSlider::valueChanged, this, &ImageDialog::refreshlabel);
+    connect(invertbox, &QCheckBox::clicked, this, &ImageDialog::rebuild);
+    connect(fixnow, &QPushButton::clicked, this, &ImageDialog::fixpreview);
+    connect(play, &QPushButton::clicked, this, [this] { startpreview(false); });
+    connect(edit, &QPushButton::clicked, this, [this] { startpreview(true); });
+    connect(save, &QPushButton::clicked, this, &ImageDialog::savepreview);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    refreshlabel();
+    for (QPushButton* b : {play, edit, save}) b->setEnabled(haspicture());
+    initdialog(this);
+}
+
+ImageDialog::~ImageDialog() = default;
+
+bool ImageDialog::haspicture() const { return !picture.bimage.isNull(); }
+
+int ImageDialog::fieldwidth() const { return std::clamp(widthbox->typed(), 2, 99); }
+
+int ImageDialog::fieldheight() const { return std::clamp(heightbox->typed(), 2, 99); }
+
+void ImageDialog::refreshlabel() {
+    tolerancelabel->setText(QString::asprintf("Tolerance: %i%%", slider->value()));
+    rebuild();
+}
+
+void ImageDialog::rebuild() {
+    if (!haspicture()) return;
+    nx = fieldwidth();
+    ny = fieldheight();
+    bitmaptogrid(picture.bimage, previewgrid->cells, nx, ny, slider->value(), invertbox->isChecked());
+    minigrid->setsize(nx, ny);
+    fixnow->show();
+    fixbox->setEnabled(true);
+    fixed = false;
+}
+
+void ImageDialog::keepproportions() {
+    if (!haspicture()) return;
+    int w = fieldwidth(), h = fieldheight();
+    keepratio(picture.bimage.width(), picture.bimage.height(), w, h);
+    widthbox->setValue(w);
+    heightbox->setValue(h);
+    rebuild();
+}
+
+void ImageDialog::choosefile() {
+    QFileDialog dlg(this, "Open Picture File");
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setDirectory(qtext(shell.g.imagedir));
+    dlg.setNameFilters(PICTUREFILTERS);
+    dlg.selectNameFilter(PICTUREFILTERS.first());
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
+    loadfile(dlg.selectedFiles().first());
+}
+
+bool ImageDialog::loadfile(const QString& path) {
+    QImage decoded;
+    if (!loadpicture(shell, path, decoded)) return false;
+    picture.image = decoded;
+    picture.bimage = pictobitmap(decoded);
+    picture.path = path;
+    shell.g.imagedir = str(QFileInfo(path).absolutePath());
+    view->update();
+    keepproportions();
+    for (QPushButton* b : {play, edit, save}) b->setEnabled(true);
+    return true;
+}
+
+bool ImageDialog::fixedcopy(Grid& out) {
+    Game& g = shell.g;
+    copygrid(out, previewgrid->cells);
+    fixambiguities(g, nx, ny, out);
+    return g.cancel == 0;
+}
+
+void ImageDialog::fixpreview() {
+    if (!haspicture()) return;
+    auto copy = std::make_unique<GridBox>();
+    if (!fixedcopy(copy->cells)) return;
+    copygrid(previewgrid->cells, copy->cells);
+    fixnow->hide();
+    fixbox->setEnabled(false);
+    fixed = true;
+    minigrid->update();
+}
+
+void ImageDialog::startpreview(bool editor) {
+    if (!haspicture()) return;
+    Game& g = shell.g;
+    // A number still being typed is settled as if the field had lost the focus.
+    widthbox->interpretText();
+    heightbox->interpretText();
+    auto grid = std::make_unique<GridBox>();
+    if (fixbox->isChecked() && !fixed) {
+        if (!fixedcopy(grid->cells)) return; // cancelled: nothing starts, the dialog stays
+    } else {
+        copygrid(grid->cells, previewgrid->cells);
+    }
+    // Nothing below can fail: the game in progress is replaced in one go.
+    clearnonoinfo(g);
+    g.xblocks = nx;
+    g.yblocks = ny;
+    g.tolerance = slider->value();
+    g.fixambigs = fixbox->isChecked() ? 1 : 0;
+    copygrid(g.tempblock, grid->cells);
+    if (editor)
+        editimage(g);
+    else
+        startimage(g);
+    accept();
+}
+
+void ImageDialog::savepreview() {
+    if (!haspicture()) return;
+    widthbox->interpretText();
+    heightbox->interpretText();
+    Game& g = shell.g;
+    // The saved puzzle gets information of its own; the game in progress keeps its own.
+    const PuzzleInfo kept(g);
+    clearnonoinfo(g);
+    g.nononame = str(QFileInfo(picture.path).completeBaseName());
+    savepuzzledialog(this, shell, nx, ny, previewgrid->cells);
+    kept.restore(g);
+}
+
+void runImageDialog(QWidget* parent, QtShell& shell) {
+    ImageDialog dialog(shell, parent);
+    dialog.exec();
+}
+
+} // namespace tessels

@@ -1,0 +1,470 @@
+// The "Create Game From Image" dialog: the preview against the tool's convert,
+// loading, the ratio rule, Fix Now, Play, Edit, and what Cancel and failures leave.
+#include "dialogs_support.h"
+
+#include "engine/engine.h"
+#include "files/files.h"
+#include "making/making.h"
+#include "ui/dialogs.h"
+#include "ui/dialogs/imagedialog.h"
+#include "ui/dialogs/newgamedialog.h"
+#include "ui/dialogs/progressdialog.h"
+#include "ui/dialogs/randomdialog.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QSlider>
+#include <QTest>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace tessels {
+namespace {
+
+// Replaces the text of a size field by typing.
+void typeinto(SizeBox* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+std::vector<std::string> rows(const Grid& grid, int w, int h) {
+    std::vector<std::string> out;
+    for (int y = 0; y < h; y++) {
+        std::string r;
+        for (int x = 0; x < w; x++) r += grid[x][y] == CELL_BLACK ? '#' : '.';
+        out.push_back(r);
+    }
+    return out;
+}
+
+// A w x h picture with shades, so that the tolerance matters: a colour ramp from left
+// to right, a dark disc, a black bar, and over the top half black speckles on white in
+// 3-pixel squares (which give ambiguities to fix). With `alpha` the right half is transparent.
+QString drawpicture(const DialogWorld& w, const QString& name, int width, int height, bool alpha = false) {
+    QImage img(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int x = 0; x < width; x++)
+        for (int y = 0; y < height; y++) {
+            const int v = 255 * x / std::max(1, width - 1);
+            img.setPixel(x, y, qRgba(v, (v + 40) % 256, 255 - v, alpha && x > width / 2 ? 0 : 255));
+            const uint32_t speck = (uint32_t(x / 3) * 2654435761u) ^ (uint32_t(y / 3) * 40503u + 12345u);
+            if (y < height / 2) img.setPixel(x, y, (speck >> 7) % 3 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        }
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 30, 60));
+    p.drawEllipse(QRect(width / 5, height / 2, width / 2, height / 4));
+    p.setBrush(Qt::black);
+    p.drawRect(QRect(0, height * 3 / 4, width * 2 / 3, std::max(1, height / 10)));
+    p.end();
+    const QString path = QDir(w.dir.path()).filePath(name);
+    EXPECT_TRUE(img.save(path));
+    return path;
+}
+
+// Runs tessels-tool with `args`; its exit status.
+int runtool(const std::string& args) {
+    const int rc = std::system((std::string(TESSELS_TOOL) + " " + args + " > /dev/null 2>&1").c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// The solution grid of the puzzle file at `path`, row by row.
+std::vector<std::string> puzzlerows(const std::string& path) {
+    Shell quiet;
+    auto g = makegame();
+    g->shell = &quiet;
+    std::string error;
+    EXPECT_TRUE(loadpuzzlefile(*g, path, &error)) << error;
+    return rows(g->realblock, g->xblocks, g->yblocks);
+}
+
+TEST(ImageDialog, OpensWithTheSettingsAndNoPicture) {
+    DialogWorld w;
+    w.g->xblocks = 17;
+    w.g->yblocks = 9;
+    w.g->tolerance = 35;
+    w.g->fixambigs = 0;
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Create Game From Image");
+    EXPECT_EQ(d.widthBox()->value(), 17);
+    EXPECT_EQ(d.heightBox()->value(), 9);
+    EXPECT_EQ(d.toleranceSlider()->value(), 35);
+    EXPECT_EQ(d.toleranceLabel()->text(), "Tolerance: 35%");
+    EXPECT_FALSE(d.fixBox()->isChecked());
+    EXPECT_FALSE(d.fixNowButton()->isVisible());
+    for (QPushButton* b : {d.playButton(), d.editButton(), d.saveButton()}) EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(d.loadButton()->isEnabled());
+    // "No Image Loaded" is written in the middle of the framed view.
+    const QImage img = d.pictureView()->grab().toImage();
+    const QRgb face = img.pixel(5, 5);
+    int inked = 0;
+    for (int x = 10; x < img.width() - 10; x++) inked += img.pixel(x, img.height() / 2) != face;
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+// The preview is exactly the grid that the tool's convert writes for the same picture
+// and settings, fix included when the generator starts from the same seed.
+TEST(ImageDialog, PreviewIsWhatTheToolConverts) {
+    struct Case {
+        const char* file; int pw, ph; bool alpha;
+        const char* width; const char* height; // height "" keeps the proportions
+        int tolerance; bool invert; int method; uint32_t seed;
+        std::string options;
+    };
+    const Case cases[] = {
+        {"ramp.png", 200, 100, false, "20", "10", 50, false, -1, 0, "--size 20x10"},
+        {"ramp.png", 200, 100, false, "30", "", 50, false, -1, 0, "--width 30"},
+        {"tall.png", 90, 300, false, "40", "", 62, false, -1, 0, "--width 40 --tolerance 62"},
+        {"ramp.bmp", 120, 80, false, "8", "8", 70, true, -1, 0, "--size 8x8 --invert --tolerance 70"},
+        {"ramp.jpg", 333, 200, false, "99", "99", 41, false, -1, 0, "--size 99x99 --tolerance 41"},
+        {"clear.png", 160, 160, true, "23", "31", 55, false, -1, 0, "--size 23x31 --tolerance 55"},
+        {"ramp.png", 200, 100, false, "25", "17", 35, false, FIX_MOVE, 9, "--size 25x17 --tolerance 35 --fix move --seed 9"},
+        {"ramp.png", 200, 100, false, "18", "14", 50, false, FIX_REMOVE, 2, "--size 18x14 --fix remove --seed 2"},
+        {"ramp.png", 200, 100, false, "14", "9", 60, false, FIX_ADD, 77, "--size 14x9 --tolerance 60 --fix add --seed 77"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        DialogWorld w;
+        const QString pic = drawpicture(w, c.file, c.pw, c.ph, c.alpha);
+        const std::string out = QDir(w.dir.path()).filePath("out.tsl").toStdString();
+        ASSERT_EQ(runtool("convert " + c.options + " '" + pic.toStdString() + "' '" + out + "'"), 0);
+        const std::vector<std::string> expected = puzzlerows(out);
+        // Both colours, so that the comparison says something.
+        std::string all;
+        for (const std::string& r : expected) all += r;
+        EXPECT_NE(all.find('#'), std::string::npos);
+        EXPECT_NE(all.find('.'), std::string::npos);
+        if (c.method >= 0) {
+            // The fix changed the picture: the comparison covers it.
+            const std::string plain = QDir(w.dir.path()).filePath("plain.tsl").toStdString();
+            const std::string options = c.options.substr(0, c.options.find(" --fix"));
+            ASSERT_EQ(runtool("convert " + options + " '" + pic.toStdString() + "' '" + plain + "'"), 0);
+            EXPECT_NE(puzzlerows(plain), expected);
+        }
+
+        ImageDialog d(*w.shell, nullptr);
+        d.show();
+        typeinto(d.widthBox(), c.width);
+        ASSERT_TRUE(d.loadfile(pic)); // keeps the proportions at the typed width
+        if (*c.height) typeinto(d.heightBox(), c.height);
+        d.toleranceSlider()->setValue(c.tolerance);
+        if (c.invert) QTest::mouseClick(d.invertBox(), Qt::LeftButton);
+        if (c.method >= 0) {
+            srand(*w.g, c.seed);
+            w.g->fixbyadd = c.method;
+            QTest::mouseClick(d.fixNowButton(), Qt::LeftButton);
+            EXPECT_TRUE(d.isfixed());
+            EXPECT_FALSE(d.fixNowButton()->isVisible());
+            EXPECT_FALSE(d.fixBox()->isEnabled());
+        }
+        EXPECT_EQ(rows(d.preview(), d.previewwidth(), d.previewheight()), expected);
+    }
+}
+
+TEST(ImageDialog, LoadButtonOpensThePictureFileDialogInImagedir) {
+    DialogWorld w;
+    const QString pic = drawpicture(w, "shape.png", 200, 100);
+    QDir(w.dir.path()).mkpath("elsewhere");
+    w.g->imagedir = QDir(w.dir.path()).filePath("elsewhere").toStdString();
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    typeinto(d.widthBox(), "30");
+    QString title, startdir;
+    QStringList filters;
+    whenmodal(
+        [&](QWidget* m) {
+            auto* f = qobject_cast<QFileDialog*>(m);
+            ASSERT_NE(f, nullptr);
+            title = f->windowTitle();
+            startdir = f->directory().absolutePath();
+            filters = f->nameFilters();
+            f->selectFile(pic);
+            static_cast<QDialog*>(f)->accept();
+        },
+        &d);
+    QTest::mouseClick(d.loadButton(), Qt::LeftButton);
+    EXPECT_EQ(title, "Open Picture File");
+    EXPECT_EQ(startdir, QDir(w.dir.path()).filePath("elsewhere"));
+    ASSERT_FALSE(filters.isEmpty());
+    EXPECT_TRUE(filters.first().startsWith("Supported File Types"));
+    EXPECT_EQ(w.g->imagedir.str(), QFileInfo(pic).absolutePath().toStdString());
+    EXPECT_EQ(d.heightBox()->value(), 15); // 200 x 100 at width 30
+    EXPECT_EQ(d.previewwidth(), 30);
+    EXPECT_EQ(d.previewheight(), 15);
+    EXPECT_TRUE(d.fixNowButton()->isVisible());
+    for (QPushButton* b : {d.playButton(), d.editButton(), d.saveButton()}) EXPECT_TRUE(b->isEnabled());
+}
+
+TEST(ImageDialog, OriginalSizeRatioKeepsThePicturesShape) {
+    struct Case { int pw, ph; const char* width; int w, h; };
+    const Case cases[] = {
+        {200, 100, "30", 30, 15}, {100, 300, "40", 33, 99}, {100, 100, "7", 7, 7}, {1000, 10, "50", 50, 2},
+    };
+    for (const Case& c : cases) {
+        DialogWorld w;
+        ImageDialog d(*w.shell, nullptr);
+        d.show();
+        ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", c.pw, c.ph)));
+        typeinto(d.widthBox(), c.width);
+        typeinto(d.heightBox(), "5");
+        QTest::mouseClick(d.ratioButton(), Qt::LeftButton);
+        EXPECT_EQ(d.widthBox()->value(), c.w) << c.pw << " x " << c.ph;
+        EXPECT_EQ(d.heightBox()->value(), c.h) << c.pw << " x " << c.ph;
+        EXPECT_EQ(d.previewheight(), c.h);
+    }
+}
+
+TEST(ImageDialog, PictureViewKeepsTheShapeCentred) {
+    struct Case { QSize picture; QRect drawn; };
+    const Case cases[] = {
+        {{100, 200}, {39, 1, 74, 149}},
+        {{200, 100}, {1, 39, 149, 74}},
+        {{50, 50}, {1, 1, 149, 149}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ImageView::drawnrect(QSize(151, 151), c.picture), c.drawn);
+}
+
+TEST(ImageDialog, RebuildingAfterFixNowClearsTheFixAndShowsFixNowAgain) {
+    DialogWorld w;
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    typeinto(d.widthBox(), "20");
+    ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 200, 100)));
+    QTest::mouseClick(d.fixNowButton(), Qt::LeftButton);
+    ASSERT_TRUE(d.isfixed());
+    d.toleranceSlider()->setValue(d.toleranceSlider()->value() + 10);
+    EXPECT_FALSE(d.isfixed());
+    EXPECT_TRUE(d.fixNowButton()->isVisible());
+    EXPECT_TRUE(d.fixBox()->isEnabled());
+    EXPECT_EQ(d.toleranceLabel()->text(), QString("Tolerance: %1%").arg(d.toleranceSlider()->value()));
+}
+
+// Play and Edit start the preview (fixed when the box is ticked and Fix Now has not
+// run) at the fields' size and close; the settings are kept.
+TEST(ImageDialog, PlayAndEditStartThePreview) {
+    for (bool editor : {false, true}) {
+        for (bool fix : {false, true}) {
+            SCOPED_TRACE(std::string(editor ? "Edit" : "Play") + (fix ? " with fix" : ""));
+            DialogWorld w;
+            Game& g = *w.g;
+            g.nononame = "Old puzzle";
+            g.nonofile = "old.tsl";
+            g.fixbyadd = FIX_MOVE;
+            const QString pic = drawpicture(w, "p.png", 200, 100);
+            const std::string out = QDir(w.dir.path()).filePath("out.tsl").toStdString();
+            ASSERT_EQ(runtool("convert --size 16x11 --tolerance 45 " + std::string(fix ? "--fix move --seed 5 " : "") +
+                              "'" + pic.toStdString() + "' '" + out + "'"),
+                      0);
+            ImageDialog d(*w.shell, nullptr);
+            d.show();
+            ASSERT_TRUE(d.loadfile(pic));
+            typeinto(d.widthBox(), "16");
+            typeinto(d.heightBox(), "11");
+            d.toleranceSlider()->setValue(45);
+            d.fixBox()->setChecked(fix);
+            srand(g, 5);
+            QTest::mouseClick(editor ? d.editButton() : d.playButton(), Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            EXPECT_EQ(g.playing, editor ? PLAY_EDITOR : PLAY_PUZZLE);
+            EXPECT_EQ(g.xblocks, 16);
+            EXPECT_EQ(g.yblocks, 11);
+            EXPECT_EQ(g.tolerance, 45);
+            EXPECT_EQ(g.fixambigs, fix ? 1 : 0);
+            EXPECT_TRUE(g.nononame.empty());
+            EXPECT_TRUE(g.nonofile.empty());
+            EXPECT_EQ(rows(editor ? g.block : g.realblock, 16, 11), puzzlerows(out));
+            EXPECT_EQ(rows(d.preview(), 16, 11) != puzzlerows(out), fix); // the fix changed something
+            if (!editor) {
+                EXPECT_EQ(g.gametype, GAME_IMAGE);
+                EXPECT_EQ(rows(g.block, 16, 11), rows(Grid{}, 16, 11)); // the player's grid starts empty
+            }
+        }
+    }
+}
+
+TEST(ImageDialog, FixNowThenPlayFixesOnce) {
+    DialogWorld w;
+    Game& g = *w.g;
+    g.fixbyadd = FIX_MOVE;
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 200, 100)));
+    typeinto(d.widthBox(), "25");
+    typeinto(d.heightBox(), "17");
+    d.toleranceSlider()->setValue(35);
+    d.fixBox()->setChecked(true);
+    srand(g, 9);
+    QTest::mouseClick(d.fixNowButton(), Qt::LeftButton);
+    const std::vector<std::string> fixedonce = rows(d.preview(), 25, 17);
+    QTest::mouseClick(d.playButton(), Qt::LeftButton);
+    EXPECT_EQ(g.playing, PLAY_PUZZLE);
+    EXPECT_EQ(rows(g.realblock, 25, 17), fixedonce);
+}
+
+// The game in progress, before the dialog acts, with the fields the dialog's own
+// work may change (the folder of pictures, the generator, the scratch grids, the
+// cancel flag) taken from `after` so that everything else must be identical.
+void expectsamegame(const Game& after, Game& before) {
+    before.imagedir = after.imagedir;
+    before.randstate = after.randstate;
+    before.cancel = after.cancel;
+    copygrid(before.tempbl, after.tempbl);
+    copygrid(before.tempblock, after.tempblock);
+    EXPECT_EQ(gridrows(after, after.realblock), gridrows(before, before.realblock));
+    EXPECT_EQ(after.playing, before.playing);
+    EXPECT_EQ(after.nononame.str(), before.nononame.str());
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(&after), static_cast<const void*>(&before), sizeof(Game)), 0);
+}
+
+std::unique_ptr<Game> gameinprogress(DialogWorld& w) {
+    Game& g = *w.g;
+    setgrid(g, g.realblock, {"#.#.#", ".###.", "#...#"});
+    g.playing = PLAY_PUZZLE;
+    g.gametype = GAME_PUZZLE;
+    g.nononame = "Old puzzle";
+    g.nonofile = "old.tsl";
+    g.nonodiff = 7;
+    g.nonocompleted = 1234;
+    g.tolerance = 50;
+    g.fixambigs = 1;
+    auto before = makegame();
+    std::memcpy(static_cast<void*>(before.get()), static_cast<const void*>(&g), sizeof(Game));
+    return before;
+}
+
+TEST(ImageDialog, CancelLeavesTheGameUntouched) {
+    DialogWorld w;
+    auto before = gameinprogress(w);
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 200, 100)));
+    typeinto(d.widthBox(), "40");
+    typeinto(d.heightBox(), "33");
+    d.toleranceSlider()->setValue(80);
+    QTest::mouseClick(d.invertBox(), Qt::LeftButton);
+    QTest::mouseClick(d.fixBox(), Qt::LeftButton);
+    QTest::mouseClick(d.fixNowButton(), Qt::LeftButton);
+    QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    expectsamegame(*w.g, *before);
+    // The picture stays for the next opening, which rebuilds its preview.
+    ImageDialog again(*w.shell, nullptr);
+    EXPECT_TRUE(again.playButton()->isEnabled());
+    EXPECT_EQ(again.previewwidth(), 5);
+    EXPECT_EQ(again.previewheight(), 3);
+}
+
+TEST(ImageDialog, CancelledFixAtPlayStartsNothingAndStaysOpen) {
+    DialogWorld w;
+    auto before = gameinprogress(w);
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 400, 400)));
+    typeinto(d.widthBox(), "99");
+    typeinto(d.heightBox(), "99");
+    d.toleranceSlider()->setValue(45);
+    d.fixBox()->setChecked(true);
+    const std::vector<std::string> preview = rows(d.preview(), 99, 99);
+    bool sawprogress = false;
+    whenmodal([&](QWidget* m) {
+        auto* p = qobject_cast<ProgressDialog*>(m);
+        ASSERT_NE(p, nullptr);
+        sawprogress = true;
+        QTest::mouseClick(p->cancelButton(), Qt::LeftButton);
+    }, &d);
+    QTest::mouseClick(d.playButton(), Qt::LeftButton);
+    EXPECT_TRUE(sawprogress);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(rows(d.preview(), 99, 99), preview);
+    EXPECT_FALSE(d.isfixed());
+    expectsamegame(*w.g, *before);
+}
+
+TEST(ImageDialog, CancelledFixNowKeepsThePreview) {
+    DialogWorld w;
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 400, 400)));
+    typeinto(d.widthBox(), "99");
+    typeinto(d.heightBox(), "99");
+    d.toleranceSlider()->setValue(45);
+    const std::vector<std::string> preview = rows(d.preview(), 99, 99);
+    whenmodal([&](QWidget* m) {
+        auto* p = qobject_cast<ProgressDialog*>(m);
+        ASSERT_NE(p, nullptr);
+        QTest::mouseClick(p->cancelButton(), Qt::LeftButton);
+    }, &d);
+    QTest::mouseClick(d.fixNowButton(), Qt::LeftButton);
+    EXPECT_EQ(rows(d.preview(), 99, 99), preview);
+    EXPECT_FALSE(d.isfixed());
+    EXPECT_TRUE(d.fixNowButton()->isVisible());
+}
+
+// A file that is missing or is no picture gets a message captioned "Error"; the
+// picture loaded before stays, and so does the game.
+TEST(ImageDialog, UnreadablePictureIsReportedAndChangesNothing) {
+    DialogWorld w;
+    auto before = gameinprogress(w);
+    const QString good = drawpicture(w, "good.png", 200, 100);
+    const QString junk = QDir(w.dir.path()).filePath("junk.png");
+    w.writefile(junk, QByteArray("\x89PNG\r\n\x1a\n this is not a picture", 30));
+    const QString empty = QDir(w.dir.path()).filePath("empty.gif");
+    w.writefile(empty, QByteArray());
+    const QString meta = QDir(w.dir.path()).filePath("drawing.wmf");
+    w.writefile(meta, QByteArray("\xD7\xCD\xC6\x9A\0\0\0\0", 8));
+    struct Case { QString path; QString says; };
+    const Case cases[] = {
+        {QDir(w.dir.path()).filePath("missing.bmp"), "not found"},
+        {junk, "junk.png"},
+        {empty, "empty.gif"},
+        {meta, "metafile"},
+    };
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    typeinto(d.widthBox(), "20");
+    ASSERT_TRUE(d.loadfile(good));
+    const std::vector<std::string> preview = rows(d.preview(), 20, 10);
+    const std::string imagedir = w.g->imagedir.str();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QString caption, text;
+        whenmodal([&](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }, &d);
+        EXPECT_FALSE(d.loadfile(c.path));
+        EXPECT_EQ(caption, "Error");
+        EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+        EXPECT_EQ(rows(d.preview(), d.previewwidth(), d.previewheight()), preview);
+        EXPECT_TRUE(d.playButton()->isEnabled());
+        EXPECT_EQ(w.g->imagedir.str(), imagedir);
+    }
+    expectsamegame(*w.g, *before);
+}
+
+TEST(ImageDialog, NoPictureYetLeavesPlayEditAndSaveOff) {
+    DialogWorld w;
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    whenmodal([](QWidget* m) { m->close(); }, &d);
+    EXPECT_FALSE(d.loadfile(QDir(w.dir.path()).filePath("missing.png")));
+    for (QPushButton* b : {d.playButton(), d.editButton(), d.saveButton()}) EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(d.fixNowButton()->isVisible());
+}
+
+} // namespace
+} // namespace tessels
