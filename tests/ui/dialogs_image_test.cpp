@@ -411,8 +411,8 @@ TEST(ImageDialog, CancelledFixNowKeepsThePreview) {
     EXPECT_TRUE(d.fixNowButton()->isVisible());
 }
 
-// A file that is missing or is no picture gets a message captioned "Error"; the
-// picture loaded before stays, and so does the game.
+// A file that is missing, is no picture or is too large to decode gets a message
+// captioned "Error"; the picture loaded before stays, and so does the game.
 TEST(ImageDialog, UnreadablePictureIsReportedAndChangesNothing) {
     DialogWorld w;
     auto before = gameinprogress(w);
@@ -423,9 +423,15 @@ TEST(ImageDialog, UnreadablePictureIsReportedAndChangesNothing) {
     w.writefile(empty, QByteArray());
     const QString meta = QDir(w.dir.path()).filePath("drawing.wmf");
     w.writefile(meta, QByteArray("\xD7\xCD\xC6\x9A\0\0\0\0", 8));
+    // A PNG header stating 40000 x 40000 pixels, more than the reader accepts.
+    const QString huge = QDir(w.dir.path()).filePath("huge.png");
+    w.writefile(huge, QByteArray("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00"
+                                 "\x9c\x40\x00\x00\x9c\x40\x08\x06\x00\x00\x00\x51\x0c\x0e\x05"
+                                 "\x00\x00\x00\x00IDAT\x35\xaf\x06\x1e", 45));
     struct Case { QString path; QString says; };
     const Case cases[] = {
         {QDir(w.dir.path()).filePath("missing.bmp"), "not found"},
+        {huge, "too large"},
         {junk, "junk.png"},
         {empty, "empty.gif"},
         {meta, "metafile"},
