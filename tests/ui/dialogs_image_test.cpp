@@ -10,6 +10,7 @@
 #include "ui/dialogs/newgamedialog.h"
 #include "ui/dialogs/progressdialog.h"
 #include "ui/dialogs/randomdialog.h"
+#include "ui/grid/paint.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -472,5 +473,27 @@ TEST(ImageDialog, NoPictureYetLeavesPlayEditAndSaveOff) {
     EXPECT_FALSE(d.fixNowButton()->isVisible());
 }
 
+// Each preview cell is painted in the mini grid's block colour when black, white otherwise.
+TEST(ImageDialog, PreviewGridPaintsThePreview) {
+    DialogWorld w;
+    initbrushes(*w.g);
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    typeinto(d.widthBox(), "30");
+    ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 200, 140)));
+    ASSERT_EQ(d.previewheight(), 21);
+    const QImage img = d.previewGrid()->grab().toImage();
+    const QRgb block = res().miniblockbrush.color().rgb();
+    int black = 0;
+    for (int x = 0; x < 30; x++)
+        for (int y = 0; y < 21; y++) {
+            const QPoint centre = miniblockrect(d.previewGrid()->size(), x, y, 30, 21, false).center();
+            const bool isblack = d.preview()[x][y] == CELL_BLACK;
+            black += isblack;
+            EXPECT_EQ(img.pixel(centre), isblack ? block : qRgb(255, 255, 255)) << x << ", " << y;
+        }
+    EXPECT_GT(black, 0);
+    EXPECT_LT(black, 30 * 21);
+}
 } // namespace
 } // namespace tessels
