@@ -192,14 +192,13 @@ int checkpattern(Game& g) {
     case PLAY_PCHALLENGE:
         endchallengestage(g);
         g.playing = PLAY_NONE;
-        g.shell->postCommand(CMD_CHALLENGE);
+        g.shell->postCommand(Command::Challenge);
         break;
     default: break;
     }
     highlightclues(g, -1, -1);
     g.undoindex = g.undostart = g.redoend = 0;
-    g.shell->setToolbarButtonEnabled(CMD_UNDO, false);
-    g.shell->setToolbarButtonEnabled(CMD_REDO, false);
+    g.shell->stateChanged();
     return 1;
 }
 

@@ -58,15 +58,8 @@ void startgame(Game& g) {
     alllineswrong(g);
     g.showmistakes = 0;
     deciderules(g);
-    sh.setMenuItemChecked(MenuBar::Playing, CMD_SHOWMISTAKES, false);
-    sh.setMenuItemChecked(MenuBar::Challenge, CMD_SHOWMISTAKES, false);
 
     g.undostart = g.undoindex = g.redoend = 0;
-    sh.setMenuItemEnabled(MenuBar::General, CMD_EDITTHIS, g.playing != PLAY_EDITOR);
-    for (int cmd : {CMD_UNDO, CMD_REDO}) {
-        sh.setMenuItemEnabled(MenuBar::Playing, cmd, false);
-        sh.setToolbarButtonEnabled(cmd, false);
-    }
 
     sh.createGameWindows();
     if (g.playing != PLAY_EDITOR) {
@@ -78,6 +71,7 @@ void startgame(Game& g) {
     sh.destroyIntro();
     g.intro = false;
     sh.installMenu(menufor(g.playing));
+    sh.stateChanged();
     sh.repaintStatus();
     highlightclues(g, -1, -1);
 }

@@ -40,8 +40,7 @@ void whatswrong(Game& g) {
         g.showmistakes = 0;
     }
     g.shell->repaintClueDisplays();
-    g.shell->setMenuItemChecked(MenuBar::Playing, CMD_SHOWMISTAKES, g.showmistakes != 0);
-    g.shell->setMenuItemChecked(MenuBar::Challenge, CMD_SHOWMISTAKES, g.showmistakes != 0);
+    g.shell->stateChanged();
 }
 
 // Opens the message dialog; one still open is replaced without the handling of its closing.
@@ -89,8 +88,7 @@ void reveal(Game& g, int mode) {
     g.shell->repaintGrid();
     g.playing = PLAY_NONE;
     destroyclock(g);
-    g.shell->setToolbarButtonEnabled(CMD_UNDO, false);
-    g.shell->setToolbarButtonEnabled(CMD_REDO, false);
+    g.shell->stateChanged();
 }
 
 void messageclosed(Game& g) {
@@ -100,9 +98,8 @@ void messageclosed(Game& g) {
     destroyclock(g);
     highlightclues(g, -1, -1);
     g.undoindex = g.undostart = g.redoend = 0;
-    g.shell->setToolbarButtonEnabled(CMD_UNDO, false);
-    g.shell->setToolbarButtonEnabled(CMD_REDO, false);
-    if (g.crules == RULES_STANDARD) g.shell->postCommand(CMD_CHALLENGE);
+    g.shell->stateChanged();
+    if (g.crules == RULES_STANDARD) g.shell->postCommand(Command::Challenge);
 }
 
 void closemessage(Game& g) {

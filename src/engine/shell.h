@@ -5,6 +5,8 @@
 // what they need.
 #pragma once
 
+#include "engine/commands.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,17 +20,6 @@ enum class Answer { OK, Cancel, Yes, No };
 
 // Font of the modeless message dialog's text.
 enum class MsgFont { ArialBold12, Impact24 };
-
-// Command numbers the core refers to.
-enum : int {
-    CMD_CHALLENGE = 203,
-    CMD_UNDO = 220,
-    CMD_REDO = 221,
-    CMD_SHOWMISTAKES = 223,
-    CMD_EDITTHIS = 231,
-    CMD_OPEN = 65,
-    CMD_SAVE = 207,
-};
 
 // The three layouts of the congratulation dialog.
 enum class CongratsLayout { Full, Plain, Short };
@@ -89,9 +80,9 @@ public:
 
     // Menus and the toolbar.
     virtual void installMenu(MenuBar) {}
-    virtual void setMenuItemEnabled(MenuBar, int /*command*/, bool /*enabled*/) {}
-    virtual void setMenuItemChecked(MenuBar, int /*command*/, bool /*checked*/) {}
-    virtual void setToolbarButtonEnabled(int /*command*/, bool /*enabled*/) {}
+    // State that commands depend on changed (the undo history, the play state, Show
+    // Mistakes): the window layer asks `commandallowed` again for its items and buttons.
+    virtual void stateChanged() {}
     virtual void showToolbar(bool /*show*/) {}
     virtual void setChallengeToolbar(bool /*challenge*/) {} // "End Challenge" button, open/save greyed
 
@@ -108,7 +99,7 @@ public:
     virtual void showCongratulations(const Congratulations&) {}
     virtual void showCompletion(const Completion&) {}
     virtual void showBestTimes() {} // the Minegram best-times dialog; it saves when closed
-    virtual void postCommand(int /*command*/) {}
+    virtual void postCommand(Command) {}
 
     // Persistence of records the core changed.
     virtual void saveSettings() {}

@@ -14,14 +14,8 @@ static bool equalsslot(const Game& g, int s) {
     return true;
 }
 
-// Undo is possible while the history is not empty, redo while a redo range remains.
-static void setundoitems(Game& g) {
-    bool canundo = g.undoindex != g.undostart, canredo = g.undoindex != g.redoend;
-    g.shell->setMenuItemEnabled(MenuBar::Playing, CMD_UNDO, canundo);
-    g.shell->setToolbarButtonEnabled(CMD_UNDO, canundo);
-    g.shell->setMenuItemEnabled(MenuBar::Playing, CMD_REDO, canredo);
-    g.shell->setToolbarButtonEnabled(CMD_REDO, canredo);
-}
+// The history changed: undo and redo items and buttons follow it.
+static void setundoitems(Game& g) { g.shell->stateChanged(); }
 
 int saveundopos(Game& g) {
     if (g.undoindex != g.undostart && equalsslot(g, back(g.undoindex))) return 0;

@@ -67,10 +67,10 @@ void endchallenge(Game& g) {
         g.shell->createIntro();
         g.intro = true;
     }
-    g.shell->setMenuItemEnabled(MenuBar::General, CMD_EDITTHIS, false);
     g.shell->installMenu(MenuBar::General);
     g.shell->showToolbar(false);
     g.shell->setChallengeToolbar(false);
+    g.shell->stateChanged();
 }
 
 } // namespace tessels

@@ -31,9 +31,6 @@ namespace tessels {
 
 namespace {
 
-// Preferences, Display Options, Puzzle Info, Print, Save Puzzle.
-constexpr int UNAVAILABLE[] = {211, 212, 224, 214, 232};
-
 std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
 QString qstr(const char* s) { return QString::fromLocal8Bit(s); }
 
@@ -61,7 +58,7 @@ void stepblocksize(MainWindow& w, int delta) {
     w.toolbar()->setblocksize(std::clamp(box->number() + delta, 7, 99));
 }
 
-// Command 61: the block-size box changed; a number of 7 or more is applied.
+// The block-size box changed; a number of 7 or more is applied.
 void applyblocksize(MainWindow& w) {
     int b = w.toolbar()->blocksizebox()->applicable();
     if (b < 7) return;
@@ -82,95 +79,118 @@ void website(MainWindow& w) {
     if (*WEBSITE == 0 || !QDesktopServices::openUrl(QUrl(WEBSITE))) help(w, HELPHOME);
 }
 
-} // namespace
-
-bool commandunavailable(int cmd) { return std::find(std::begin(UNAVAILABLE), std::end(UNAVAILABLE), cmd) != std::end(UNAVAILABLE); }
-
-bool commandallowed(const MainWindow& w, int cmd) {
-    const Game& g = w.g;
-    const int s = g.playing;
-    switch (cmd) {
-    case 51: return g.timerwnd;
-    case 52: return g.blocksize <= 98;
-    case 53: return g.blocksize > 7;
-    case 65: case 201: case 202: case 206: case 210: case 214: case 230: return s <= 3;
-    case 207: return s >= 1 && s <= 3;
-    case 222: case 225: case 231: return s <= 2;
-    case 224: return !(s == PLAY_NONE && g.nonodiff == 0) && s <= 3;
-    case 233: case 234: case 235: case 236: case 237: return s == PLAY_EDITOR;
-    default: return true;
-    }
+void newgame(MainWindow& w) {
+    Game& g = w.g;
+    if (g.minesweeper >= 1 && g.minesweeper <= 3)
+        docommand(w, Command::Restart);
+    else if (w.currentmenu() == MenuBar::Challenge)
+        docommand(w, Command::EndChallenge);
+    else
+        runNewGameDialog(&w, w.shell);
 }
 
-void docommand(MainWindow& w, int cmd) {
-    if (commandunavailable(cmd) || !commandallowed(w, cmd)) return;
-    Game& g = w.g;
-    QtShell& shell = w.shell;
-    switch (cmd) {
-    case 51:
-        g.showtimer = !g.showtimer;
-        shell.showClock(g.showtimer || g.playing > 3);
-        break;
-    case 52: stepblocksize(w, 1); break;
-    case 53: stepblocksize(w, -1); break;
-    case 61: applyblocksize(w); break;
-    case 64:
-        if (g.minesweeper >= 1 && g.minesweeper <= 3)
-            docommand(w, 225);
-        else if (w.currentmenu() == MenuBar::Challenge)
-            docommand(w, 213);
-        else
-            runNewGameDialog(&w, shell);
-        break;
-    case 65:
-        if (g.playing == PLAY_EDITOR)
-            runLibraryDialog(&w, shell);
-        else
-            loadgamedialog(w);
-        break;
-    case 201: runRandomDialog(&w, shell); break;
-    case 202: runImageDialog(&w, shell); break;
-    case 203: runChallengeDialog(&w, shell); break;
-    case 206: runLibraryDialog(&w, shell); break;
-    case 207:
-        if (g.playing == PLAY_EDITOR)
-            savepuzzledialog(w);
-        else
-            savegamedialog(w);
-        break;
-    case 208: loadgamedialog(w); break;
-    case 209: w.close(); break;
-    case 210: runHiscoreDialog(&w, shell); break;
-    case 213:
-        if (shell.ask("Exit Challenge Mode?", "End Challenge", Buttons::OKCancel) == Answer::OK) endchallenge(g);
-        break;
-    case 220: undo(g); break;
-    case 221: redo(g); break;
-    case 222: reveal(g, 1); break;
-    case 223: whatswrong(g); break;
-    case 225: restart(g); break;
-    case 230: editnew(g); break;
-    case 231: editthis(g); break;
-    case 233: startedited(g); break;
-    case 234:
-        editorstep(w, [](Game& gg) { fixambiguities(gg, gg.xblocks, gg.yblocks, gg.block); });
-        break;
-    case 235: editorstep(w, [](Game& gg) { invert(gg.xblocks, gg.yblocks, gg.block); }); break;
-    case 236: crop(g, g.block); break;
-    case 237: addborder(g, g.block); break;
-    case 242: help(w, HELPHOME); break;
-    case 243: help(w, HELPWHATIS); break;
-    case 244: versiondialog(w); break;
-    case 245: website(w); break;
-    case 250: runMinegramDialog(&w, shell); break;
-    case 251: case 252: case 253: startnono(g, cmd - 250); break;
-    case 254: runBestTimesDialog(&w, shell); break;
-    case 255:
-        g.minesweeper = -4;
-        runLibraryDialog(&w, shell);
-        break;
-    default: break;
-    }
+// The editor's save key and button run Save Puzzle, as the editor's menu shows.
+void save(MainWindow& w) {
+    if (w.g.playing == PLAY_EDITOR)
+        docommand(w, Command::SavePuzzle);
+    else
+        savegamedialog(w);
+}
+
+void endchallengecommand(MainWindow& w) {
+    if (w.shell.ask("Exit Challenge Mode?", "End Challenge", Buttons::OKCancel) == Answer::OK) endchallenge(w.g);
+}
+
+using K = QKeySequence;
+const K NOKEY;
+
+} // namespace
+
+const std::vector<CommandRow>& commandtable() {
+    using C = Command;
+    static const std::vector<CommandRow> table = {
+        {C::ToggleClock, "Show Clock", K(Qt::CTRL | Qt::Key_T), NOKEY,
+         [](MainWindow& w) {
+             w.g.showtimer = !w.g.showtimer;
+             w.shell.showClock(w.g.showtimer || w.g.playing > PLAY_EDITOR);
+         }},
+        {C::BlockSizeUp, "Larger Blocks", K(Qt::Key_Up), NOKEY, [](MainWindow& w) { stepblocksize(w, 1); }},
+        {C::BlockSizeDown, "Smaller Blocks", K(Qt::Key_Down), NOKEY, [](MainWindow& w) { stepblocksize(w, -1); }},
+        {C::ApplyBlockSize, "Block Size", NOKEY, NOKEY, applyblocksize},
+        {C::NewGame, "New", K(Qt::Key_F2), NOKEY, newgame},
+        {C::Open, "Open", K(Qt::CTRL | Qt::Key_O), NOKEY,
+         [](MainWindow& w) {
+             if (w.g.playing == PLAY_EDITOR)
+                 runLibraryDialog(&w, w.shell);
+             else
+                 loadgamedialog(w);
+         }},
+        {C::NewRandom, "New &Random Puzzle", K(Qt::CTRL | Qt::Key_R), NOKEY,
+         [](MainWindow& w) { runRandomDialog(&w, w.shell); }},
+        {C::NewFromImage, "New Puzzle From &Image", NOKEY, NOKEY,
+         [](MainWindow& w) { runImageDialog(&w, w.shell); }},
+        {C::Challenge, "Challenge Mode", NOKEY, NOKEY, [](MainWindow& w) { runChallengeDialog(&w, w.shell); }},
+        {C::LoadPuzzle, "&Load Puzzle", K(Qt::CTRL | Qt::Key_L), NOKEY,
+         [](MainWindow& w) { runLibraryDialog(&w, w.shell); }},
+        {C::Save, "Save Game", K(Qt::CTRL | Qt::Key_S), NOKEY, save},
+        {C::LoadGame, "Load Saved Game", NOKEY, K(Qt::CTRL | Qt::Key_O), loadgamedialog},
+        {C::Exit, "E&xit", K(Qt::Key_Escape), NOKEY, [](MainWindow& w) { w.close(); }},
+        {C::HighScores, "&High Scores", K(Qt::Key_F12), NOKEY, [](MainWindow& w) { runHiscoreDialog(&w, w.shell); }},
+        {C::Preferences, "&Preferences", K(Qt::Key_F10), NOKEY, nullptr},
+        {C::DisplayOptions, "&Display Options", K(Qt::Key_F11), NOKEY, nullptr},
+        {C::EndChallenge, "&End Challenge", NOKEY, NOKEY, endchallengecommand},
+        {C::Print, "Print Puzzle", K(Qt::CTRL | Qt::Key_P), NOKEY, nullptr},
+        {C::Undo, "&Undo", K(Qt::CTRL | Qt::Key_Z), NOKEY, [](MainWindow& w) { undo(w.g); }},
+        {C::Redo, "&Redo", K(Qt::CTRL | Qt::Key_Y), NOKEY, [](MainWindow& w) { redo(w.g); }},
+        {C::Reveal, "Reveal &Solution", NOKEY, NOKEY, [](MainWindow& w) { reveal(w.g, 1); }},
+        {C::ShowMistakes, "Show &Mistakes", NOKEY, NOKEY, [](MainWindow& w) { whatswrong(w.g); }},
+        {C::PuzzleInfo, "Puzzle &Info", K(Qt::CTRL | Qt::Key_I), NOKEY, nullptr},
+        {C::Restart, "Restart &Puzzle", K(Qt::Key_F4), NOKEY, [](MainWindow& w) { restart(w.g); }},
+        {C::CreatePuzzle, "&Create New Puzzle", K(Qt::CTRL | Qt::Key_C), NOKEY, [](MainWindow& w) { editnew(w.g); }},
+        {C::EditThis, "&Edit This Puzzle", K(Qt::CTRL | Qt::Key_E), NOKEY, [](MainWindow& w) { editthis(w.g); }},
+        {C::SavePuzzle, "&Save Puzzle", NOKEY, K(Qt::CTRL | Qt::Key_S), savepuzzledialog},
+        {C::PlayPuzzle, "&Play Puzzle", NOKEY, NOKEY, [](MainWindow& w) { startedited(w.g); }},
+        {C::FixAmbiguities, "&Fix Ambiguities", K(Qt::CTRL | Qt::Key_F), NOKEY,
+         [](MainWindow& w) {
+             editorstep(w, [](Game& g) { fixambiguities(g, g.xblocks, g.yblocks, g.block); });
+         }},
+        {C::Invert, "In&vert", NOKEY, NOKEY,
+         [](MainWindow& w) { editorstep(w, [](Game& g) { invert(g.xblocks, g.yblocks, g.block); }); }},
+        {C::Crop, "Crop Blank Edges", NOKEY, NOKEY, [](MainWindow& w) { crop(w.g, w.g.block); }},
+        {C::AddBorder, "Add White Border", NOKEY, NOKEY, [](MainWindow& w) { addborder(w.g, w.g.block); }},
+        {C::Help, "&Radoz Or Uveraza Help", K(Qt::Key_F1), NOKEY, [](MainWindow& w) { help(w, HELPHOME); }},
+        {C::WhatIsATessel, "What is a Tessel", NOKEY, NOKEY, [](MainWindow& w) { help(w, HELPWHATIS); }},
+        {C::Version, "&Version Information", NOKEY, NOKEY, versiondialog},
+        {C::WebSite, "&Radoz or Uveraza Web Site", NOKEY, NOKEY, website},
+        {C::MinegramLevels, "Minegram", NOKEY, NOKEY, [](MainWindow& w) { runMinegramDialog(&w, w.shell); }},
+        {C::MinegramBeginner, "Beginner", K(Qt::Key_F6), NOKEY, [](MainWindow& w) { startnono(w.g, 1); }},
+        {C::MinegramIntermediate, "Intermediate", K(Qt::Key_F7), NOKEY, [](MainWindow& w) { startnono(w.g, 2); }},
+        {C::MinegramExpert, "Expert", K(Qt::Key_F8), NOKEY, [](MainWindow& w) { startnono(w.g, 3); }},
+        {C::MinegramBestTimes, "Best Times", NOKEY, NOKEY, [](MainWindow& w) { runBestTimesDialog(&w, w.shell); }},
+        {C::MinegramPicture, "Picture", K(Qt::Key_F9), NOKEY,
+         [](MainWindow& w) {
+             w.g.minesweeper = -4;
+             runLibraryDialog(&w, w.shell);
+         }},
+    };
+    return table;
+}
+
+const CommandRow* commandrow(Command c) {
+    for (const CommandRow& r : commandtable())
+        if (r.command == c) return &r;
+    return nullptr;
+}
+
+bool commandenabled(const MainWindow& w, Command c) {
+    const CommandRow* r = commandrow(c);
+    return r && r->handler && commandallowed(w.g, c);
+}
+
+void docommand(MainWindow& w, Command c) {
+    if (!commandenabled(w, c)) return;
+    commandrow(c)->handler(w);
+    w.refreshcommands();
 }
 
 void loadgamedialog(MainWindow& w) {

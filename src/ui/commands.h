@@ -1,11 +1,15 @@
-// The command table: every command number (menu items, keys, toolbar and intro
-// buttons, commands sent by other windows) routed to its operation under its
-// condition on the play state.
+// The command table: one row per command (menu text, key, handler), the condition
+// of each coming from the core's `commandallowed`. The main window makes one
+// QAction per row, shared by the four menu bars, the toolbar and the keys.
 #pragma once
 
+#include "engine/commands.h"
 #include "engine/model.h"
 
+#include <QKeySequence>
 #include <QString>
+
+#include <vector>
 
 class QWidget;
 
@@ -14,12 +18,22 @@ namespace tessels {
 class MainWindow;
 class QtShell;
 
-// Carries out command `cmd` when its condition holds; an unknown number does nothing.
-void docommand(MainWindow& w, int cmd);
-// True when command `cmd` acts in the current state (its condition).
-bool commandallowed(const MainWindow& w, int cmd);
-// True for the commands whose dialog this program does not have yet: shown greyed.
-bool commandunavailable(int cmd);
+struct CommandRow {
+    Command command;
+    const char* text;   // menu text with its mnemonic; a bar may show its own
+    QKeySequence key;   // the key bound to the command, shown beside the text
+    QKeySequence shown; // a key shown beside the text that reaches the command through another row
+    void (*handler)(MainWindow&); // null while the command has no window of its own: greyed
+};
+
+// Every command, in number order.
+const std::vector<CommandRow>& commandtable();
+// The row of `c`, or null for a number that is not a command.
+const CommandRow* commandrow(Command c);
+// True when `c` acts now: it has a handler and its condition holds.
+bool commandenabled(const MainWindow& w, Command c);
+// Carries out `c` when commandenabled; anything else does nothing.
+void docommand(MainWindow& w, Command c);
 
 // The maker's web site; empty while the project has no page of its own, and then
 // the web site command opens the local help.

@@ -15,7 +15,8 @@ namespace tessels {
 namespace {
 
 // Commands of the five buttons: new game, editor, Challenge, the help topic, Minegram.
-constexpr int BUTTONCOMMAND[5] = {64, 230, 203, 243, 250};
+constexpr Command BUTTONCOMMAND[5] = {Command::NewGame, Command::CreatePuzzle, Command::Challenge,
+                                     Command::WhatIsATessel, Command::MinegramLevels};
 const char* const BUTTONLABEL[5] = {"Start Game", "Editor", "Challenge", "How to Play", "Minegram"};
 
 // The logo window: the logo scaled to the intro's current tenths.
@@ -72,7 +73,7 @@ void IntroButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) Q_EMIT pressed(idx);
 }
 
-Intro::Intro(Game& game, std::function<void(int)> sendto, QWidget* parent)
+Intro::Intro(Game& game, std::function<void(Command)> sendto, QWidget* parent)
     : QWidget(parent), g(game), send(std::move(sendto)) {
     whitebackground(this);
     back = new QWidget(this);

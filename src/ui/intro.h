@@ -2,6 +2,8 @@
 // first game starts.
 #pragma once
 
+#include "engine/commands.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -38,7 +40,7 @@ public:
     static constexpr int PANELW = 580, PANELH = 400;
 
     // `send` carries a command to the main window.
-    Intro(Game& g, std::function<void(int)> send, QWidget* parent);
+    Intro(Game& g, std::function<void(Command)> send, QWidget* parent);
 
     int logosize() const { return logoscale; }
     QWidget* panel() const { return back; }
@@ -59,7 +61,7 @@ private:
     void clicked(int index);
 
     Game& g;
-    std::function<void(int)> send;
+    std::function<void(Command)> send;
     int logoscale = 10;
     QWidget* back = nullptr;
     QWidget* logownd = nullptr;

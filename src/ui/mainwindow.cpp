@@ -15,7 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
+#include <QAction>
 
 #include <algorithm>
 
@@ -23,92 +23,75 @@ namespace tessels {
 
 namespace {
 
-// A menu entry: text with its mnemonic and shown key, and its command;
-// command 0 is a separator and MINEGRAM the "&Minegram" popup.
-constexpr int MINEGRAM = -1;
+// A menu entry: a command (with the text it shows in this bar when that differs
+// from the table's), a separator, or the "&Minegram" popup.
+enum class Kind { Item, Separator, Minegram };
 struct Entry {
-    const char* text;
-    int command;
+    Kind kind;
+    Command command = Command::Exit;
+    const char* text = nullptr;
+    Entry(Command c, const char* t = nullptr) : kind(Kind::Item), command(c), text(t) {}
+    explicit Entry(Kind k) : kind(k) {}
 };
 struct Popup {
     const char* title;
     std::vector<Entry> entries;
 };
-const Entry SEP{"", 0};
-const Entry MINEGRAMPOPUP{"&Minegram", MINEGRAM};
+using C = Command;
+const Entry SEP{Kind::Separator};
+const Entry MINEGRAMPOPUP{Kind::Minegram};
 
-const std::vector<Entry> MINEGRAMENTRIES = {{"Beginner\tF6", 251}, {"Intermediate\tF7", 252}, {"Expert\tF8", 253},
-                                            SEP, {"Picture\tF9", 255}, SEP, {"Best Times", 254}};
-const Popup OPTIONS = {"Options", {{"&Preferences\tF10", 211}, {"&Display Options\tF11", 212}, {"&High Scores\tF12", 210}}};
-const Popup HELP = {"Help", {{"&Radoz Or Uveraza Help\tF1", 242}, SEP, {"&Radoz or Uveraza Web Site", 245}, SEP,
-                             {"&Version Information", 244}}};
-const Popup EDITOR = {"Editor", {{"&Create New Puzzle\tCtrl+C", 230}, {"&Edit This Puzzle\tCtrl+E", 231}}};
+const std::vector<Entry> MINEGRAMENTRIES = {C::MinegramBeginner, C::MinegramIntermediate, C::MinegramExpert, SEP,
+                                            C::MinegramPicture, SEP, C::MinegramBestTimes};
+const Popup OPTIONS = {"Options", {C::Preferences, C::DisplayOptions, C::HighScores}};
+const Popup HELP = {"Help", {C::Help, SEP, C::WebSite, SEP, C::Version}};
+const Popup EDITOR = {"Editor", {C::CreatePuzzle, C::EditThis}};
 
 // The four menu bars: General (`menu`), Playing, Editing, Challenge.
 std::vector<Popup> bardefinition(MenuBar m) {
     switch (m) {
     case MenuBar::General:
-        return {{"File", {{"&Load Puzzle\tCtrl+L", 206}, {"New &Random Puzzle\tCtrl+R", 201},
-                          {"New Puzzle From &Image", 202}, SEP, {"Load Saved Game\tCtrl+O", 208}, SEP,
-                          MINEGRAMPOPUP, SEP, {"Challenge Mode", 203}, SEP, {"E&xit\tEsc", 209}}},
+        return {{"File", {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::LoadGame, SEP, MINEGRAMPOPUP, SEP,
+                          C::Challenge, SEP, C::Exit}},
                 OPTIONS, EDITOR, HELP};
     case MenuBar::Playing:
-        return {{"File", {{"&Load Puzzle\tCtrl+L", 206}, {"New &Random Puzzle\tCtrl+R", 201},
-                          {"New Puzzle From &Image", 202}, SEP, {"Save Game\tCtrl+S", 207},
-                          {"Load Game\tCtrl+O", 208}, SEP, {"Print Puzzle\tCtrl+P", 214}, SEP, MINEGRAMPOPUP, SEP,
-                          {"Challenge Mode", 203}, SEP, {"E&xit", 209}}},
+        return {{"File", {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::Save, {C::LoadGame, "Load Game"},
+                          SEP, C::Print, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP, C::Exit}},
                 OPTIONS,
-                {"Game", {{"&Undo\tCtrl+Z", 220}, {"&Redo\tCtrl+Y", 221}, SEP, {"Reveal &Solution", 222},
-                          {"Restart &Puzzle\tF4", 225}, {"Show &Mistakes", 223}, SEP, {"Puzzle &Info\tCtrl+I", 224}}},
+                {"Game", {C::Undo, C::Redo, SEP, C::Reveal, C::Restart, C::ShowMistakes, SEP, C::PuzzleInfo}},
                 EDITOR, HELP};
     case MenuBar::Editing:
-        return {{"File", {{"&Load Puzzle\tCtrl+L", 206}, {"&Save Puzzle\tCtrl+S", 232},
-                          {"New &Random Puzzle\tCtrl+R", 201}, {"New Puzzle From &Image", 202}, SEP,
-                          {"Load Game\tCtrl+O", 208}, SEP, {"Print Puzzle\tCtrl+P", 214}, SEP, MINEGRAMPOPUP, SEP,
-                          {"Challenge Mode", 203}, SEP, {"E&xit\tCtrl+Esc", 209}}},
+        return {{"File", {C::LoadPuzzle, C::SavePuzzle, C::NewRandom, C::NewFromImage, SEP,
+                          {C::LoadGame, "Load Game"}, SEP, C::Print, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP,
+                          C::Exit}},
                 OPTIONS,
-                {"Editor", {{"&Create New Puzzle\tCtrl+C", 230}, SEP, {"Add White Border", 237},
-                            {"Crop Blank Edges", 236}, {"In&vert", 235}, {"&Fix Ambiguities\tCtrl+F", 234}, SEP,
-                            {"Edit Puzzle &Info\tCtrl+I", 224}, SEP, {"&Play Puzzle", 233}}},
+                {"Editor", {C::CreatePuzzle, SEP, C::AddBorder, C::Crop, C::Invert, C::FixAmbiguities, SEP,
+                            {C::PuzzleInfo, "Edit Puzzle &Info"}, SEP, C::PlayPuzzle}},
                 HELP};
     case MenuBar::Challenge:
-        return {{"File", {{"Change Stage", 203}, {"&End Challenge", 213}, SEP, {"E&xit", 209}}},
-                {"Options", {{"&Preferences\tF10", 211}, {"&Display Options\tF11", 212}}},
-                {"Game", {{"&Undo\tCtrl+Z", 220}, {"&Redo\tCtrl+Y", 221}, SEP, {"Show &Mistakes", 223}}},
+        return {{"File", {{C::Challenge, "Change Stage"}, C::EndChallenge, SEP, C::Exit}},
+                {"Options", {C::Preferences, C::DisplayOptions}},
+                {"Game", {C::Undo, C::Redo, SEP, C::ShowMistakes}},
                 HELP};
     }
     return {};
 }
 
-// The accelerator table.
-struct Accel {
-    QKeyCombination key;
-    int command;
-};
-const Accel ACCELERATORS[] = {
-    {Qt::CTRL | Qt::Key_O, 65},  {Qt::CTRL | Qt::Key_L, 206}, {Qt::CTRL | Qt::Key_R, 201},
-    {Qt::CTRL | Qt::Key_P, 214}, {Qt::CTRL | Qt::Key_F, 234}, {Qt::CTRL | Qt::Key_I, 224},
-    {Qt::CTRL | Qt::Key_C, 230}, {Qt::CTRL | Qt::Key_E, 231}, {Qt::CTRL | Qt::Key_S, 207},
-    {Qt::CTRL | Qt::Key_Z, 220}, {Qt::CTRL | Qt::Key_Y, 221}, {Qt::CTRL | Qt::Key_T, 51},
-    {QKeyCombination(Qt::Key_Escape), 209}, {QKeyCombination(Qt::Key_F1), 242},
-    {QKeyCombination(Qt::Key_F2), 64},      {QKeyCombination(Qt::Key_F4), 225},
-    {QKeyCombination(Qt::Key_F6), 251},     {QKeyCombination(Qt::Key_F7), 252},
-    {QKeyCombination(Qt::Key_F8), 253},     {QKeyCombination(Qt::Key_F9), 255},
-    {QKeyCombination(Qt::Key_F10), 211},    {QKeyCombination(Qt::Key_F11), 212},
-    {QKeyCombination(Qt::Key_F12), 210},    {QKeyCombination(Qt::Key_Up), 52},
-    {QKeyCombination(Qt::Key_Down), 53},
-};
+// The menu text of a row: its own or the bar's, with a key it is reached by
+// through another command shown behind a tab.
+QString itemtext(const CommandRow& row, const char* bartext) {
+    QString text = bartext ? bartext : row.text;
+    if (!row.shown.isEmpty()) text += "\t" + row.shown.toString(QKeySequence::NativeText);
+    return text;
+}
 
 bool isaccelerator(const QKeyEvent* e) {
     Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier |
                                                    Qt::MetaModifier);
-    QKeyCombination k(mods, Qt::Key(e->key()));
-    return std::any_of(std::begin(ACCELERATORS), std::end(ACCELERATORS), [&](const Accel& a) { return a.key == k; });
+    const QKeySequence k(QKeyCombination(mods, Qt::Key(e->key())));
+    return std::any_of(commandtable().begin(), commandtable().end(),
+                       [&](const CommandRow& r) { return !r.key.isEmpty() && r.key == k; });
 }
-
-// Property names on each item: the core's enabling, and the command number.
-constexpr const char* COREENABLED = "tessels_coreenabled";
-constexpr const char* COMMAND = "tessels_command";
 
 } // namespace
 
@@ -118,15 +101,15 @@ MainWindow::MainWindow(Game& game, QtShell& sh) : QMainWindow(nullptr), g(game),
     clientarea = new QWidget(this);
     clientarea->setObjectName("client");
     setCentralWidget(clientarea);
+    buildactions();
     tools = new Toolbar(shell, clientarea);
     tools->hide();
+    tools->useactions([this](Command c) { return action(c); });
     connect(tools, &Toolbar::command, this, &MainWindow::command);
 
     buildmenus();
-    installmenu(MenuBar::General);
-    setitemenabled(MenuBar::General, CMD_EDITTHIS, false);
     createintro();
-    buildaccelerators();
+    installmenu(MenuBar::General);
 
     resizetimer.setSingleShot(true);
     resizetimer.setInterval(RESIZEEND_MS);
@@ -140,101 +123,89 @@ MainWindow::~MainWindow() {
     if (shell.main == this) shell.main = nullptr;
 }
 
+void MainWindow::buildactions() {
+    for (const CommandRow& row : commandtable()) {
+        auto* a = new QAction(itemtext(row, nullptr), this);
+        if (!row.key.isEmpty()) {
+            a->setShortcut(row.key);
+            // Keys reach the main window whatever window of the program has the focus.
+            a->setShortcutContext(Qt::ApplicationShortcut);
+            a->setAutoRepeat(true);
+        }
+        if (row.command == Command::ShowMistakes) a->setCheckable(true);
+        const Command cmd = row.command;
+        connect(a, &QAction::triggered, this, [this, cmd] {
+            if (isEnabled()) command(cmd);
+        });
+        addAction(a);
+        actions[cmd] = a;
+    }
+}
+
 void MainWindow::buildmenus() {
     for (MenuBar m : {MenuBar::General, MenuBar::Playing, MenuBar::Editing, MenuBar::Challenge}) {
         Bar& bar = bars[int(m)];
         auto additems = [&](QMenu* menu, const std::vector<Entry>& entries, auto& self) -> void {
             for (const Entry& e : entries) {
-                if (e.command == 0) {
+                if (e.kind == Kind::Separator) {
                     menu->addSeparator();
-                } else if (e.command == MINEGRAM) {
-                    QMenu* sub = menu->addMenu(e.text);
-                    connect(sub, &QMenu::aboutToShow, this, [this, sub] { refreshmenu(sub); });
+                } else if (e.kind == Kind::Minegram) {
+                    QMenu* sub = menu->addMenu("&Minegram");
+                    connect(sub, &QMenu::aboutToShow, this, &MainWindow::refreshcommands);
                     self(sub, MINEGRAMENTRIES, self);
                 } else {
-                    QAction* a = menu->addAction(e.text);
-                    a->setProperty(COMMAND, e.command);
-                    a->setProperty(COREENABLED, true);
-                    a->setEnabled(!commandunavailable(e.command));
-                    int cmd = e.command;
-                    connect(a, &QAction::triggered, this, [this, cmd] { command(cmd); });
-                    bar.items[cmd] = a;
+                    menu->addAction(action(e.command));
+                    bar.items[e.command] = e.text;
                 }
             }
         };
         for (const Popup& p : bardefinition(m)) {
             auto* menu = new QMenu(p.title, this);
-            connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshmenu(menu); });
+            connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshcommands);
             additems(menu, p.entries, additems);
             bar.menus.push_back(menu);
         }
     }
 }
 
-void MainWindow::buildaccelerators() {
-    for (const Accel& a : ACCELERATORS) {
-        auto* s = new QShortcut(QKeySequence(a.key), this);
-        s->setContext(Qt::ApplicationShortcut);
-        s->setAutoRepeat(true);
-        int cmd = a.command;
-        connect(s, &QShortcut::activated, this, [this, cmd] {
-            if (isEnabled()) command(cmd);
-        });
-        accels.push_back(s);
-    }
-}
-
 Intro* MainWindow::intro() const { return intrownd.data(); }
 
-void MainWindow::command(int cmd) { docommand(*this, cmd); }
+void MainWindow::command(Command cmd) { docommand(*this, cmd); }
 
-void MainWindow::postcommand(int cmd) {
+void MainWindow::postcommand(Command cmd) {
     QMetaObject::invokeMethod(this, [this, cmd] { command(cmd); }, Qt::QueuedConnection);
+}
+
+QAction* MainWindow::action(Command cmd) const {
+    auto it = actions.find(cmd);
+    return it == actions.end() ? nullptr : it->second;
+}
+
+void MainWindow::refreshcommands() {
+    for (auto& [cmd, a] : actions) {
+        a->setEnabled(commandenabled(*this, cmd));
+        if (a->isCheckable()) a->setChecked(commandchecked(g, cmd));
+    }
 }
 
 void MainWindow::installmenu(MenuBar m) {
     current = m;
+    // The bars share the actions; the one put up gives them its texts.
+    for (auto& [cmd, text] : bars[int(m)].items)
+        if (const CommandRow* row = commandrow(cmd)) action(cmd)->setText(itemtext(*row, text));
     QMenuBar* bar = menuBar();
     bar->clear();
     for (QMenu* menu : bars[int(m)].menus) bar->addMenu(menu);
-    for (auto& [cmd, action] : bars[int(m)].items) {
-        (void)cmd;
-        action->setEnabled(action->property(COREENABLED).toBool() && !commandunavailable(cmd));
-    }
+    refreshcommands();
     tools->syncgridsize();
     layoutclient();
 }
 
-QAction* MainWindow::menuitem(MenuBar m, int cmd) const {
-    const auto& items = bars[int(m)].items;
-    auto it = items.find(cmd);
-    return it == items.end() ? nullptr : it->second;
+QAction* MainWindow::menuitem(MenuBar m, Command cmd) const {
+    return bars[int(m)].items.count(cmd) ? action(cmd) : nullptr;
 }
 
 const std::vector<QMenu*>& MainWindow::menus(MenuBar m) const { return bars[int(m)].menus; }
-
-void MainWindow::setitemenabled(MenuBar m, int cmd, bool enabled) {
-    if (QAction* a = menuitem(m, cmd)) {
-        a->setProperty(COREENABLED, enabled);
-        a->setEnabled(enabled && !commandunavailable(cmd));
-    }
-}
-
-void MainWindow::setitemchecked(MenuBar m, int cmd, bool checked) {
-    if (QAction* a = menuitem(m, cmd)) {
-        a->setCheckable(true);
-        a->setChecked(checked);
-    }
-}
-
-void MainWindow::refreshmenu(QMenu* menu) {
-    for (QAction* a : menu->actions()) {
-        QVariant cmd = a->property(COMMAND);
-        if (!cmd.isValid()) continue;
-        int c = cmd.toInt();
-        a->setEnabled(a->property(COREENABLED).toBool() && !commandunavailable(c) && commandallowed(*this, c));
-    }
-}
 
 void MainWindow::layoutclient() {
     const int w = clientarea->width(), h = clientarea->height();
@@ -258,7 +229,7 @@ void MainWindow::layoutclient() {
 
 void MainWindow::createintro() {
     if (!intrownd) {
-        intrownd = new Intro(g, [this](int cmd) { postcommand(cmd); }, clientarea);
+        intrownd = new Intro(g, [this](Command cmd) { postcommand(cmd); }, clientarea);
         intrownd->show();
     }
     intrownd->raise();
@@ -318,6 +289,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && isaccelerator(key)) {
+            refreshcommands(); // a key acts by the state of this moment
             if (QApplication::activePopupWidget() || w->window() == helpwindow()) {
                 // Open menus and the help viewer keep their keys.
                 event->accept();

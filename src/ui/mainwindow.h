@@ -3,6 +3,7 @@
 // window, and the close question.
 #pragma once
 
+#include "engine/commands.h"
 #include "engine/shell.h"
 
 #include <QMainWindow>
@@ -14,7 +15,6 @@
 
 class QMenu;
 class QAction;
-class QShortcut;
 
 namespace tessels {
 
@@ -39,23 +39,23 @@ public:
     Intro* intro() const;
 
     // Carries out command `cmd` (the command table).
-    void command(int cmd);
+    void command(Command cmd);
     // Queues command `cmd` for the event loop.
-    void postcommand(int cmd);
+    void postcommand(Command cmd);
+
+    // The one action of `cmd`, shared by menus, keys and toolbar; null for a number
+    // that is not a command.
+    QAction* action(Command cmd) const;
+    // Enables, greys and checks every action for the current state.
+    void refreshcommands();
 
     // Menus.
     void installmenu(MenuBar m);
     MenuBar currentmenu() const { return current; }
-    // The item of `command` in bar `m`, or null.
-    QAction* menuitem(MenuBar m, int command) const;
+    // The action of `command` when bar `m` holds it, or null.
+    QAction* menuitem(MenuBar m, Command command) const;
     // The top-level popups of bar `m`.
     const std::vector<QMenu*>& menus(MenuBar m) const;
-    // The core's enabling of an item; the item shows greyed while that or its command's
-    // condition says so.
-    void setitemenabled(MenuBar m, int command, bool enabled);
-    void setitemchecked(MenuBar m, int command, bool checked);
-    // Greys or enables the items of one popup for the current state.
-    void refreshmenu(QMenu* menu);
 
     // Client layout: toolbar strip, status window, intro, background window.
     void layoutclient();
@@ -80,10 +80,10 @@ protected:
 private:
     struct Bar {
         std::vector<QMenu*> menus;
-        std::map<int, QAction*> items;
+        std::map<Command, const char*> items; // each command of the bar, with the text it shows there
     };
+    void buildactions();
     void buildmenus();
-    void buildaccelerators();
     void resizeended();
 
     QWidget* clientarea = nullptr;
@@ -91,7 +91,7 @@ private:
     QPointer<Intro> intrownd;
     Bar bars[4];
     MenuBar current = MenuBar::General;
-    std::vector<QShortcut*> accels;
+    std::map<Command, QAction*> actions;
     QTimer resizetimer;
     bool closing = false;
 };

@@ -71,16 +71,8 @@ void QtShell::installMenu(MenuBar m) {
     if (main) main->installmenu(m);
 }
 
-void QtShell::setMenuItemEnabled(MenuBar m, int command, bool enabled) {
-    if (main) main->setitemenabled(m, command, enabled);
-}
-
-void QtShell::setMenuItemChecked(MenuBar m, int command, bool checked) {
-    if (main) main->setitemchecked(m, command, checked);
-}
-
-void QtShell::setToolbarButtonEnabled(int command, bool enabled) {
-    if (main) main->toolbar()->setbuttonenabled(command, enabled);
+void QtShell::stateChanged() {
+    if (main) main->refreshcommands();
 }
 
 void QtShell::showToolbar(bool show) {
@@ -119,7 +111,7 @@ void QtShell::gridSizeChanged() {
     }
 }
 
-void QtShell::postCommand(int command) {
+void QtShell::postCommand(Command command) {
     if (main) main->postcommand(command);
 }
 

@@ -52,15 +52,13 @@ public:
     Answer ask(const std::string& text, const std::string& caption, Buttons b) override;
     void setMainEnabled(bool enabled) override;
     void installMenu(MenuBar m) override;
-    void setMenuItemEnabled(MenuBar m, int command, bool enabled) override;
-    void setMenuItemChecked(MenuBar m, int command, bool checked) override;
-    void setToolbarButtonEnabled(int command, bool enabled) override;
+    void stateChanged() override;
     void showToolbar(bool show) override;
     void setChallengeToolbar(bool challenge) override;
     void destroyIntro() override;
     void createIntro() override;
     void gridSizeChanged() override;
-    void postCommand(int command) override;
+    void postCommand(Command command) override;
     void saveSettings() override;
     void saveHiscores() override;
     void saveBestTimes() override;

@@ -7,6 +7,7 @@
 #include "ui/resources.h"
 #include "ui/statuswindow.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -90,11 +91,11 @@ namespace {
 
 constexpr int BUTTONW = 23, BUTTONH = 22;
 
-QIcon standardicon(QStyle* style, int command) {
+QIcon standardicon(QStyle* style, Command command) {
     switch (command) {
-    case CMD_OPEN: return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case CMD_SAVE: return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case CMD_UNDO: return QIcon::fromTheme("edit-undo", style->standardIcon(QStyle::SP_ArrowBack));
+    case Command::Open: return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case Command::Save: return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case Command::Undo: return QIcon::fromTheme("edit-undo", style->standardIcon(QStyle::SP_ArrowBack));
     default: return QIcon::fromTheme("edit-redo", style->standardIcon(QStyle::SP_ArrowForward));
     }
 }
@@ -105,9 +106,9 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     setAutoFillBackground(false);
     resize(600, HEIGHT);
     // Places 1 and 2, six separators of 8 pixels holding "New", then places 9 and 10.
-    const struct { int command; int x; const char* tip; } pics[] = {
-        {CMD_OPEN, 0, "Open"}, {CMD_SAVE, BUTTONW, "Save"},
-        {CMD_UNDO, 2 * BUTTONW + 48, "Undo"}, {CMD_REDO, 3 * BUTTONW + 48, "Redo"}};
+    const struct { Command command; int x; const char* tip; } pics[] = {
+        {Command::Open, 0, "Open"}, {Command::Save, BUTTONW, "Save"},
+        {Command::Undo, 2 * BUTTONW + 48, "Undo"}, {Command::Redo, 3 * BUTTONW + 48, "Redo"}};
     for (const auto& p : pics) {
         auto* b = new QToolButton(this);
         b->setAutoRaise(true);
@@ -116,12 +117,8 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
         b->setToolTip(p.tip);
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(p.x, 2, BUTTONW, BUTTONH);
-        int cmd = p.command;
-        connect(b, &QToolButton::clicked, this, [this, cmd] { Q_EMIT command(cmd); });
-        buttons[cmd] = b;
+        buttons[p.command] = b;
     }
-    buttons[CMD_UNDO]->setEnabled(false);
-    buttons[CMD_REDO]->setEnabled(false);
 
     blocklabel = new QLabel("Block size:", this);
     blocklabel->setFont(res().MSSans8);
@@ -131,7 +128,7 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     blockbox->setFont(res().MSSans8);
     blockbox->setGeometry(210, 3, 39, 20);
     blockbox->setquietly(shell.g.blocksize);
-    connect(blockbox, &NumberBox::changed, this, [this] { Q_EMIT command(61); });
+    connect(blockbox, &NumberBox::changed, this, [this] { Q_EMIT command(Command::ApplyBlockSize); });
 
     statuswnd = new StatusWindow(shell.g, this);
     statuswnd->move(0, 2);
@@ -144,21 +141,26 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     newbtn->setFont(res().MSSans8);
     newbtn->setFocusPolicy(Qt::NoFocus);
     newbtn->setGeometry(52, 2, 36, 22);
-    connect(newbtn, &QPushButton::clicked, this, [this] { Q_EMIT command(64); });
+    connect(newbtn, &QPushButton::clicked, this, [this] { Q_EMIT command(Command::NewGame); });
 }
 
-QToolButton* Toolbar::button(int cmd) const {
+QToolButton* Toolbar::button(Command cmd) const {
     auto it = buttons.find(cmd);
     return it == buttons.end() ? nullptr : it->second;
 }
 
-void Toolbar::setbuttonenabled(int cmd, bool enabled) {
-    if (QToolButton* b = button(cmd)) b->setEnabled(enabled);
+void Toolbar::useactions(const std::function<QAction*(Command)>& action) {
+    for (auto& [cmd, b] : buttons) {
+        QAction* a = action(cmd);
+        a->setIcon(b->icon());
+        a->setIconVisibleInMenu(false);
+        a->setToolTip(b->toolTip());
+        b->setDefaultAction(a);
+    }
 }
 
 void Toolbar::setchallenge(bool challenge) {
-    setbuttonenabled(CMD_OPEN, !challenge);
-    setbuttonenabled(CMD_SAVE, !challenge);
+    // The open and save buttons grey by their commands' conditions.
     if (challenge) {
         newbtn->setGeometry(0, 2, 83, 22);
         newbtn->setText("End Challenge");

@@ -3,14 +3,18 @@
 // window and the status window.
 #pragma once
 
+#include "engine/commands.h"
+
 #include <QSpinBox>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 class QPushButton;
 class QToolButton;
 class QLabel;
+class QAction;
 
 namespace tessels {
 
@@ -59,15 +63,16 @@ public:
 
     Toolbar(QtShell& shell, QWidget* parent);
 
-    // The picture button sending `command` (65, 207, 220, 221); null for others.
-    QToolButton* button(int command) const;
+    // The picture button of `command` (Open, Save, Undo, Redo); null for others.
+    QToolButton* button(Command command) const;
     QPushButton* newbutton() const { return newbtn; }
     NumberBox* blocksizebox() const { return blockbox; }
     StatusWindow* status() const { return statuswnd; }
     GridSizeWindow* gridsize() const { return gridsizewnd; }
 
-    void setbuttonenabled(int command, bool enabled);
-    // Challenge look: "End Challenge" over the greyed open and save buttons; or back.
+    // Makes each picture button the face of its command's action (icon, tip, enabling).
+    void useactions(const std::function<QAction*(Command)>& action);
+    // Challenge look: "End Challenge" over the open and save buttons; or back.
     void setchallenge(bool challenge);
     // Puts b into the block-size box, whose notice applies it.
     void setblocksize(int b);
@@ -75,15 +80,15 @@ public:
     void syncgridsize();
 
 Q_SIGNALS:
-    // A button or the block-size box (61) asks the main window for a command.
-    void command(int cmd);
+    // The "New" button or the block-size box asks the main window for a command.
+    void command(tessels::Command cmd);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QtShell& shell;
-    std::map<int, QToolButton*> buttons;
+    std::map<Command, QToolButton*> buttons;
     QPushButton* newbtn = nullptr;
     QLabel* blocklabel = nullptr;
     NumberBox* blockbox = nullptr;

@@ -94,7 +94,8 @@ TEST(EndOfGame, CommonSteps) {
     EXPECT_TRUE(p.sh.saw("destroyClock"));
     EXPECT_EQ(p.g.hlcol, -1);
     EXPECT_EQ(p.g.undoindex + p.g.undostart + p.g.redoend, 0);
-    EXPECT_TRUE(p.sh.saw("button 220 off") && p.sh.saw("button 221 off"));
+    EXPECT_TRUE(p.sh.saw("stateChanged"));
+    EXPECT_FALSE(commandallowed(p.g, Command::Undo) || commandallowed(p.g, Command::Redo));
     EXPECT_EQ(p.g.playing, PLAY_NONE);
 }
 
@@ -270,7 +271,7 @@ TEST(EndOfGame, ChallengeStages) {
         EXPECT_EQ(p.sh.congrats[0].resultText, c.result);
         EXPECT_EQ(random ? p.g.rchallenge : p.g.pchallenge, c.progressafter);
         EXPECT_TRUE(p.sh.saw("saveSettings"));
-        EXPECT_EQ(p.sh.log.back(), "button 221 off");
+        EXPECT_EQ(p.sh.log.back(), "stateChanged");
         EXPECT_TRUE(p.sh.saw("command 203"));
         std::vector<std::string> headings;
         for (const Completion& k : p.sh.completions) headings.push_back(k.heading);

@@ -69,20 +69,22 @@ TEST(StartGame, EmptiesUndoSwitchesMistakesOffAndBuildsWindows) {
     EXPECT_EQ(p.g.vclues.line[0].wrong, 1); // flags recomputed for the empty grid
     EXPECT_EQ(p.g.hlcol, -1);
     EXPECT_TRUE(p.g.timerwnd);
-    for (const char* e : {"check 1 223 off", "check 3 223 off", "item 0 231 on", "item 1 220 off", "item 1 221 off",
-                          "button 220 off", "button 221 off", "createGameWindows", "createClock", "hideClock",
-                          "destroyIntro", "menu 1", "showToolbar"})
+    for (const char* e : {"stateChanged", "createGameWindows", "createClock", "hideClock", "destroyIntro", "menu 1",
+                          "showToolbar"})
         EXPECT_TRUE(p.sh.saw(e)) << e;
+    EXPECT_FALSE(commandchecked(p.g, Command::ShowMistakes));
+    EXPECT_FALSE(commandallowed(p.g, Command::Undo) || commandallowed(p.g, Command::Redo));
+    EXPECT_TRUE(commandallowed(p.g, Command::EditThis));
 }
 
 TEST(StartGame, MenuClockAndEditPerState) {
-    struct Case { int playing, rules, showtimer; const char* menu; const char* clock; const char* editthis; };
+    struct Case { int playing, rules, showtimer; const char* menu; const char* clock; bool editthis; };
     const Case cases[] = {
-        {PLAY_RANDOM, 0, 1, "menu 1", "showClock", "item 0 231 on"},
-        {PLAY_PUZZLE, 2, 0, "menu 1", "showClock", "item 0 231 on"},
-        {PLAY_PUZZLE, 4, 0, "menu 1", "hideClock", "item 0 231 on"},
-        {PLAY_RCHALLENGE, 0, 0, "menu 3", "showClock", "item 0 231 on"},
-        {PLAY_EDITOR, 0, 1, "menu 0", nullptr, "item 0 231 off"},
+        {PLAY_RANDOM, 0, 1, "menu 1", "showClock", true},
+        {PLAY_PUZZLE, 2, 0, "menu 1", "showClock", true},
+        {PLAY_PUZZLE, 4, 0, "menu 1", "hideClock", true},
+        {PLAY_RCHALLENGE, 0, 0, "menu 3", "showClock", false},
+        {PLAY_EDITOR, 0, 1, "menu 0", nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playing);
@@ -93,7 +95,7 @@ TEST(StartGame, MenuClockAndEditPerState) {
         p.g.playing = c.playing;
         startgame(p.g);
         EXPECT_TRUE(p.sh.saw(c.menu));
-        EXPECT_TRUE(p.sh.saw(c.editthis));
+        EXPECT_EQ(commandallowed(p.g, Command::EditThis), c.editthis);
         if (c.clock) { EXPECT_TRUE(p.sh.saw(c.clock)); }
         EXPECT_EQ(p.g.timerwnd, c.clock != nullptr);
     }

@@ -109,7 +109,7 @@ TEST(CellPointer, OneDragIsOneUndoStep) {
     EXPECT_EQ(p.rows()[0], "##########");
     undo(p.g);
     EXPECT_EQ(p.rows()[0], "..........");
-    EXPECT_TRUE(p.sh.saw("button 221 on"));
+    EXPECT_TRUE(commandallowed(p.g, Command::Redo));
     redo(p.g);
     EXPECT_EQ(p.rows()[0], "##########");
 }

@@ -40,13 +40,14 @@ TEST(ShowMistakes, SwitchRepaintsAndFlagChangesRepaintOnlyWhileOn) {
     p.g.vclues.line[0].extent = 42;
     whatswrong(p.g);
     EXPECT_EQ(p.g.showmistakes, 1);
-    EXPECT_TRUE(p.sh.saw("repaintClueDisplays") && p.sh.saw("check 1 223 on") && p.sh.saw("check 3 223 on"));
+    EXPECT_TRUE(p.sh.saw("repaintClueDisplays") && p.sh.saw("stateChanged"));
+    EXPECT_TRUE(commandchecked(p.g, Command::ShowMistakes));
     p.click(0, 0);
     EXPECT_FALSE(p.sh.saw("stripe col 0 42 erase")); // the column is still unfinished
     EXPECT_TRUE(p.sh.saw("stripe row 0 0 erase"));    // the row is now right
     whatswrong(p.g);
     EXPECT_EQ(p.g.showmistakes, 0);
-    EXPECT_TRUE(p.sh.saw("check 1 223 off"));
+    EXPECT_FALSE(commandchecked(p.g, Command::ShowMistakes));
     p.sh.log.clear();
     p.click(0, 1); // solves the puzzle: flags change, nothing repainted
     EXPECT_EQ(flags(p.g), "0|00");
@@ -81,7 +82,8 @@ TEST(Lives, ArcadeThirdMistakeEndsTheGame) {
     messageclosed(p.g);
     EXPECT_FALSE(p.g.mb || p.g.timerwnd);
     EXPECT_FALSE(p.sh.saw("command 203")); // not a Challenge stage
-    EXPECT_TRUE(p.sh.saw("destroyClock") && p.sh.saw("button 220 off"));
+    EXPECT_TRUE(p.sh.saw("destroyClock") && p.sh.saw("stateChanged"));
+    EXPECT_FALSE(commandallowed(p.g, Command::Undo));
 }
 
 TEST(Lives, LastLifeOfAChallengeStageLeadsToTheStageDialog) {
@@ -139,7 +141,8 @@ TEST(Reveal, AsksAndShowsTheSolution) {
         EXPECT_EQ(p.rows(), expected);
         EXPECT_EQ(p.g.playing, yes ? PLAY_NONE : PLAY_RANDOM);
         EXPECT_EQ(p.g.timerwnd, !yes);
-        EXPECT_EQ(p.sh.saw("repaintGrid") && p.sh.saw("button 220 off"), yes);
+        EXPECT_EQ(p.sh.saw("repaintGrid") && p.sh.saw("stateChanged"), yes);
+        if (yes) EXPECT_FALSE(commandallowed(p.g, Command::Undo)); // the game ended
     }
 }
 

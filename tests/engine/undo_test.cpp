@@ -12,8 +12,8 @@ TEST(Undo, RefusedClickLeavesNoStep) {
     p.g.block[0][0] = CELL_BLACK;
     p.click(0, 0, MouseButton::Right); // arcade refuses black -> marked
     EXPECT_EQ(p.g.undoindex, p.g.undostart);
-    EXPECT_TRUE(p.sh.saw("item 1 220 off") && p.sh.saw("button 220 off"));
-    EXPECT_FALSE(p.sh.saw("button 220 on"));
+    EXPECT_TRUE(p.sh.saw("stateChanged"));
+    EXPECT_FALSE(commandallowed(p.g, Command::Undo));
 }
 
 TEST(Undo, FullRingKeepsNinetyEightStepsBack) {
@@ -45,7 +45,8 @@ TEST(Undo, FullRingKeepsNinetyEightStepsBack) {
         EXPECT_EQ(p.rows(), states[states.size() - redos]);
     }
     EXPECT_EQ(redos, 98);
-    EXPECT_TRUE(p.sh.saw("button 221 off"));
+    EXPECT_FALSE(commandallowed(g, Command::Redo));
+    EXPECT_TRUE(commandallowed(g, Command::Undo));
 }
 
 TEST(Undo, NewStepDiscardsTheRedoBranch) {
@@ -58,7 +59,9 @@ TEST(Undo, NewStepDiscardsTheRedoBranch) {
     p.sh.log.clear();
     redo(p.g);
     EXPECT_EQ(p.rows()[0], "#.#");
-    EXPECT_EQ(p.sh.log, (std::vector<std::string>{"item 1 220 on", "button 220 on", "item 1 221 off", "button 221 off"}));
+    EXPECT_EQ(p.sh.log, (std::vector<std::string>{"stateChanged"}));
+    EXPECT_TRUE(commandallowed(p.g, Command::Undo));
+    EXPECT_FALSE(commandallowed(p.g, Command::Redo));
 }
 
 TEST(Undo, NothingAfterTheGameEnded) {

@@ -163,9 +163,9 @@ TEST(EndChallenge, BackToTheIntroScreen) {
     endchallenge(m.g);
     EXPECT_EQ(m.g.playing, PLAY_NONE);
     EXPECT_TRUE(m.g.intro);
-    const std::vector<std::string> expect = {"destroyGameWindows", "destroyClock", "createIntro",
-                                             "item 0 231 off",     "menu 0",       "hideToolbar",
-                                             "normalToolbar"};
+    EXPECT_FALSE(commandallowed(m.g, Command::EditThis)); // no puzzle on screen to edit
+    const std::vector<std::string> expect = {"destroyGameWindows", "destroyClock",  "createIntro", "menu 0",
+                                             "hideToolbar",        "normalToolbar", "stateChanged"};
     std::vector<std::string> got;
     for (const std::string& e : m.sh.log)
         if (std::find(expect.begin(), expect.end(), e) != expect.end()) got.push_back(e);

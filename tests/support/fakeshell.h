@@ -22,6 +22,7 @@ public:
     std::string clocktext;
     int cancelAfterPumps = -1;       // progressPump sets game->cancel after this many calls
     int pumps = 0;
+    int statechanges = 0; // stateChanged notices
     Game* game = nullptr;            // needed only for cancelAfterPumps
 
     bool saw(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
@@ -58,14 +59,9 @@ public:
     void startClockTimer() override { log.push_back("startClockTimer"); }
     void stopClockTimer() override { log.push_back("stopClockTimer"); }
     void installMenu(MenuBar m) override { log.push_back("menu " + std::to_string(int(m))); }
-    void setMenuItemEnabled(MenuBar m, int c, bool e) override {
-        log.push_back("item " + std::to_string(int(m)) + " " + std::to_string(c) + (e ? " on" : " off"));
-    }
-    void setMenuItemChecked(MenuBar m, int c, bool e) override {
-        log.push_back("check " + std::to_string(int(m)) + " " + std::to_string(c) + (e ? " on" : " off"));
-    }
-    void setToolbarButtonEnabled(int c, bool e) override {
-        log.push_back("button " + std::to_string(c) + (e ? " on" : " off"));
+    void stateChanged() override {
+        statechanges++;
+        log.push_back("stateChanged");
     }
     void showToolbar(bool s) override { log.push_back(s ? "showToolbar" : "hideToolbar"); }
     void setChallengeToolbar(bool c) override { log.push_back(c ? "challengeToolbar" : "normalToolbar"); }
@@ -90,7 +86,7 @@ public:
         log.push_back("completion " + c.heading);
     }
     void showBestTimes() override { log.push_back("showBestTimes"); }
-    void postCommand(int c) override { log.push_back("command " + std::to_string(c)); }
+    void postCommand(Command c) override { log.push_back("command " + std::to_string(int(c))); }
     void saveSettings() override { log.push_back("saveSettings"); }
     void saveHiscores() override { log.push_back("saveHiscores"); }
     void saveBestTimes() override { log.push_back("saveBestTimes"); }

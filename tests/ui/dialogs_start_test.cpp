@@ -18,7 +18,7 @@ namespace {
 struct RecordingShell : QtShell {
     using QtShell::QtShell;
     std::vector<int> commands;
-    void postCommand(int command) override { commands.push_back(command); }
+    void postCommand(Command command) override { commands.push_back(int(command)); }
 };
 
 TEST(MinegramDialog, EachLevelTakesTheSwapSettingAndSendsItsCommand) {

@@ -87,7 +87,7 @@ TEST(ShellIntro, ComesBackWhenChallengeModeEnds) {
     world.startpuzzle({"#."}, PLAY_RCHALLENGE);
     EXPECT_EQ(world.w->intro(), nullptr);
     auto seen = answer(QMessageBox::Ok);
-    world.w->command(213);
+    world.w->command(Command::EndChallenge);
     EXPECT_TRUE(seen->shown);
     ASSERT_NE(world.w->intro(), nullptr);
     EXPECT_TRUE(world.w->intro()->isVisible());

@@ -11,16 +11,23 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTextBrowser>
 
 namespace tessels {
 namespace {
 
-// The texts of a popup's items, separators as "-", submenus by title.
+// The texts of a popup's items as the menu shows them (a key behind a tab),
+// separators as "-", submenus by title.
 QStringList itemtexts(QMenu* menu) {
     QStringList out;
-    for (QAction* a : menu->actions()) out << (a->isSeparator() ? QString("-") : a->text());
+    for (QAction* a : menu->actions()) {
+        QString text = a->isSeparator() ? QString("-") : a->text();
+        if (!a->shortcut().isEmpty()) text += "\t" + a->shortcut().toString(QKeySequence::NativeText);
+        out << text;
+    }
     return out;
 }
 
@@ -62,17 +69,43 @@ TEST(ShellMenus, FilePopupsListTheirItemsInOrder) {
     EXPECT_EQ(itemtexts(world.w->menus(MenuBar::General)[0]),
               QStringList({"&Load Puzzle\tCtrl+L", "New &Random Puzzle\tCtrl+R", "New Puzzle From &Image", "-",
                            "Load Saved Game\tCtrl+O", "-", "&Minegram", "-", "Challenge Mode", "-", "E&xit\tEsc"}));
+    // The bars share one action per command; the bar put up gives it that bar's text.
+    world.w->installmenu(MenuBar::Challenge);
     EXPECT_EQ(itemtexts(world.w->menus(MenuBar::Challenge)[0]),
-              QStringList({"Change Stage", "&End Challenge", "-", "E&xit"}));
+              QStringList({"Change Stage", "&End Challenge", "-", "E&xit\tEsc"}));
+    world.w->installmenu(MenuBar::Editing);
+    EXPECT_EQ(itemtexts(world.w->menus(MenuBar::Editing)[0]),
+              QStringList({"&Load Puzzle\tCtrl+L", "&Save Puzzle\tCtrl+S", "New &Random Puzzle\tCtrl+R",
+                           "New Puzzle From &Image", "-", "Load Game\tCtrl+O", "-", "Print Puzzle\tCtrl+P", "-",
+                           "&Minegram", "-", "Challenge Mode", "-", "E&xit\tEsc"}));
     QMenu* minegram = world.w->menus(MenuBar::Playing)[0]->actions()[9]->menu();
     ASSERT_NE(minegram, nullptr);
     EXPECT_EQ(itemtexts(minegram), QStringList({"Beginner\tF6", "Intermediate\tF7", "Expert\tF8", "-", "Picture\tF9",
                                                 "-", "Best Times"}));
 }
 
+TEST(ShellMenus, OneActionPerCommandServesEveryBarTheKeysAndTheToolbar) {
+    ShellWorld world;
+    QAction* save = world.w->action(Command::Save);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(world.w->menuitem(MenuBar::Playing, Command::Save), save);
+    EXPECT_EQ(world.w->toolbar()->button(Command::Save)->defaultAction(), save);
+    EXPECT_EQ(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(world.w->menuitem(MenuBar::General, Command::Undo), nullptr); // not in that bar
+    EXPECT_EQ(world.w->menuitem(MenuBar::Playing, Command::Undo), world.w->menuitem(MenuBar::Challenge, Command::Undo));
+    // Every row of the table has its action, and no two rows share a key.
+    QSet<QString> keys;
+    for (const CommandRow& row : commandtable()) {
+        EXPECT_NE(world.w->action(row.command), nullptr) << int(row.command);
+        if (row.key.isEmpty()) continue;
+        EXPECT_FALSE(keys.contains(row.key.toString())) << row.key.toString().toStdString();
+        keys.insert(row.key.toString());
+    }
+}
+
 TEST(ShellMenus, EditThisPuzzleIsGreyedWhileTheEditorIsOn) {
     ShellWorld world;
-    QAction* editthisitem = world.w->menuitem(MenuBar::General, 231);
+    QAction* editthisitem = world.w->menuitem(MenuBar::General, Command::EditThis);
     ASSERT_NE(editthisitem, nullptr);
     EXPECT_FALSE(editthisitem->isEnabled()); // starts greyed
     world.startpuzzle({"##", "#."});
@@ -81,29 +114,20 @@ TEST(ShellMenus, EditThisPuzzleIsGreyedWhileTheEditorIsOn) {
     EXPECT_FALSE(editthisitem->isEnabled());
 }
 
-TEST(ShellMenus, CommandsWithoutTheirDialogAreGreyedInEveryBar) {
-    ShellWorld world;
-    for (MenuBar m : {MenuBar::General, MenuBar::Playing, MenuBar::Editing, MenuBar::Challenge})
-        for (int cmd : {211, 212, 224, 214, 232})
-            if (QAction* a = world.w->menuitem(m, cmd)) {
-                world.w->setitemenabled(m, cmd, true); // the core enabling cannot bring them back
-                EXPECT_FALSE(a->isEnabled()) << "bar " << int(m) << " command " << cmd;
-            }
-}
 
 TEST(ShellMenus, ItemsWhoseConditionFailsShowGreyedWhenThePopupOpens) {
     ShellWorld world;
     world.startpuzzle({"##", "#."});
     world.g->playing = PLAY_NONE; // the game ended; the playing menu stays
     QMenu* file = world.w->menus(MenuBar::Playing)[0];
-    world.w->refreshmenu(file);
-    EXPECT_FALSE(world.w->menuitem(MenuBar::Playing, 207)->isEnabled()); // Save Game needs a game
-    EXPECT_TRUE(world.w->menuitem(MenuBar::Playing, 206)->isEnabled());
+    Q_EMIT file->aboutToShow();
+    EXPECT_FALSE(world.w->menuitem(MenuBar::Playing, Command::Save)->isEnabled()); // Save Game needs a game
+    EXPECT_TRUE(world.w->menuitem(MenuBar::Playing, Command::LoadPuzzle)->isEnabled());
 }
 
 TEST(ShellMenus, AMenuItemRunsItsCommand) {
     ShellWorld world;
-    world.w->menuitem(MenuBar::General, 230)->trigger(); // Create New Puzzle
+    world.w->menuitem(MenuBar::General, Command::CreatePuzzle)->trigger(); // Create New Puzzle
     EXPECT_EQ(world.g->playing, PLAY_EDITOR);
 }
 
@@ -115,7 +139,7 @@ TEST(ShellKeys, KeysReachTheirCommandsWhateverHasTheFocus) {
 
     // Invert (no key) and then Ctrl+Z take it back, with the focus in the grid-size box.
     world.g->block[0][0] = CELL_BLACK;
-    world.w->menuitem(MenuBar::Editing, 235)->trigger();
+    world.w->menuitem(MenuBar::Editing, Command::Invert)->trigger();
     EXPECT_EQ(world.g->block[0][0], CELL_EMPTY);
     world.w->toolbar()->blocksizebox()->setFocus();
     world.key(Qt::Key_Z, Qt::ControlModifier);
@@ -233,7 +257,7 @@ TEST(ShellClose, OkClosesAndWritesTheSettings) {
     world.g->blocksize = 23;
     QSignalSpy closed(world.w.get(), &MainWindow::closed);
     auto seen = answer(QMessageBox::Ok);
-    world.w->menuitem(MenuBar::General, 209)->trigger(); // Exit
+    world.w->menuitem(MenuBar::General, Command::Exit)->trigger(); // Exit
     EXPECT_TRUE(seen->shown);
     EXPECT_FALSE(world.w->isVisible());
     EXPECT_EQ(closed.count(), 1);
@@ -278,9 +302,9 @@ TEST(ShellHelp, HelpOpensTheHomeTopicAndTheIntroTopic) {
     EXPECT_TRUE(helpwindow()->isVisible());
     EXPECT_TRUE(helpwindow()->browser()->source().toLocalFile().endsWith("rodevadi.ziv/index.htm"));
     EXPECT_TRUE(helpwindow()->browser()->toPlainText().contains("Home topic"));
-    world.w->command(243);
+    world.w->command(Command::WhatIsATessel);
     EXPECT_TRUE(helpwindow()->browser()->toPlainText().contains("What is a Tessel"));
-    world.w->command(245); // no web page of our own yet: the local help
+    world.w->command(Command::WebSite); // no web page of our own yet: the local help
     EXPECT_TRUE(helpwindow()->browser()->toPlainText().contains("Home topic"));
 }
 
@@ -300,7 +324,7 @@ TEST(ShellHelp, VersionInformationShowsThreeLines) {
         for (QLabel* l : box->findChildren<QLabel*>()) lines << l->text();
         box->close();
     });
-    world.w->menuitem(MenuBar::General, 244)->trigger();
+    world.w->menuitem(MenuBar::General, Command::Version)->trigger();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], "Radoz or Uveraza");
     EXPECT_EQ(lines[2], "Version 1.41");

@@ -141,9 +141,9 @@ TEST(ShellGridSize, TypedSizesChangeTheGridAsOneUndoStep) {
     // Each change is one undo step: typing 30 went through 3.
     type(boxes->heightbox(), "30");
     EXPECT_EQ(world.g->yblocks, 30);
-    world.w->command(220);
+    world.w->command(Command::Undo);
     EXPECT_EQ(world.g->yblocks, 3);
-    world.w->command(220);
+    world.w->command(Command::Undo);
     EXPECT_EQ(world.g->yblocks, 99);
     EXPECT_NE(height, 99);
 }
@@ -152,10 +152,10 @@ TEST(ShellToolbar, ButtonsSendTheirCommands) {
     ShellWorld world;
     world.startpuzzle({"#.", ".#"});
     Toolbar* tb = world.w->toolbar();
-    EXPECT_FALSE(tb->button(CMD_UNDO)->isEnabled());
-    EXPECT_FALSE(tb->button(CMD_REDO)->isEnabled());
+    EXPECT_FALSE(tb->button(Command::Undo)->isEnabled());
+    EXPECT_FALSE(tb->button(Command::Redo)->isEnabled());
     auto seen = dismiss();
-    QTest::mouseClick(tb->button(CMD_SAVE), Qt::LeftButton);
+    QTest::mouseClick(tb->button(Command::Save), Qt::LeftButton);
     waitfor([&] { return seen->shown; });
     EXPECT_EQ(seen->title, "Save Game");
     seen = dismiss();
@@ -167,15 +167,18 @@ TEST(ShellToolbar, ButtonsSendTheirCommands) {
 TEST(ShellToolbar, ChallengeLookAndBack) {
     ShellWorld world;
     Toolbar* tb = world.w->toolbar();
+    world.startpuzzle({"#.", ".#"}, PLAY_RCHALLENGE);
     world.shell->setChallengeToolbar(true);
     EXPECT_EQ(tb->newbutton()->text(), "End Challenge");
     EXPECT_EQ(tb->newbutton()->geometry(), QRect(0, 2, 83, 22));
-    EXPECT_FALSE(tb->button(CMD_OPEN)->isEnabled());
-    EXPECT_FALSE(tb->button(CMD_SAVE)->isEnabled());
+    EXPECT_FALSE(tb->button(Command::Open)->isEnabled()); // by the commands' conditions
+    EXPECT_FALSE(tb->button(Command::Save)->isEnabled());
+    world.startpuzzle({"#.", ".#"}, PLAY_PUZZLE);
     world.shell->setChallengeToolbar(false);
     EXPECT_EQ(tb->newbutton()->text(), "New");
     EXPECT_EQ(tb->newbutton()->geometry(), QRect(52, 2, 36, 22));
-    EXPECT_TRUE(tb->button(CMD_OPEN)->isEnabled());
+    EXPECT_TRUE(tb->button(Command::Open)->isEnabled());
+    EXPECT_TRUE(tb->button(Command::Save)->isEnabled());
 }
 
 // Confirms the next file dialog with `path` under name filter `filter`.
@@ -202,13 +205,13 @@ TEST(ShellFiles, SaveGameAndLoadItBack) {
     world.g->block[1][1] = CELL_BLACK;
     const QString path = world.path("saved.sav");
     choosefile(path);
-    world.w->command(207);
+    world.w->command(Command::Save);
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(QString::fromLocal8Bit(world.g->gamedir.c_str()), world.dir.path());
 
     world.startpuzzle({"##", "##"});
     choosefile(path);
-    world.w->command(208);
+    world.w->command(Command::LoadGame);
     EXPECT_EQ(world.g->playing, PLAY_PUZZLE);
     EXPECT_EQ(gridrows(*world.g, world.g->realblock), std::vector<std::string>({"#.#", ".#.", "#.#"}));
     EXPECT_EQ(world.g->block[1][1], CELL_BLACK);
@@ -221,7 +224,7 @@ TEST(ShellFiles, ARefusedSavedGameIsReportedAndChangesNothing) {
     choosefile(world.path("broken.sav"));
     std::shared_ptr<Seen> message;
     QTimer::singleShot(0, [&] { message = answer(QMessageBox::Ok); });
-    world.w->command(208);
+    world.w->command(Command::LoadGame);
     waitfor([&] { return message && message->shown; });
     ASSERT_TRUE(message && message->shown);
     EXPECT_EQ(message->title, "Load Game");
@@ -314,7 +317,7 @@ TEST(ShellRecords, RewritePuzzleWritesTheSolution) {
 
 TEST(ShellRecords, PostedCommandsRunFromTheEventLoop) {
     ShellWorld world;
-    world.shell->postCommand(230);
+    world.shell->postCommand(Command::CreatePuzzle);
     EXPECT_EQ(world.g->playing, PLAY_NONE);
     EXPECT_TRUE(waitfor([&] { return world.g->playing == PLAY_EDITOR; }));
 }

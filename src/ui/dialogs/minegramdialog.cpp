@@ -15,7 +15,8 @@
 namespace tessels {
 
 namespace {
-constexpr int LEVELCOMMAND[4] = {251, 252, 253, 255};
+constexpr Command LEVELCOMMAND[4] = {Command::MinegramBeginner, Command::MinegramIntermediate, Command::MinegramExpert,
+                                     Command::MinegramPicture};
 constexpr const char* LEVELTEXT[4] = {"Beginner", "Intermediate", "Expert", "Minegram Picture"};
 } // namespace
 

@@ -1,0 +1,42 @@
+// The conditions of the commands on the play state.
+#include "engine/commands.h"
+
+#include "engine/model.h"
+
+namespace tessels {
+
+bool commandallowed(const Game& g, Command c) {
+    const int s = g.playing;
+    switch (c) {
+    case Command::ToggleClock: return g.timerwnd;
+    case Command::BlockSizeUp: return g.blocksize <= 98;
+    case Command::BlockSizeDown: return g.blocksize > 7;
+    case Command::Open:
+    case Command::NewRandom:
+    case Command::NewFromImage:
+    case Command::LoadPuzzle:
+    case Command::HighScores:
+    case Command::Print:
+    case Command::CreatePuzzle: return s <= PLAY_EDITOR;
+    case Command::Save: return s >= PLAY_RANDOM && s <= PLAY_EDITOR;
+    case Command::Reveal:
+    case Command::Restart: return s <= PLAY_PUZZLE;
+    // A puzzle must be on screen: not at the start and not after a challenge ended.
+    case Command::EditThis: return s <= PLAY_PUZZLE && !g.intro;
+    case Command::PuzzleInfo: return !(s == PLAY_NONE && g.nonodiff == 0) && s <= PLAY_EDITOR;
+    case Command::SavePuzzle:
+    case Command::PlayPuzzle:
+    case Command::FixAmbiguities:
+    case Command::Invert:
+    case Command::Crop:
+    case Command::AddBorder: return s == PLAY_EDITOR;
+    // Undo and redo need a game and a step to go to.
+    case Command::Undo: return s != PLAY_NONE && g.undoindex != g.undostart;
+    case Command::Redo: return s != PLAY_NONE && g.undoindex != g.redoend;
+    default: return true;
+    }
+}
+
+bool commandchecked(const Game& g, Command c) { return c == Command::ShowMistakes && g.showmistakes != 0; }
+
+} // namespace tessels
