@@ -7,6 +7,7 @@
 #include "ui/programdir.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
+#include "ui/windowplace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +40,9 @@ MainWindow* startprogram(Game& g, QtShell& shell, const QString& dir) {
     initbrushes(g);
     inithiscores(g);
     initchallenge(g);
-    return new MainWindow(g, shell);
+    auto* w = new MainWindow(g, shell);
+    loadwindowplace(*w, programpath(g, WINDOWFILE));
+    return w;
 }
 
 QString prepareprogramdir() {

@@ -17,7 +17,8 @@ int runapp(int argc, char** argv);
 
 // The start-up before the event loop, with `dir` as the program directory: the
 // folders, fonts, pictures, colours, settings, brushes, records and Challenge
-// tables, then the main window with the intro screen (not yet shown).
+// tables, then the main window with the intro screen (not yet shown), at its last
+// place when the program folder remembers one.
 MainWindow* startprogram(Game& g, QtShell& shell, const QString& dir);
 
 // Finds the shipped data, lays out the player's program folder from it (missing

@@ -33,7 +33,9 @@ GameArea::GameArea(Game& game, QtShell& sh, QWidget* parent)
     scrollsteps(gvscroll, 1, [this] { return std::max(1, (gridwnd->client->height() - 45) / g.blocksize); });
     viewwnd = new QWidget(client);
     viewwnd->setObjectName("viewwnd");
+    keys = std::make_unique<KeyPlay>(g, *this);
     gamewnd = new CellWindow(g, viewwnd);
+    gamewnd->keys = keys.get();
     gamewnd->setGeometry(0, 0, g.blocksize * g.xblocks + 1, g.blocksize * g.yblocks + 1);
     if (editor) {
         editortitlewnd = new EditorTitle(this);
@@ -246,6 +248,15 @@ void GameArea::resizeEvent(QResizeEvent*) {
     endresize();
     busy = false;
     if (g.autosize) autosizegrid();
+}
+
+void GameArea::showcell(int x, int y) {
+    const int B = std::max(1, g.blocksize);
+    const int cols = std::max(1, g.gwxsize / B), rows = std::max(1, g.gwysize / B);
+    if (x < g.hscrollpos) ghscroll->setValue(x);
+    else if (x >= g.hscrollpos + cols) ghscroll->setValue(x - cols + 1);
+    if (y < g.vscrollpos) gvscroll->setValue(y);
+    else if (y >= g.vscrollpos + rows) gvscroll->setValue(y - rows + 1);
 }
 
 void GameArea::scrolled() {

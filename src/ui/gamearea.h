@@ -3,8 +3,12 @@
 // the editor, the editor title. Made by the shell at every game start.
 #pragma once
 
+#include "ui/grid/keyplay.h"
+
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class QScrollBar;
 
@@ -52,6 +56,11 @@ public:
     void dragto(int w, int h);
     // The grid window's outer size.
     QSize gridsize() const;
+    // Scrolls the cell window so that cell (x, y) is visible.
+    void showcell(int x, int y);
+    // Keyboard play: the cursor and the held marking key.
+    KeyPlay& keyplay() { return *keys; }
+
     // The grid window's size limits for the current block size and background.
     QSize minsize() const;
     QSize maxsize() const;
@@ -80,6 +89,7 @@ private:
     QPointer<CornerButton> selgridwnd;
     MiniWindow* miniwnd;
     EditorTitle* editortitlewnd = nullptr;
+    std::unique_ptr<KeyPlay> keys;
     bool started = false;
     bool busy = false; // a layout is running: the resize events it causes are not layouts of their own
 };

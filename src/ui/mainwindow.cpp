@@ -7,10 +7,17 @@
 #include "ui/helpwindow.h"
 #include "ui/intro.h"
 #include "ui/qtshell.h"
+#include "ui/resources.h"
 #include "ui/statuswindow.h"
 #include "ui/toolbar.h"
+#include "ui/windowplace.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -93,6 +100,12 @@ bool isaccelerator(const QKeyEvent* e) {
                        [&](const CommandRow& r) { return !r.key.isEmpty() && r.key == k; });
 }
 
+// True for a control that takes typed text (the block-size box, a name field).
+bool istextentry(const QWidget* w) {
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Game& game, QtShell& sh) : QMainWindow(nullptr), g(game), shell(sh) {
@@ -115,7 +128,7 @@ MainWindow::MainWindow(Game& game, QtShell& sh) : QMainWindow(nullptr), g(game),
     resizetimer.setInterval(RESIZEEND_MS);
     connect(&resizetimer, &QTimer::timeout, this, &MainWindow::resizeended);
     qApp->installEventFilter(this);
-    resize(800, 600);
+    setGeometry(firstwindowrect(screen()->availableGeometry()));
 }
 
 MainWindow::~MainWindow() {
@@ -272,6 +285,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (HelpWindow* help = helpwindow()) help->close();
     shell.saveSettings();
+    savewindowplace(*this, programpath(g, WINDOWFILE));
     Q_EMIT closed();
 }
 
@@ -285,6 +299,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == clientarea && event->type() == QEvent::Resize) {
         layoutclient();
         resizetimer.start();
+    } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && shell.area) {
+        // Keyboard play, wherever the keyboard is in this window except in a text box.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this && !QApplication::activePopupWidget() && !istextentry(w) &&
+            shell.area->keyplay().key(static_cast<QKeyEvent*>(event)))
+            return true;
+    } else if (watched == this && event->type() == QEvent::WindowDeactivate && shell.area) {
+        shell.area->keyplay().release();
     } else if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);

@@ -3,6 +3,7 @@
 
 #include "ui/gamearea.h"
 #include "ui/grid/clues.h"
+#include "ui/grid/keyplay.h"
 #include "ui/grid/paint.h"
 #include "ui/resources.h"
 #include "ui/utils.h"
@@ -120,9 +121,11 @@ CellWindow::CellWindow(Game& game, QWidget* parent) : QWidget(parent), g(game) {
 void CellWindow::paintEvent(QPaintEvent* e) {
     QPainter dc(this);
     paintcellarea(dc, g, e->rect());
+    if (keys && keys->shown()) paintkeycursor(dc, keys->x(), keys->y(), g.blocksize);
 }
 
 void CellWindow::mousePressEvent(QMouseEvent* e) {
+    if (keys && g.blocksize > 0) keys->pointed(at(e).x() / g.blocksize, at(e).y() / g.blocksize);
     cellpointer(g, Pointer::Press, at(e).x(), at(e).y(), mousebutton(e->button()), heldbuttons(e->buttons()));
 }
 

@@ -17,6 +17,7 @@ class QScrollBar;
 namespace tessels {
 
 class GameArea;
+class KeyPlay;
 
 // Pointer input of a Qt event as the engine's plain values.
 MouseButton mousebutton(Qt::MouseButton b);
@@ -65,6 +66,7 @@ private:
 class CellWindow : public QWidget {
 public:
     CellWindow(Game& g, QWidget* parent);
+    KeyPlay* keys = nullptr; // keyboard play, whose cursor is drawn over the cells
 
 protected:
     void paintEvent(QPaintEvent* e) override;
