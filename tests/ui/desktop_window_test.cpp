@@ -118,7 +118,7 @@ TEST(WindowPlace, ClosingKeepsThePlaceBesideUnchangedSettings) {
     ShellWorld world;
     world.w->setGeometry(30, 40, 640, 500);
     auto seen = answer(QMessageBox::Ok);
-    world.w->menuitem(MenuBar::General, 209)->trigger(); // Exit
+    world.w->menuitem(MenuBar::General, Command::Exit)->trigger();
     ASSERT_TRUE(seen->shown);
     QFile ini(world.path("WTessels.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
