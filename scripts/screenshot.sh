@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the game under a virtual X server from a fresh program directory laid out
-# from data/, optionally presses keys, and saves a screenshot of the screen.
+# Starts the game under a virtual X server with a fresh program folder (which the game
+# lays out from data/), optionally presses keys, and saves a screenshot of the screen.
 #   scripts/screenshot.sh OUT.png [BUILD_DIR] [KEY...]     e.g. scripts/screenshot.sh /tmp/s.png build ctrl+r Return
+# TESSELS_SCREEN sets the virtual screen (default 1024x768x24); QT_SCALE_FACTOR=2 shows the game at HiDPI.
 # Needs xvfb-run, import (imagemagick) and, for keys, xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,11 +11,10 @@ for tool in xvfb-run import; do
   command -v "$tool" > /dev/null || { echo "missing $tool (apt-get install xvfb imagemagick xdotool)"; exit 1; }
 done
 game=$(mktemp -d); trap 'rm -rf "$game"' EXIT
-cp -r data/. "$game"/
 exe="$PWD/$build/tessels"
 keys="$*"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  cd "$1"; "$2" & pid=$!; sleep 2
+xvfb-run -a -s "-screen 0 ${TESSELS_SCREEN:-1024x768x24}" bash -c '
+  TESSELS_HOME="$1" "$2" & pid=$!; sleep 2
   if [ -n "$4" ]; then
     xdotool search --name "^Radoz Or Uveraza$" windowfocus; sleep 0.3
     for k in $4; do xdotool key "$k"; sleep 1; done

@@ -52,7 +52,7 @@ void ClockWindow::paintEvent(QPaintEvent*) {
         const RECT& r = g.lightrc[i];
         const QPixmap& pic = res().lightpic[i < g.maxlives - g.lives ? 0 : 1];
         if (!pic.isNull() && r.right > r.left && r.bottom > r.top)
-            dc.drawPixmap(r.left, r.top, scaledpic(pic, r.right - r.left, r.bottom - r.top));
+            dc.drawPixmap(r.left, r.top, scaledpic(pic, r.right - r.left, r.bottom - r.top, devicepixelratio(dc)));
     }
 }
 

@@ -1,6 +1,7 @@
 // At a device pixel ratio of 2 the grid is drawn with twice the pixels, not blown up:
 // every colour of the sharp render at ratio 1 and no blend between them.
 #include "ui/shell_support.h"
+#include "ui/grid/paint.h"
 
 #include <QSet>
 
@@ -46,6 +47,23 @@ TEST(HiDpi, TheCellsAtRatioTwoAreSharp) {
             EXPECT_EQ(two.pixel(2 * cx, 2 * cy), one.pixel(cx, cy)) << "cell " << x << "," << y;
             EXPECT_EQ(two.pixel(2 * (x * B) + 1, 2 * cy), one.pixel(x * B, cy)) << "grid line left of " << x;
         }
+}
+
+TEST(HiDpi, PicturesAreScaledOnceToTheDevicesPixels) {
+    QPixmap pic(8, 8);
+    pic.fill(Qt::red);
+    struct Case {
+        int w, h;
+        qreal ratio;
+        QSize pixels;
+    };
+    const Case cases[] = {{8, 8, 1, {8, 8}}, {8, 8, 2, {16, 16}}, {10, 14, 2, {20, 28}}, {10, 14, 1.5, {15, 21}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const QPixmap& s = scaledpic(pic, c.w, c.h, c.ratio);
+        EXPECT_EQ(s.size(), c.pixels);
+        EXPECT_EQ(s.deviceIndependentSize(), QSizeF(c.w, c.h));
+    }
 }
 
 } // namespace

@@ -47,7 +47,7 @@ void raised(QPainter& dc, int L, int T, int R, int D, int inset) {
 }
 
 void drawpic(QPainter& dc, const QPixmap& pic, int x, int y, int w, int h) {
-    if (!pic.isNull() && w > 0 && h > 0) dc.drawPixmap(x, y, scaledpic(pic, w, h));
+    if (!pic.isNull() && w > 0 && h > 0) dc.drawPixmap(x, y, scaledpic(pic, w, h, devicepixelratio(dc)));
 }
 
 // An unopened cell drawn stroke by stroke: plain (0), flagged (1) or crossed-out flag (4).
@@ -105,18 +105,27 @@ void minesweepercell(QPainter& dc, int v, int L, int T, int B) {
 
 } // namespace
 
-const QPixmap& scaledpic(const QPixmap& pic, int w, int h) {
+qreal devicepixelratio(const QPainter& dc) { return dc.device() ? dc.device()->devicePixelRatioF() : 1.0; }
+
+const QPixmap& scaledpic(const QPixmap& pic, int w, int h, qreal ratio) {
     struct Entry {
         qint64 key;
         int w, h;
+        qreal ratio;
         QPixmap scaled;
     };
     static std::vector<Entry> cache;
-    if (pic.width() == w && pic.height() == h) return pic;
+    if (pic.width() == w && pic.height() == h && ratio == 1) return pic;
     for (const Entry& e : cache)
-        if (e.key == pic.cacheKey() && e.w == w && e.h == h) return e.scaled;
+        if (e.key == pic.cacheKey() && e.w == w && e.h == h && e.ratio == ratio) return e.scaled;
     if (cache.size() >= 32) cache.erase(cache.begin());
-    cache.push_back({pic.cacheKey(), w, h, pic.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)});
+    // Scaled once to the device's pixels, so that drawing it does not scale it again.
+    const int dw = qRound(w * ratio), dh = qRound(h * ratio);
+    QPixmap scaled = pic.width() == dw && pic.height() == dh
+                         ? pic.copy()
+                         : pic.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    cache.push_back({pic.cacheKey(), w, h, ratio, scaled});
     return cache.back().scaled;
 }
 

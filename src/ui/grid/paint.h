@@ -44,9 +44,12 @@ QRect miniblockrect(QSize client, int x, int y, int columns, int rows, bool stre
 // ground, the black cells, a black frame; only what meets `area` is drawn.
 void paintmini(QPainter& dc, const Game& g, QSize client, const QRect& area);
 
-// `pic` scaled to w x h, kept between calls so that a cell area of identical
-// cells scales each picture once.
-const QPixmap& scaledpic(const QPixmap& pic, int w, int h);
+// `pic` scaled to w x h at a device pixel ratio of `ratio` (w·ratio x h·ratio pixels,
+// drawn w x h), kept between calls so that a cell area of identical cells scales
+// each picture once.
+const QPixmap& scaledpic(const QPixmap& pic, int w, int h, qreal ratio = 1);
+// The device pixel ratio of what `dc` paints on (2 on a HiDPI screen at twice the scale).
+qreal devicepixelratio(const QPainter& dc);
 
 // Visible length of the cell area for a grid-window client length: a whole
 // number of cells of B pixels plus one, with `S` 1 when no selector strip

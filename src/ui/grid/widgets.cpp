@@ -232,7 +232,7 @@ void LineStrip::paintEvent(QPaintEvent* e) {
     const QPixmap& pic = column ? res().selcolpic[k] : res().selrowpic[k];
     int B = g.blocksize, n = column ? g.xblocks : g.yblocks;
     if (pic.isNull() || B <= 0) return;
-    const QPixmap& button = column ? scaledpic(pic, B, 10) : scaledpic(pic, 10, B);
+    const QPixmap& button = column ? scaledpic(pic, B, 10, devicepixelratio(dc)) : scaledpic(pic, 10, B, devicepixelratio(dc));
     int from = std::max(0, (column ? e->rect().left() : e->rect().top()) / B);
     int to = std::min(n - 1, (column ? e->rect().right() : e->rect().bottom()) / B);
     for (int i = from; i <= to; i++) dc.drawPixmap(column ? i * B : 0, column ? 0 : i * B, button);
@@ -267,7 +267,7 @@ void CornerButton::paintEvent(QPaintEvent*) {
     const QPixmap& pic = res().selallpic;
     if (pic.isNull()) return;
     QPainter dc(this);
-    dc.drawPixmap(0, 0, scaledpic(pic, 10, 10));
+    dc.drawPixmap(0, 0, scaledpic(pic, 10, 10, devicepixelratio(dc)));
 }
 
 void CornerButton::mousePressEvent(QMouseEvent* e) {
