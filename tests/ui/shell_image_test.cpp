@@ -2,6 +2,7 @@
 // third choice of Start New Game, by keys.
 #include "shell_support.h"
 
+#include "engine/commands.h"
 #include "ui/dialogs/imagedialog.h"
 #include "ui/dialogs/newgamedialog.h"
 
@@ -51,7 +52,7 @@ TEST(ShellImage, NewPuzzleFromImageOpensTheDialogAndEscapeLeavesTheGame) {
         title = m->windowTitle();
         QTest::keyClick(m, Qt::Key_Escape);
     }, isimagedialog);
-    QAction* item = world.w->menuitem(MenuBar::Playing, 202);
+    QAction* item = world.w->menuitem(MenuBar::Playing, Command::NewFromImage);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
