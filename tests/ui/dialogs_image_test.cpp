@@ -473,6 +473,40 @@ TEST(ImageDialog, NoPictureYetLeavesPlayEditAndSaveOff) {
     EXPECT_FALSE(d.fixNowButton()->isVisible());
 }
 
+// Save writes the preview at the fields' size as a puzzle file; the game in progress
+// keeps its own information and file.
+TEST(ImageDialog, SaveWritesThePreviewAndLeavesTheGame) {
+    DialogWorld w;
+    auto before = gameinprogress(w);
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    typeinto(d.widthBox(), "21");
+    ASSERT_TRUE(d.loadfile(drawpicture(w, "castle.png", 210, 130)));
+    typeinto(d.heightBox(), "13");
+    d.toleranceSlider()->setValue(58);
+    const QString target = w.puzzlepath("saved.tsl");
+    QString title;
+    whenmodal([&](QWidget* m) {
+        auto* f = qobject_cast<QFileDialog*>(m);
+        ASSERT_NE(f, nullptr);
+        title = f->windowTitle();
+        f->selectFile(target);
+        static_cast<QDialog*>(f)->accept();
+    }, &d);
+    QTest::mouseClick(d.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(title, "Save Puzzle");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(puzzlerows(target.toStdString()), rows(d.preview(), 21, 13));
+    PuzzleHeader h;
+    ASSERT_TRUE(readpuzzleheader(target.toStdString(), h));
+    EXPECT_EQ(h.name, "castle");
+    EXPECT_EQ(h.width, 21);
+    EXPECT_EQ(h.height, 13);
+    EXPECT_EQ(w.g->drawstate, -1); // Save Puzzle ends any drag action
+    before->drawstate = -1;
+    expectsamegame(*w.g, *before);
+}
+
 // Each preview cell is painted in the mini grid's block colour when black, white otherwise.
 TEST(ImageDialog, PreviewGridPaintsThePreview) {
     DialogWorld w;
