@@ -16,7 +16,8 @@ if ! command -v clang++ > /dev/null; then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends clang
 fi
-all=(fuzz_puzzle fuzz_savedgame fuzz_settings fuzz_hiscores fuzz_besttimes fuzz_level fuzz_pchallenge fuzz_picture)
+all=(fuzz_puzzle fuzz_savedgame fuzz_settings fuzz_hiscores fuzz_besttimes fuzz_level fuzz_pchallenge fuzz_picture
+     fuzz_non)
 targets=("$@")
 [ $# -eq 0 ] && targets=("${all[@]}")
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSELS_FUZZ=ON \
