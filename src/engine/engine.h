@@ -63,8 +63,8 @@ void alllineswrong(Game& g);
 void whatswrong(Game& g);
 // Takes one life after a mistaken step: undoes the step while lives remain, else ends the game.
 void loselife(Game& g);
-// Reveal Solution (mode 1, asks first) or the minesweeper loss reveal (mode 2, uncovers mines).
-void reveal(Game& g, int mode);
+// Reveal Solution (asks first) or the minesweeper loss reveal (uncovers mines and wrong flags).
+void reveal(Game& g, RevealMode mode);
 // The window layer calls this when the player closed the message dialog (OK or its close box);
 // the core runs it itself when it destroys the dialog.
 void messageclosed(Game& g);

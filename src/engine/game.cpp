@@ -7,32 +7,33 @@ namespace tessels {
 // Decides crules, maxlives and lives for the game being started, consuming the
 // one-shot requests left in `minesweeper` and `rules`.
 static void deciderules(Game& g) {
-    if (g.minesweeper < 0) {
+    if (isminegramrequest(g.minesweeper)) {
         g.crules = RULES_MINESWEEPER;
         g.maxlives = g.lives = 1;
-        g.minesweeper = -g.minesweeper;
+        g.minesweeper = requestedlevel(g.minesweeper);
         return;
     }
-    g.minesweeper = 0;
-    if (g.rules < 0) { // a restored saved game keeps the lives it was saved with
-        if (g.rules == -10) {
+    g.minesweeper = MINEGRAM_NONE;
+    if (isrestorerequest(g.rules)) { // a restored saved game keeps the lives it was saved with
+        const int32_t setting = restoredsetting(g.rules);
+        if (setting == SETTING_STANDARD) {
             g.crules = RULES_STANDARD;
             g.maxlives = 9;
-        } else if (g.rules == -6) {
+        } else if (setting == SETTING_MINESWEEPER) {
             g.crules = RULES_MINESWEEPER;
             g.maxlives = 1;
         } else {
             g.crules = RULES_ARCADE;
-            g.maxlives = 9 - 2 * (g.rules + 10);
+            g.maxlives = 9 - 2 * setting;
         }
-        g.rules += 10;
+        g.rules = setting;
         return;
     }
     int setting = g.playing == PLAY_PUZZLE ? g.rules : g.playing == PLAY_RANDOM ? g.rdiff : -1;
     if (setting >= 1 && setting <= 3) {
         g.crules = RULES_ARCADE;
         g.maxlives = g.lives = 9 - 2 * setting;
-    } else if (setting == 4) {
+    } else if (setting == SETTING_MINESWEEPER) {
         g.crules = RULES_MINESWEEPER;
         g.maxlives = g.lives = 1;
     } else if (g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE) {
@@ -89,15 +90,15 @@ static bool confirmrestart(Game& g, const char* question) {
 }
 
 void restart(Game& g) {
-    if (g.minesweeper == 4) {
-        g.minesweeper = -4;
+    if (g.minesweeper == MINEGRAM_PICTURE) {
+        g.minesweeper = minegramrequest(MINEGRAM_PICTURE);
         replaypuzzle(g);
     } else if (g.playing == PLAY_RANDOM || (g.playing == PLAY_NONE && g.nonodiff == 0)) {
         if (g.playing != PLAY_NONE && g.minesweeper <= 0 && !confirmrestart(g, "Regenerate puzzle?")) return;
         // A cancelled generation leaves the ended or running game as it was.
         const int32_t oldplaying = g.playing, oldminesweeper = g.minesweeper;
         g.playing = PLAY_RANDOM;
-        g.minesweeper = -g.minesweeper;
+        g.minesweeper = minegramrequest(g.minesweeper);
         if (!startrandom(g)) {
             g.playing = oldplaying;
             g.minesweeper = oldminesweeper;

@@ -61,7 +61,7 @@ bool fillline(Game& g, bool column, int index, int value, bool overwrite, bool c
         else vlinewrong(g, x);
         if (g.block[x][y] != old) g.shell->repaintCell(x, y);
     }
-    g.drawstate = value + 3;
+    g.drawstate = DRAW_LINE + value;
     if (column) vlinewrong(g, index);
     else hlinewrong(g, index);
     if (check) checkpattern(g);
@@ -97,15 +97,14 @@ void cellpointer(Game& g, Pointer ev, int px, int py, MouseButton button, Button
         if (action < 0) return;
         int x, y;
         int c = cellat(g, px, py, x, y) ? g.block[x][y] : CELL_EMPTY;
-        if (action == 0) g.drawstate = CELL_EMPTY;
-        else g.drawstate = c == action ? CELL_EMPTY : action;
+        g.drawstate = DRAW_CELL + (action == 0 || c == action ? CELL_EMPTY : action);
         saveundopos(g);
-        setblock(g, px, py, g.drawstate);
+        setblock(g, px, py, g.drawstate - DRAW_CELL);
         break;
     }
     case Pointer::Move:
         highlightclues(g, px, py);
-        if (g.drawstate >= 0 && g.drawstate <= 2 && anyheld(held)) setblock(g, px, py, g.drawstate);
+        if (drawingcells(g.drawstate) && anyheld(held)) setblock(g, px, py, g.drawstate - DRAW_CELL);
         break;
     case Pointer::Release:
         if (closesstep(button)) checkundopos(g);
@@ -137,8 +136,8 @@ void selectorpointer(Game& g, bool column, Pointer ev, int pos, MouseButton butt
     }
     case Pointer::Move: {
         int index = selectorline(g, column, pos);
-        if (g.drawstate >= 3 && g.drawstate <= 5 && anyheld(held) &&
-            fillline(g, column, index, g.drawstate - 3, g.drawstate == 3, true))
+        if (drawinglines(g.drawstate) && anyheld(held) &&
+            fillline(g, column, index, g.drawstate - DRAW_LINE, g.drawstate == DRAW_LINE + CELL_EMPTY, true))
             loselife(g);
         break;
     }

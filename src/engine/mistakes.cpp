@@ -62,7 +62,7 @@ void loselife(Game& g) {
         g.redoend = g.undoindex;
         return;
     }
-    if (g.crules == RULES_MINESWEEPER) reveal(g, 2);
+    if (g.crules == RULES_MINESWEEPER) reveal(g, RevealMode::Mines);
     if (wasplaying == PLAY_RCHALLENGE || wasplaying == PLAY_PCHALLENGE) g.crules = RULES_STANDARD;
     sh.stopClockTimer();
     g.clockrunning = false;
@@ -74,13 +74,13 @@ void loselife(Game& g) {
     g.playing = PLAY_NONE;
 }
 
-void reveal(Game& g, int mode) {
-    if (mode == 1 && g.shell->ask("Reveal solution?", "Quitter Alert!", Buttons::YesNo) != Answer::Yes) return;
+void reveal(Game& g, RevealMode mode) {
+    if (mode == RevealMode::Solution && g.shell->ask("Reveal solution?", "Quitter Alert!", Buttons::YesNo) != Answer::Yes) return;
     for (int x = 0; x < g.xblocks; x++) {
         for (int y = 0; y < g.yblocks; y++) {
             int& b = g.block[x][y];
             int s = g.realblock[x][y];
-            if (mode != 2) b = 2 - s;
+            if (mode == RevealMode::Solution) b = 2 - s; // black stays black, white shows marked
             else if (s == CELL_BLACK && b != CELL_BLACK) b = CELL_MINE;
             else if (s != CELL_BLACK && b == CELL_BLACK) b = CELL_WRONGFLAG;
         }

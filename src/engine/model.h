@@ -39,6 +39,38 @@ enum : int32_t {
 // Rules in force, held in `crules`.
 enum : int32_t { RULES_STANDARD = 0, RULES_ARCADE = 1, RULES_MINESWEEPER = 2 };
 
+// Rules settings (`rules` for puzzles from files, `rdiff` for random ones): Standard, Arcade
+// Easy, Medium, Hard, Minesweeper.
+enum : int32_t { SETTING_STANDARD = 0, SETTING_MINESWEEPER = 4 };
+// A restored saved game hands its rules setting to startgame as setting - RULES_RESTORE in
+// `rules` (-10 Standard, -9..-7 Arcade, -6 Minesweeper); startgame adds it back.
+constexpr int32_t RULES_RESTORE = 10;
+constexpr int32_t restorerequest(int32_t setting) { return setting - RULES_RESTORE; }
+constexpr bool isrestorerequest(int32_t rules) { return rules < 0; }
+constexpr int32_t restoredsetting(int32_t rules) { return rules + RULES_RESTORE; }
+
+// `minesweeper`: the Minegram level 1..3 being played, MINEGRAM_PICTURE for a library picture,
+// 0 for none; a negative value is a one-shot request that startgame turns into that level.
+enum : int32_t { MINEGRAM_NONE = 0, MINEGRAM_PICTURE = 4 };
+constexpr int32_t minegramrequest(int32_t level) { return -level; }
+constexpr bool isminegramrequest(int32_t minesweeper) { return minesweeper < 0; }
+constexpr int32_t requestedlevel(int32_t minesweeper) { return -minesweeper; }
+
+// `drawstate`, the drag in progress: DRAW_NONE, or a base plus what is being drawn:
+// DRAW_CELL + a cell value 0..2 painted over cells, DRAW_LINE + a cell value 0..2 filled
+// along lines from the selectors, DRAW_TICK + 0 or 1 set on clues.
+inline constexpr int32_t DRAW_NONE = -1, DRAW_CELL = 0, DRAW_LINE = 3, DRAW_TICK = 6;
+constexpr bool drawingcells(int32_t s) { return s >= DRAW_CELL && s < DRAW_LINE; }
+constexpr bool drawinglines(int32_t s) { return s >= DRAW_LINE && s < DRAW_TICK; }
+constexpr bool drawingticks(int32_t s) { return s == DRAW_TICK || s == DRAW_TICK + 1; }
+
+// `lineselpos`, where the line selectors are: beside the cells (only from a settings file),
+// above the grid, below it (in the clue panels), or off.
+enum : int32_t { LINESEL_BESIDE = 0, LINESEL_ABOVE = 1, LINESEL_BELOW = 2, LINESEL_OFF = 3 };
+
+// What reveal shows: the solution (after asking), or the mines after a Minegram loss.
+enum class RevealMode { Solution = 1, Mines = 2 };
+
 // Kinds of the last game started, held in `gametype`.
 enum : int32_t { GAME_RANDOM = 1, GAME_IMAGE = 2, GAME_PUZZLE = 3 };
 
@@ -140,7 +172,7 @@ struct Game {
     int32_t crules = RULES_STANDARD;
     int32_t maxlives = 3;
     int32_t lives = 0;
-    int32_t minesweeper = 0; // Minegram level; negative is a start request
+    int32_t minesweeper = MINEGRAM_NONE; // Minegram level; negative is a start request (see above)
     int32_t level = -1;      // Challenge stage being played
     int32_t tlevel = -1;     // Challenge stage chosen in the chooser
     int32_t rchallenge = 0, pchallenge = 0;
@@ -161,7 +193,7 @@ struct Game {
 
     int32_t highscore = -1;
     int32_t showmistakes = 0;
-    int32_t drawstate = 0;
+    int32_t drawstate = 0; // DRAW_*
     int32_t hlrow = 0, hlcol = 0;
 
     // Undo ring.
@@ -189,7 +221,7 @@ struct Game {
     int32_t fixtwidth = 1;
     int32_t fontsize = 8;
     int32_t autofontsize = 1;
-    int32_t lineselpos = 2;
+    int32_t lineselpos = LINESEL_BELOW;
     int32_t autosize = 1;
     int32_t stretch = 0;
 

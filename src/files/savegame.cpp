@@ -101,7 +101,7 @@ bool savegame(Game& g, const std::string& path, std::string* error) {
         },
         error);
     g.gamedir = folderof(path);
-    g.drawstate = -1;
+    g.drawstate = DRAW_NONE;
     return ok;
 }
 
@@ -111,7 +111,7 @@ namespace {
 struct SavedGame {
     int32_t clock = 0;
     int32_t gametype = 2;
-    int32_t rules = -10; // the setting minus 10: the restore request for startgame
+    int32_t rules = restorerequest(SETTING_STANDARD); // the restore request for startgame
     int32_t lives = 0;
     bool haslives = false;
     Text<256> file;
@@ -121,7 +121,7 @@ struct SavedGame {
 };
 
 // Lives a restored game of rules setting `setting` may hold.
-int maxlivesfor(int setting) { return setting == 4 ? 1 : 9 - 2 * setting; }
+int maxlivesfor(int setting) { return setting == SETTING_MINESWEEPER ? 1 : 9 - 2 * setting; }
 
 // Reads the optional RULES and LIVES lines; `line` holds the line after GAMETYPE and
 // is left holding the line after them.
@@ -129,9 +129,9 @@ bool readrules(std::FILE* f, char (&line)[256], SavedGame& s, std::string* error
     // Only a line that is one: a puzzle file's name may start with "R" as well.
     if (std::strncmp(line, "RULES=", 6) != 0) return true;
     int32_t setting = -1;
-    if (scanline(line, "RULES= %i", {&setting}) != 1 || setting < 0 || setting > 4)
+    if (scanline(line, "RULES= %i", {&setting}) != 1 || setting < SETTING_STANDARD || setting > SETTING_MINESWEEPER)
         return fail(error, "rules line \"" + std::string(line) + "\" is not a rules setting 0 to 4");
-    s.rules = setting - 10;
+    s.rules = restorerequest(setting);
     readline(f, line);
     if (scanline(line, "LIVES= %i", {&s.lives}) != 1 || s.lives < 1 || s.lives > maxlivesfor(setting))
         return fail(error, "lives line \"" + std::string(line) + "\" does not fit rules setting " +
@@ -212,7 +212,7 @@ bool loadgame(Game& g, const std::string& path, std::string* error) {
     if (s->haslives) g.lives = s->lives;
     g.gamedir = folderof(path);
     g.playing = PLAY_PUZZLE;
-    g.drawstate = -1;
+    g.drawstate = DRAW_NONE;
     initclues(g, g.realblock, g.vclues, g.hclues, true);
     copyticks(g.vclues, s->vclues, g.xblocks);
     copyticks(g.hclues, s->hclues, g.yblocks);

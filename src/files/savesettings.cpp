@@ -38,7 +38,7 @@ const NumberLine beforename[] = {
 const NumberLine aftername[] = {
     {"TOLERANCE= %i", &Game::tolerance, 0, 100},     {"BLOCKSIZE= %i", &Game::blocksize, 7, 99},
     {"FIX TEXT WIDTH= %i", &Game::fixtwidth, 0, 1},   {"FONT SIZE= %i", &Game::fontsize, 5, 99},
-    {"AUTO FONT SIZE= %i", &Game::autofontsize, 0, 1}, {"LINE SELECTOR POS= %i", &Game::lineselpos, 0, 3},
+    {"AUTO FONT SIZE= %i", &Game::autofontsize, 0, 1}, {"LINE SELECTOR POS= %i", &Game::lineselpos, LINESEL_BESIDE, LINESEL_OFF},
     {"HIGHLIGHT CLUES= %i", &Game::highlight, 0, 1},  {"FIX BY ADD= %i", &Game::fixbyadd, 0, 2},
     {"RANDOM TYPE= %i", &Game::randomtype, 0, 5},
 };

@@ -21,7 +21,7 @@ static bool setupnono(Game& g, int level) {
     g.yblocks = levels[level - 1].height;
     g.blackpct = levels[level - 1].black;
     clearnonoinfo(g);
-    g.minesweeper = -level;
+    g.minesweeper = minegramrequest(level);
     return true;
 }
 

@@ -142,7 +142,7 @@ const std::vector<CommandRow>& commandtable() {
         {C::Print, "Print Puzzle", K(Qt::CTRL | Qt::Key_P), NOKEY, nullptr},
         {C::Undo, "&Undo", K(Qt::CTRL | Qt::Key_Z), NOKEY, [](MainWindow& w) { undo(w.g); }},
         {C::Redo, "&Redo", K(Qt::CTRL | Qt::Key_Y), NOKEY, [](MainWindow& w) { redo(w.g); }},
-        {C::Reveal, "Reveal &Solution", NOKEY, NOKEY, [](MainWindow& w) { reveal(w.g, 1); }},
+        {C::Reveal, "Reveal &Solution", NOKEY, NOKEY, [](MainWindow& w) { reveal(w.g, RevealMode::Solution); }},
         {C::ShowMistakes, "Show &Mistakes", NOKEY, NOKEY, [](MainWindow& w) { whatswrong(w.g); }},
         {C::PuzzleInfo, "Puzzle &Info", K(Qt::CTRL | Qt::Key_I), NOKEY, nullptr},
         {C::Restart, "Restart &Puzzle", K(Qt::Key_F4), NOKEY, [](MainWindow& w) { restart(w.g); }},
@@ -169,7 +169,7 @@ const std::vector<CommandRow>& commandtable() {
         {C::MinegramBestTimes, "Best Times", NOKEY, NOKEY, [](MainWindow& w) { runBestTimesDialog(&w, w.shell); }},
         {C::MinegramPicture, "Picture", K(Qt::Key_F9), NOKEY,
          [](MainWindow& w) {
-             w.g.minesweeper = -4;
+             w.g.minesweeper = minegramrequest(MINEGRAM_PICTURE);
              runLibraryDialog(&w, w.shell);
          }},
     };

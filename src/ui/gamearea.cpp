@@ -54,7 +54,7 @@ GameArea::GameArea(Game& game, QtShell& sh, QWidget* parent)
     g.hscrollpos = g.vscrollpos = 0;
 }
 
-int GameArea::stripsoutside() const { return !editor && (g.lineselpos == 2 || g.lineselpos == 3) ? 1 : 0; }
+int GameArea::stripsoutside() const { return !editor && (g.lineselpos == LINESEL_BELOW || g.lineselpos == LINESEL_OFF) ? 1 : 0; }
 
 QSize GameArea::gridsize() const { return gridwnd->size(); }
 
@@ -83,7 +83,7 @@ void GameArea::dragto(int w, int h) {
 }
 
 void GameArea::gridsized() {
-    const int B = g.blocksize, S = stripsoutside(), S2 = !editor && g.lineselpos == 2 ? 1 : 0;
+    const int B = g.blocksize, S = stripsoutside(), S2 = !editor && g.lineselpos == LINESEL_BELOW ? 1 : 0;
     const int Wc = gridwnd->client->width(), Hc = gridwnd->client->height(), Wb = width(), Hb = height();
     const bool busywas = busy;
     busy = true;
@@ -100,14 +100,14 @@ void GameArea::gridsized() {
     auto view = [](QWidget* w, int x, int y, int width, int height) {
         if (w) w->setGeometry(x, y, std::max(0, width), std::max(0, height));
     };
-    if (editor || g.lineselpos == 1) {
+    if (editor || g.lineselpos == LINESEL_ABOVE) {
         view(vlineviewwnd, 43, 53, 10, gy);
         view(hlineviewwnd, 53, 43, gx, 10);
         ghscroll->setGeometry(53, 26, gx, 17);
         gvscroll->setGeometry(26, 53, 17, gy);
         viewwnd->setGeometry(53, 53, gx, gy);
     } else {
-        if (g.lineselpos == 0) {
+        if (g.lineselpos == LINESEL_BESIDE) {
             view(vlineviewwnd, gx + 43, 43, 10, gy);
             view(hlineviewwnd, 43, gy + 43, gx, 10);
             view(selgridwnd, gx + 43, gy + 43, 10, 10);
@@ -126,7 +126,7 @@ void GameArea::gridsized() {
     const int beside = (Wb - Wc + 24) / 2 + Wc - 74; // the middle of the free area right of the grid, less 50
     if (editortitlewnd) editortitlewnd->setGeometry(beside, (Hb - 100) / 2 - 20, 100, 40);
     if (vpanel && hpanel) {
-        const int inset = g.lineselpos == 1 ? 27 : 17;
+        const int inset = g.lineselpos == LINESEL_ABOVE ? 27 : 17;
         hpanel->viewwnd->setGeometry(9 * S2 + 1, inset, std::max(0, Wb - Wc - 10 * S2 + 22), std::max(0, gy - 1));
         vpanel->viewwnd->setGeometry(inset, 9 * S2 + 1, std::max(0, gx - 1), std::max(0, Hb - Hc - 10 * S2 + 22));
         hpanel->setGeometry(Wc - 24, 0, std::max(0, std::min(Wb - Wc + 22, 9 * S + g.hclues.maxextent + 1)), gy + 27);
@@ -166,7 +166,7 @@ void GameArea::refit(bool grow) {
     }
     if (vlinewnd) vlinewnd->update();
     if (hlinewnd) hlinewnd->update();
-    const int S1 = g.lineselpos < 2 || editor ? 1 : 0;
+    const int S1 = g.lineselpos < LINESEL_BELOW || editor ? 1 : 0;
     int w = grow ? 999 : g.showx * B + 10 * S1 + 56;
     int h = grow ? 999 : g.showy * B + 10 * S1 + 56;
     setgrid(w, h);
@@ -204,7 +204,7 @@ void GameArea::setselbars() {
     delete vlineviewwnd.data();
     delete hlineviewwnd.data();
     delete selgridwnd.data();
-    const bool inpanels = !editor && g.lineselpos == 2 && vpanel && hpanel;
+    const bool inpanels = !editor && g.lineselpos == LINESEL_BELOW && vpanel && hpanel;
     resources().linebackbrush = inpanels ? res().backbrush[0] : res().backbrush[1];
     vlineviewwnd = new QWidget(inpanels ? static_cast<QWidget*>(hpanel) : gridwnd->client);
     vlineviewwnd->setObjectName("vlineviewwnd");
@@ -216,7 +216,7 @@ void GameArea::setselbars() {
         w->setGeometry(0, 0, 0, 0);
         w->show();
     }
-    if (!(g.lineselpos == 3 && !editor)) {
+    if (!(g.lineselpos == LINESEL_OFF && !editor)) {
         selgridwnd = new CornerButton(g, gridwnd->client);
         selgridwnd->setGeometry(43, 43, 10, 10);
         selgridwnd->show();

@@ -73,7 +73,7 @@ TEST(Clock, CountDownEndsAtTheNextTickAfterZero) {
     p.click(0, 0); // the grid takes no more input
     EXPECT_EQ(p.g.block[0][0], CELL_EMPTY);
     messageclosed(p.g);
-    EXPECT_FALSE(p.sh.saw("command 203"));
+    EXPECT_FALSE(p.sh.saw("command Challenge"));
 }
 
 TEST(Clock, TimeUpClosesAnOpenMessageFirst) {
@@ -92,7 +92,7 @@ TEST(Clock, TimeUpClosesAnOpenMessageFirst) {
     EXPECT_EQ(p.g.crules, RULES_STANDARD);
     EXPECT_TRUE(p.g.mb);
     messageclosed(p.g); // closing the time-up message of a stage opens the stage dialog
-    EXPECT_TRUE(p.sh.saw("command 203"));
+    EXPECT_TRUE(p.sh.saw("command Challenge"));
 }
 
 TEST(Clock, CloseBoxAndDestruction) {

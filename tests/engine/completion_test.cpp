@@ -272,7 +272,7 @@ TEST(EndOfGame, ChallengeStages) {
         EXPECT_EQ(random ? p.g.rchallenge : p.g.pchallenge, c.progressafter);
         EXPECT_TRUE(p.sh.saw("saveSettings"));
         EXPECT_EQ(p.sh.log.back(), "stateChanged");
-        EXPECT_TRUE(p.sh.saw("command 203"));
+        EXPECT_TRUE(p.sh.saw("command Challenge"));
         std::vector<std::string> headings;
         for (const Completion& k : p.sh.completions) headings.push_back(k.heading);
         EXPECT_EQ(headings, c.completions);

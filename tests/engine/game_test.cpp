@@ -69,7 +69,7 @@ TEST(StartGame, EmptiesUndoSwitchesMistakesOffAndBuildsWindows) {
     EXPECT_EQ(p.g.vclues.line[0].wrong, 1); // flags recomputed for the empty grid
     EXPECT_EQ(p.g.hlcol, -1);
     EXPECT_TRUE(p.g.timerwnd);
-    for (const char* e : {"stateChanged", "createGameWindows", "createClock", "hideClock", "destroyIntro", "menu 1",
+    for (const char* e : {"stateChanged", "createGameWindows", "createClock", "hideClock", "destroyIntro", "menu Playing",
                           "showToolbar"})
         EXPECT_TRUE(p.sh.saw(e)) << e;
     EXPECT_FALSE(commandchecked(p.g, Command::ShowMistakes));
@@ -80,11 +80,11 @@ TEST(StartGame, EmptiesUndoSwitchesMistakesOffAndBuildsWindows) {
 TEST(StartGame, MenuClockAndEditPerState) {
     struct Case { int playing, rules, showtimer; const char* menu; const char* clock; bool editthis; };
     const Case cases[] = {
-        {PLAY_RANDOM, 0, 1, "menu 1", "showClock", true},
-        {PLAY_PUZZLE, 2, 0, "menu 1", "showClock", true},
-        {PLAY_PUZZLE, 4, 0, "menu 1", "hideClock", true},
-        {PLAY_RCHALLENGE, 0, 0, "menu 3", "showClock", false},
-        {PLAY_EDITOR, 0, 1, "menu 0", nullptr, false},
+        {PLAY_RANDOM, 0, 1, "menu Playing", "showClock", true},
+        {PLAY_PUZZLE, 2, 0, "menu Playing", "showClock", true},
+        {PLAY_PUZZLE, 4, 0, "menu Playing", "hideClock", true},
+        {PLAY_RCHALLENGE, 0, 0, "menu Challenge", "showClock", false},
+        {PLAY_EDITOR, 0, 1, "menu General", nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playing);

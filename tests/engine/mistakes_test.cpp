@@ -81,7 +81,7 @@ TEST(Lives, ArcadeThirdMistakeEndsTheGame) {
     p.sh.log.clear();
     messageclosed(p.g);
     EXPECT_FALSE(p.g.mb || p.g.timerwnd);
-    EXPECT_FALSE(p.sh.saw("command 203")); // not a Challenge stage
+    EXPECT_FALSE(p.sh.saw("command Challenge")); // not a Challenge stage
     EXPECT_TRUE(p.sh.saw("destroyClock") && p.sh.saw("stateChanged"));
     EXPECT_FALSE(commandallowed(p.g, Command::Undo));
 }
@@ -96,7 +96,7 @@ TEST(Lives, LastLifeOfAChallengeStageLeadsToTheStageDialog) {
     EXPECT_EQ(p.g.crules, RULES_STANDARD);
     EXPECT_TRUE(p.sh.saw("message Challenge failed!: Boom!!!"));
     messageclosed(p.g);
-    EXPECT_TRUE(p.sh.saw("command 203"));
+    EXPECT_TRUE(p.sh.saw("command Challenge"));
 }
 
 TEST(Lives, MinesweeperLoss) {
@@ -133,7 +133,7 @@ TEST(Reveal, AsksAndShowsTheSolution) {
         p.start({"#.", ".#"}, PLAY_RANDOM);
         p.g.block[0][0] = CELL_MARKED;
         p.sh.answers = {a};
-        reveal(p.g, 1);
+        reveal(p.g, RevealMode::Solution);
         EXPECT_TRUE(p.sh.saw("ask Quitter Alert!: Reveal solution?"));
         bool yes = a == Answer::Yes;
         using Rows = std::vector<std::string>;

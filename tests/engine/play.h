@@ -1,10 +1,8 @@
-// A game under test: a Game on the heap wired to a recording FakeShell, and a
-// way to start a puzzle from strings. Cells are 10 pixels; the whole grid is visible.
+// A game under test (TestGame) and a way to start a puzzle from strings. Cells are 10 pixels; the whole grid is visible.
 #pragma once
 
 #include "engine/engine.h"
-#include "support/fakeshell.h"
-#include "support/fixtures.h"
+#include "support/testgame.h"
 
 #include <memory>
 #include <string>
@@ -12,16 +10,7 @@
 
 namespace tessels {
 
-struct Play {
-    std::unique_ptr<Game> game = makegame();
-    Game& g = *game;
-    FakeShell sh;
-
-    Play() {
-        g.shell = &sh;
-        sh.game = &g;
-    }
-
+struct Play : TestGame {
     // Starts `solution` as a game of kind `playing` with an empty player's grid.
     void start(const std::vector<std::string>& solution, int playing = PLAY_PUZZLE) {
         cleargrid(g.realblock);

@@ -1,7 +1,7 @@
 // Every reader fed every prefix and byte-corrupted copies of a valid file: no crash, and
 // either a refusal that changes nothing or an accepted file whose values are all in range.
 #include "filetest.h"
-#include "support/fakeshell.h"
+#include "support/testgame.h"
 
 #include <functional>
 
@@ -80,15 +80,14 @@ TEST(Robustness, SavedGames) {
     TempDir dir;
     std::filesystem::create_directory(dir.file("Puzzles"));
     writebytes(dir.file("Puzzles/p.tsl"), puzzle);
-    FakeShell shell;
-    auto g = makegame();
-    g->shell = &shell;
+    TestGame t;
+    Game* g = &t.g;
     g->nonodir = dir.file("Puzzles");
     int accepted = 0, refused = 0;
     for (const std::string& fixture : {randomgame, filegame}) {
         variants(fixture, [&](const std::string& bytes) {
             writebytes(dir.file("g.sav"), bytes);
-            shell.log.clear();
+            t.sh.log.clear();
             std::string before = gamestate(*g), error;
             if (loadgame(*g, dir.file("g.sav"), &error)) {
                 accepted++;
@@ -102,7 +101,7 @@ TEST(Robustness, SavedGames) {
                 refused++;
                 ASSERT_FALSE(error.empty());
                 ASSERT_TRUE(gamestate(*g) == before);
-                ASSERT_TRUE(shell.log.empty());
+                ASSERT_TRUE(t.sh.log.empty());
             }
         });
     }

@@ -1,6 +1,6 @@
 // Saved games: both kinds, rules and lives, clock, clue ticks, the rules hand-over and refusals.
 #include "filetest.h"
-#include "support/fakeshell.h"
+#include "support/testgame.h"
 
 using namespace tessels;
 using namespace std::string_literals;
@@ -22,10 +22,10 @@ const std::string treegame =
 
 struct SaveFixture : testing::Test {
     TempDir dir;
-    FakeShell shell;
-    std::unique_ptr<Game> g = makegame();
+    TestGame t;
+    FakeShell& shell = t.sh;
+    Game* g = &t.g;
     void SetUp() override {
-        g->shell = &shell;
         shell.tick = 100000;
         std::filesystem::create_directory(dir.file("Puzzles"));
         g->nonodir = dir.file("Puzzles");

@@ -2,8 +2,7 @@
 // oracle on random grids, and the small cases worked out by hand.
 #include "making/making.h"
 #include "support/ambiguities_oracle.h"
-#include "support/fakeshell.h"
-#include "support/fixtures.h"
+#include "support/testgame.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +15,7 @@ using namespace tessels;
 namespace {
 
 // What one run left behind: grid, generator, result and every shell request.
-struct Outcome {
-    std::unique_ptr<Game> g = makegame();
-    FakeShell shell;
+struct Outcome : TestGame {
     bool result = false;
     int fixes = -1;
 };
@@ -27,10 +24,8 @@ struct Outcome {
 std::unique_ptr<Outcome> runfix(bool useoracle, const Grid& grid, int nx, int ny, int method, uint32_t seed,
                                 int cancelafter = -1) {
     auto o = std::make_unique<Outcome>();
-    Game& g = *o->g;
-    g.shell = &o->shell;
-    o->shell.game = &g;
-    o->shell.cancelAfterPumps = cancelafter;
+    Game& g = o->g;
+    o->sh.cancelAfterPumps = cancelafter;
     g.fixbyadd = method;
     srand(g, seed);
     copygrid(g.block, grid);
@@ -41,12 +36,12 @@ std::unique_ptr<Outcome> runfix(bool useoracle, const Grid& grid, int nx, int ny
 
 void expectsame(const Outcome& want, const Outcome& got) {
     EXPECT_EQ(want.result, got.result);
-    EXPECT_EQ(want.g->randstate, got.g->randstate);
-    EXPECT_EQ(want.shell.pumps, got.shell.pumps);
-    EXPECT_EQ(want.shell.log, got.shell.log);
+    EXPECT_EQ(want.g.randstate, got.g.randstate);
+    EXPECT_EQ(want.sh.pumps, got.sh.pumps);
+    EXPECT_EQ(want.sh.log, got.sh.log);
     int diff = 0;
     for (int x = 0; x < MAXGRID; x++)
-        for (int y = 0; y < MAXGRID; y++) diff += want.g->block[x][y] != got.g->block[x][y];
+        for (int y = 0; y < MAXGRID; y++) diff += want.g.block[x][y] != got.g.block[x][y];
     EXPECT_EQ(diff, 0) << "cells differ";
 }
 
@@ -122,7 +117,7 @@ TEST(Ambiguities, MatchesOracle) {
         auto got = runfix(false, grid->cells, nx, ny, method, gen, cancel);
         expectsame(*want, *got);
         EXPECT_EQ(got->fixes * (method == FIX_REMOVE || method == FIX_ADD ? 3 : 4),
-                  drawsbetween(gen, want->g->randstate)) << "fix count";
+                  drawsbetween(gen, want->g.randstate)) << "fix count";
         fixed += got->result;
         if (HasFailure()) break;
     }
@@ -251,19 +246,19 @@ TEST(Ambiguities, CancelKeepsTheFixesMade) {
     EXPECT_EQ(cancelled->fixes, 1);
     int changed = 0;
     for (int x = 0; x < 6; x++)
-        for (int y = 0; y < 6; y++) changed += cancelled->g->block[x][y] != g->realblock[x][y];
+        for (int y = 0; y < 6; y++) changed += cancelled->g.block[x][y] != g->realblock[x][y];
     EXPECT_EQ(changed, 1);
     // Positions per pass: sizes 1x1..3x3 over a 6 x 6 grid; two passes plus the restart.
     int perpass = 0;
     for (int w = 1; w <= 3; w++)
         for (int h = 1; h <= 3; h++) perpass += (6 - w + 1) * (6 - h + 1);
-    EXPECT_EQ(cancelled->shell.pumps, 2 * perpass + 1);
+    EXPECT_EQ(cancelled->sh.pumps, 2 * perpass + 1);
     auto want = runfix(true, g->realblock, 6, 6, FIX_REMOVE, 3, 1);
     expectsame(*want, *cancelled);
     // Cancel before any fix: false, grid untouched, a single pass.
     auto early = runfix(false, g->realblock, 6, 6, FIX_REMOVE, 3, 0);
     EXPECT_FALSE(early->result);
-    EXPECT_EQ(early->shell.pumps, perpass);
+    EXPECT_EQ(early->sh.pumps, perpass);
 }
 
 // Blocks A and Q with the same black cells but different raw values (0 against

@@ -1,8 +1,7 @@
 // The editor's entries and whole-picture operations.
 #include "engine/engine.h"
 #include "making/making.h"
-#include "support/fakeshell.h"
-#include "support/fixtures.h"
+#include "support/testgame.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +15,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-struct Fixture {
-    std::unique_ptr<Game> game = makegame();
-    Game& g = *game;
-    FakeShell sh;
-    Fixture() {
-        g.shell = &sh;
-        sh.game = &g;
-    }
+struct Fixture : TestGame {
     void picture(std::initializer_list<std::string> rows) { setgrid(g, g.block, rows); }
     Rows rows() const { return gridrows(g, g.block); }
 };
@@ -116,7 +108,7 @@ TEST(Invert, TwiceRestoresAndOutsideIsUntouched) {
 
 const std::string editnewq = "ask Edit New Grid: This will erase the current grid. Continue?";
 const std::string editthisq = "ask Edit Current Grid: This will end the current game. Continue?";
-const std::string editingmenu = "menu " + std::to_string(int(MenuBar::Editing));
+const std::string editingmenu = "menu Editing";
 
 TEST(EditNew, AsksOnlyWhileAGameOrTheEditorIsOn) {
     struct Case { int playing; Answer answer; bool asked, started; };

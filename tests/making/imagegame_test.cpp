@@ -2,8 +2,7 @@
 // playing or editing the preview.
 #include "engine/engine.h"
 #include "making/making.h"
-#include "support/fakeshell.h"
-#include "support/fixtures.h"
+#include "support/testgame.h"
 
 #include <gtest/gtest.h>
 
@@ -129,13 +128,8 @@ TEST(KeepRatio, Examples) {
     EXPECT_EQ(h, 7);
 }
 
-struct Fixture {
-    std::unique_ptr<Game> game = makegame();
-    Game& g = *game;
-    FakeShell sh;
+struct Fixture : TestGame {
     Fixture() {
-        g.shell = &sh;
-        sh.game = &g;
         setgrid(g, g.tempblock, {"#..", ".#.", "..#", "##."});
         g.block[0][1] = CELL_MARKED;
         g.block[50][50] = CELL_BLACK;
@@ -162,7 +156,7 @@ TEST(EditImage, OpensThePreviewInTheEditor) {
     EXPECT_EQ(f.g.block[50][50], 0);
     EXPECT_EQ(f.g.playing, PLAY_EDITOR);
     ASSERT_FALSE(f.sh.log.empty());
-    EXPECT_EQ(f.sh.log.back(), "menu " + std::to_string(int(MenuBar::Editing)));
+    EXPECT_EQ(f.sh.log.back(), "menu Editing");
     EXPECT_TRUE(f.sh.saw("repaintGrid"));
 }
 

@@ -2,8 +2,7 @@
 #include "engine/engine.h"
 #include "making/making.h"
 #include "making/raster.h"
-#include "support/fakeshell.h"
-#include "support/fixtures.h"
+#include "support/testgame.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +14,7 @@
 namespace tessels {
 namespace {
 
-struct Fixture {
-    std::unique_ptr<Game> game = makegame();
-    Game& g = *game;
-    FakeShell sh;
-    Fixture() {
-        g.shell = &sh;
-        sh.game = &g;
-    }
-};
+using Fixture = TestGame;
 
 struct GridBox { Grid cells = {}; };
 

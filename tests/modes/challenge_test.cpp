@@ -164,7 +164,7 @@ TEST(EndChallenge, BackToTheIntroScreen) {
     EXPECT_EQ(m.g.playing, PLAY_NONE);
     EXPECT_TRUE(m.g.intro);
     EXPECT_FALSE(commandallowed(m.g, Command::EditThis)); // no puzzle on screen to edit
-    const std::vector<std::string> expect = {"destroyGameWindows", "destroyClock",  "createIntro", "menu 0",
+    const std::vector<std::string> expect = {"destroyGameWindows", "destroyClock",  "createIntro", "menu General",
                                              "hideToolbar",        "normalToolbar", "stateChanged"};
     std::vector<std::string> got;
     for (const std::string& e : m.sh.log)

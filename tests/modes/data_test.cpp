@@ -3,8 +3,7 @@
 #include "engine/engine.h"
 #include "files/files.h"
 #include "making/making.h"
-#include "support/fakeshell.h"
-#include "support/fixtures.h"
+#include "support/testgame.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +29,8 @@ static void expectunambiguous(Game& g, const Grid& picture, int width, int heigh
 }
 
 TEST(ShippedData, LibraryPuzzlesLoadAndAreUnambiguous) {
-    auto g = makegame();
-    FakeShell shell;
-    g->shell = &shell;
+    TestGame t;
+    Game* g = &t.g;
     int count = 0, large = 0;
     std::map<std::string, fs::path> seen;  // picture (size and cells) -> the file that has it
     for (const auto& e : fs::directory_iterator(datadir / "Puzzles")) {
@@ -58,9 +56,8 @@ TEST(ShippedData, LibraryPuzzlesLoadAndAreUnambiguous) {
 }
 
 TEST(ShippedData, ChallengeLevelsAreValidAndUnambiguous) {
-    auto g = makegame();
-    FakeShell shell;
-    g->shell = &shell;
+    TestGame t;
+    Game* g = &t.g;
     for (int stage = 0; stage < 16; stage++) {
         PLEVEL rec;
         std::string error;

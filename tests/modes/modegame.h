@@ -2,21 +2,13 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "support/fakeshell.h"
-#include "support/fixtures.h"
+#include "support/testgame.h"
 
 #include <memory>
 
 namespace tessels {
 
-struct ModeGame {
-    std::unique_ptr<Game> game = makegame();
-    Game& g = *game;
-    FakeShell sh;
-    ModeGame() {
-        g.shell = &sh;
-        sh.game = &g;
-    }
+struct ModeGame : TestGame {
     // A puzzle in progress that a start that fails must leave alone.
     void inprogress() {
         setgrid(g, g.realblock, {"#.#", ".#.", "##."});

@@ -11,6 +11,22 @@
 
 namespace tessels {
 
+// The log's names for menu bars and for the commands the core posts, so that an entry
+// reads "menu Playing" or "command Challenge"; other commands keep their numbers.
+inline std::string menuname(MenuBar m) {
+    static const char* const names[] = {"General", "Playing", "Editing", "Challenge"};
+    return names[int(m)];
+}
+inline std::string commandname(Command c) {
+    switch (c) {
+    case Command::Challenge: return "Challenge";
+    case Command::EndChallenge: return "EndChallenge";
+    case Command::NewGame: return "NewGame";
+    case Command::Restart: return "Restart";
+    default: return std::to_string(int(c));
+    }
+}
+
 class FakeShell : public Shell {
 public:
     uint32_t tick = 0;               // what now() returns
@@ -58,7 +74,7 @@ public:
     void repaintClock() override { log.push_back("repaintClock"); }
     void startClockTimer() override { log.push_back("startClockTimer"); }
     void stopClockTimer() override { log.push_back("stopClockTimer"); }
-    void installMenu(MenuBar m) override { log.push_back("menu " + std::to_string(int(m))); }
+    void installMenu(MenuBar m) override { log.push_back("menu " + menuname(m)); }
     void stateChanged() override {
         statechanges++;
         log.push_back("stateChanged");
@@ -86,7 +102,7 @@ public:
         log.push_back("completion " + c.heading);
     }
     void showBestTimes() override { log.push_back("showBestTimes"); }
-    void postCommand(Command c) override { log.push_back("command " + std::to_string(int(c))); }
+    void postCommand(Command c) override { log.push_back("command " + commandname(c)); }
     void saveSettings() override { log.push_back("saveSettings"); }
     void saveHiscores() override { log.push_back("saveHiscores"); }
     void saveBestTimes() override { log.push_back("saveBestTimes"); }

@@ -139,7 +139,7 @@ void LibraryDialog::start(bool editor) {
     shell.gridSizeChanged();
     if (editor) {
         // The editor is no Minegram game: a pending Minegram Picture request goes.
-        if (g.minesweeper < 0) g.minesweeper = 0;
+        if (isminegramrequest(g.minesweeper)) g.minesweeper = MINEGRAM_NONE;
         editthis(g);
     } else {
         g.playing = PLAY_PUZZLE;
@@ -149,7 +149,7 @@ void LibraryDialog::start(bool editor) {
         startgame(g);
     }
     accept();
-    g.drawstate = -1;
+    g.drawstate = DRAW_NONE;
 }
 
 void LibraryDialog::addFile() {
@@ -195,7 +195,7 @@ void runLibraryDialog(QWidget* parent, QtShell& shell) {
     LibraryDialog dialog(shell, parent);
     dialog.exec();
     // A Minegram Picture request (command 255) holds only for a puzzle played from here.
-    if (shell.g.minesweeper < 0) shell.g.minesweeper = 0;
+    if (isminegramrequest(shell.g.minesweeper)) shell.g.minesweeper = MINEGRAM_NONE;
 }
 
 } // namespace tessels

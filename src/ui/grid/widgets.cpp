@@ -181,11 +181,11 @@ int ClueDisplay::tick(QPoint p, int value) {
 void ClueDisplay::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     int v = tick(at(e), -1);
-    g.drawstate = v < 0 ? -1 : v + 6;
+    g.drawstate = v < 0 ? DRAW_NONE : DRAW_TICK + v;
 }
 
 void ClueDisplay::mouseMoveEvent(QMouseEvent* e) {
-    if ((e->buttons() & Qt::LeftButton) && (g.drawstate == 6 || g.drawstate == 7)) tick(at(e), g.drawstate - 6);
+    if ((e->buttons() & Qt::LeftButton) && drawingticks(g.drawstate)) tick(at(e), g.drawstate - DRAW_TICK);
 }
 
 CluePanel::CluePanel(Game& game, bool col, QWidget* parent) : QWidget(parent), g(game), column(col) {
@@ -202,7 +202,7 @@ CluePanel::CluePanel(Game& game, bool col, QWidget* parent) : QWidget(parent), g
 }
 
 void CluePanel::sizenotice() {
-    bool s2 = g.lineselpos == 2 && g.playing != PLAY_EDITOR;
+    bool s2 = g.lineselpos == LINESEL_BELOW && g.playing != PLAY_EDITOR;
     const CLUEPANEL& p = dispwnd->panel();
     int B = g.blocksize;
     if (column) {
@@ -228,7 +228,7 @@ LineStrip::LineStrip(Game& game, bool col, QWidget* parent) : QWidget(parent), g
 
 void LineStrip::paintEvent(QPaintEvent* e) {
     QPainter dc(this);
-    int k = g.lineselpos == 1 || g.playing == PLAY_EDITOR ? 0 : 1;
+    int k = g.lineselpos == LINESEL_ABOVE || g.playing == PLAY_EDITOR ? 0 : 1;
     const QPixmap& pic = column ? res().selcolpic[k] : res().selrowpic[k];
     int B = g.blocksize, n = column ? g.xblocks : g.yblocks;
     if (pic.isNull() || B <= 0) return;
@@ -263,7 +263,7 @@ CornerButton::CornerButton(Game& game, QWidget* parent) : QWidget(parent), g(gam
 
 void CornerButton::paintEvent(QPaintEvent*) {
     // With the selectors right of and below the cells the corner stays blank.
-    if (g.lineselpos == 0 && g.playing != PLAY_EDITOR) return;
+    if (g.lineselpos == LINESEL_BESIDE && g.playing != PLAY_EDITOR) return;
     const QPixmap& pic = res().selallpic;
     if (pic.isNull()) return;
     QPainter dc(this);
