@@ -220,7 +220,7 @@ void savegamedialog(MainWindow& w) {
         if (!savegame(g, str(path), &reason))
             refused(w.shell, "Save Game", "The game could not be saved as \"" + QFileInfo(path).fileName() + "\".", reason);
     }
-    g.drawstate = -1;
+    g.drawstate = DRAW_NONE;
 }
 
 bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& grid, QString* error) {
@@ -267,7 +267,7 @@ void savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
                 refused(shell, "Save Puzzle", "The puzzle could not be saved as \"" + name + "\".", reason);
         }
     }
-    g.drawstate = -1;
+    g.drawstate = DRAW_NONE;
 }
 
 void versiondialog(MainWindow& w) {

@@ -251,7 +251,7 @@ TEST_F(Library, AddToListThatCannotCopySaysWhyAndKeepsTheOldFile) {
 }
 
 TEST_F(Library, MinegramPictureRequestPlaysUnderMinesweeperRulesAndLapsesOnCancel) {
-    w.g->minesweeper = -4;
+    w.g->minesweeper = minegramrequest(MINEGRAM_PICTURE);
     whenmodal([](QWidget* m) {
         auto* d = qobject_cast<LibraryDialog*>(m);
         ASSERT_NE(d, nullptr);
@@ -263,7 +263,7 @@ TEST_F(Library, MinegramPictureRequestPlaysUnderMinesweeperRulesAndLapsesOnCance
     EXPECT_EQ(w.g->minesweeper, 4);
     EXPECT_EQ(w.g->lives, 1);
 
-    w.g->minesweeper = -4;
+    w.g->minesweeper = minegramrequest(MINEGRAM_PICTURE);
     whenmodal([](QWidget* m) { QTest::mouseClick(qobject_cast<LibraryDialog*>(m)->cancelButton(), Qt::LeftButton); });
     runLibraryDialog(nullptr, *w.shell);
     EXPECT_EQ(w.g->minesweeper, 0);
