@@ -142,7 +142,9 @@ TEST(Reveal, AsksAndShowsTheSolution) {
         EXPECT_EQ(p.g.playing, yes ? PLAY_NONE : PLAY_RANDOM);
         EXPECT_EQ(p.g.timerwnd, !yes);
         EXPECT_EQ(p.sh.saw("repaintGrid") && p.sh.saw("stateChanged"), yes);
-        if (yes) EXPECT_FALSE(commandallowed(p.g, Command::Undo)); // the game ended
+        if (yes) {
+            EXPECT_FALSE(commandallowed(p.g, Command::Undo)); // the game ended
+        }
     }
 }
 
