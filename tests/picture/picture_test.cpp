@@ -222,3 +222,30 @@ TEST(PixelView, SamplesADecodedPicture) {
 
 } // namespace
 } // namespace tessels
+
+namespace tessels {
+namespace {
+
+// The conversion shared by the image dialog and the tool gives the same grid for a
+// picture in any format as for its opaque bitmap (transparency counts as white).
+TEST(BitmapToGrid, AnyFormatSamplesAsItsBitmap) {
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    for (int x = 0; x < 40; x++)
+        for (int y = 0; y < 30; y++)
+            picture.setPixel(x, y, qRgba(x * 6, y * 8, (x * y) % 256, (x + y) % 3 ? 255 : 0));
+    auto expected = makegame(), got = makegame();
+    for (QImage::Format f : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32,
+                             QImage::Format_RGB888, QImage::Format_Grayscale8, QImage::Format_Indexed8}) {
+        const QImage converted = picture.convertToFormat(f);
+        cleargrid(expected->tempblock);
+        bitmaptogrid(pictobitmap(converted), expected->tempblock, 13, 9, 50, false);
+        cleargrid(got->tempblock);
+        bitmaptogrid(converted, got->tempblock, 13, 9, 50, false);
+        expected->xblocks = got->xblocks = 13;
+        expected->yblocks = got->yblocks = 9;
+        EXPECT_EQ(gridrows(*got, got->tempblock), gridrows(*expected, expected->tempblock)) << int(f);
+    }
+}
+
+} // namespace
+} // namespace tessels
