@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace tessels {
 
@@ -59,6 +60,23 @@ bool copyfile(const QString& from, const QString& to, QString* error) {
     return true;
 }
 
+// The shipped files already laid out, one relative path a line.
+QSet<QString> readlayout(const QString& path) {
+    QSet<QString> done;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (!line.trimmed().isEmpty()) done.insert(QString::fromUtf8(line.trimmed()));
+    return done;
+}
+
+bool writelayout(const QString& path, const QSet<QString>& done) {
+    QStringList names(done.begin(), done.end());
+    names.sort();
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write((names.join('\n') + '\n').toUtf8()) >= 0 && f.commit();
+}
+
 } // namespace
 
 bool layoutprogramdir(const QString& from, const QString& to, QString* error) {
@@ -68,19 +86,33 @@ bool layoutprogramdir(const QString& from, const QString& to, QString* error) {
         return false;
     }
     if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return true;
+    const QString record = QDir(to).filePath(LAYOUTFILE);
+    QSet<QString> done = readlayout(record);
+    const qsizetype before = done.size();
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     bool ok = true;
     while (it.hasNext()) {
         const QString file = it.next();
         const QString rel = source.relativeFilePath(file);
+        if (done.contains(rel)) continue; // laid out once: a file the player deleted stays deleted
         const QString target = QDir(to).filePath(rel);
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) continue;
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+            done.insert(rel);
+            continue;
+        }
         if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
             if (error) *error = "cannot make the folder " + QFileInfo(target).absolutePath();
             ok = false;
             continue;
         }
-        if (!copyfile(file, target, error)) ok = false;
+        if (copyfile(file, target, error))
+            done.insert(rel);
+        else
+            ok = false;
+    }
+    if (done.size() != before && !writelayout(record, done)) {
+        if (error) *error = "cannot write " + record;
+        ok = false;
     }
     return ok;
 }

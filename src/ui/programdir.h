@@ -25,9 +25,15 @@ bool isdatadir(const QString& dir);
 // The first candidate that holds the data, or an empty string.
 QString finddatadir(const QStringList& candidates);
 
-// Copies every file below `from` that is missing below `to` (folders made as
-// needed); files already in `to` are never touched. Each copy is written whole
-// or not at all. False with `error` set when a folder or file cannot be made.
+// The record in the program folder of the shipped files already laid out there.
+inline constexpr const char* LAYOUTFILE = "layout.dat";
+
+// Copies every file below `from` that is missing below `to` and was never laid
+// out there before (folders made as needed): files already in `to` are never
+// touched, and a shipped file the player deleted (a puzzle removed from the
+// library) does not come back; a file new in `from` is copied. Each copy is
+// written whole or not at all. False with `error` set when a folder or file
+// cannot be made.
 bool layoutprogramdir(const QString& from, const QString& to, QString* error);
 
 } // namespace tessels

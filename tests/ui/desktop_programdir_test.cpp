@@ -88,12 +88,15 @@ TEST(ProgramDir, LayoutCopiesMissingFilesAndKeepsThePlayersOwn) {
     EXPECT_EQ(readfile(home + "/rodevadi.ziv/index.htm"), "help");
     EXPECT_TRUE(QFileInfo(home + "/Puzzles/b.tsl").isWritable());
 
-    // A second start changes nothing the player has, and brings back a deleted shipped file.
+    // A later start changes nothing the player has, leaves a puzzle the player deleted
+    // deleted, and brings what is new in the shipped data.
     writefile(home + "/Puzzles/b.tsl", "b edited");
-    QFile::remove(home + "/Resources/logo.jpg");
+    QFile::remove(home + "/Puzzles/a.tsl");
+    writefile(data + "/Puzzles/c.tsl", "new in this version");
     ASSERT_TRUE(layoutprogramdir(data, home, &error));
     EXPECT_EQ(readfile(home + "/Puzzles/b.tsl"), "b edited");
-    EXPECT_EQ(readfile(home + "/Resources/logo.jpg"), "logo");
+    EXPECT_FALSE(QFile::exists(home + "/Puzzles/a.tsl"));
+    EXPECT_EQ(readfile(home + "/Puzzles/c.tsl"), "new in this version");
 }
 
 TEST(ProgramDir, ReadOnlyDataGivesWritableCopies) {
@@ -112,6 +115,17 @@ TEST(ProgramDir, AFolderThatCannotBeMadeIsAnError) {
     QString error;
     EXPECT_FALSE(layoutprogramdir(tmp.filePath("share"), tmp.filePath("file/tessels"), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ProgramDir, AnUnreadableRecordLaysOutOnlyWhatIsMissing) {
+    QTemporaryDir tmp;
+    const QString data = tmp.filePath("share"), home = tmp.filePath("home");
+    makedata(data);
+    writefile(home + "/layout.dat", QByteArray("\0\xff\n../../etc/passwd\n\n", 22));
+    writefile(home + "/Puzzles/a.tsl", "mine");
+    ASSERT_TRUE(layoutprogramdir(data, home, nullptr));
+    EXPECT_EQ(readfile(home + "/Puzzles/a.tsl"), "mine");
+    EXPECT_EQ(readfile(home + "/Resources/logo.jpg"), "logo");
 }
 
 TEST(ProgramDir, TheDataFolderItselfIsLeftAlone) {
