@@ -5,6 +5,7 @@
 #include "files/files.h"
 #include "making/making.h"
 #include "modes/modes.h"
+#include "print/printdialog.h"
 #include "ui/dialogs.h"
 #include "ui/gamearea.h"
 #include "ui/helpwindow.h"
@@ -139,7 +140,7 @@ const std::vector<CommandRow>& commandtable() {
         {C::Preferences, "&Preferences", K(Qt::Key_F10), NOKEY, nullptr},
         {C::DisplayOptions, "&Display Options", K(Qt::Key_F11), NOKEY, nullptr},
         {C::EndChallenge, "&End Challenge", NOKEY, NOKEY, endchallengecommand},
-        {C::Print, "Print Puzzle", K(Qt::CTRL | Qt::Key_P), NOKEY, nullptr},
+        {C::Print, "Print Puzzle", K(Qt::CTRL | Qt::Key_P), NOKEY, [](MainWindow& w) { runPrintDialog(&w, w.shell); }},
         {C::Undo, "&Undo", K(Qt::CTRL | Qt::Key_Z), NOKEY, [](MainWindow& w) { undo(w.g); }},
         {C::Redo, "&Redo", K(Qt::CTRL | Qt::Key_Y), NOKEY, [](MainWindow& w) { redo(w.g); }},
         {C::Reveal, "Reveal &Solution", NOKEY, NOKEY, [](MainWindow& w) { reveal(w.g, RevealMode::Solution); }},

@@ -208,6 +208,26 @@ TEST(ShellKeys, CtrlSDependsOnThePlayState) {
     }
 }
 
+TEST(ShellKeys, CtrlPOpensPrintPuzzleOutsideChallenges) {
+    struct Case {
+        int playing; // -1: the editor
+        QString expected;
+    };
+    const Case cases[] = {{-1, "Print Puzzle"}, {PLAY_PUZZLE, "Print Puzzle"}, {PLAY_RANDOM, "Print Puzzle"},
+                          {PLAY_RCHALLENGE, ""}, {PLAY_PCHALLENGE, ""}};
+    for (const Case& c : cases) {
+        ShellWorld world;
+        if (c.playing < 0)
+            world.editor();
+        else
+            world.startpuzzle({"#."}, c.playing);
+        auto seen = dismiss();
+        world.key(Qt::Key_P, Qt::ControlModifier);
+        waitfor([&] { return seen->shown; }, c.expected.isEmpty() ? 300 : 2000);
+        EXPECT_EQ(seen->title, c.expected) << c.playing;
+    }
+}
+
 TEST(ShellKeys, F2OffersWhatFitsTheGame) {
     {
         ShellWorld world; // no game: the new-game chooser

@@ -1,0 +1,174 @@
+// The "Print Puzzle" dialog, printing a page and saving the layout bitmap.
+#include "print/printdialog.h"
+
+#include "print/layout.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace tessels {
+
+namespace {
+
+QString gamestring(const char* s) { return QString::fromLocal8Bit(s); }
+std::string localstring(const QString& s) { return s.toLocal8Bit().toStdString(); }
+
+} // namespace
+
+PrintPuzzleDialog::PrintPuzzleDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
+    setWindowTitle("Print Puzzle");
+    auto* layout = new QVBoxLayout(this);
+    puzzle = new QRadioButton("Print puzzle", this);
+    solution = new QRadioButton("Print solution", this);
+    outlines = new QCheckBox("Outline clues", this);
+    (shell.g.printsol == 1 ? solution : puzzle)->setChecked(true);
+    outlines->setChecked(shell.g.printborder == 1);
+    layout->addWidget(puzzle);
+    layout->addWidget(solution);
+    layout->addSpacing(6);
+    layout->addWidget(outlines);
+    auto* buttons = new QHBoxLayout;
+    printbutton = new QPushButton("Print", this);
+    savebutton = new QPushButton("Save", this);
+    cancelbutton = new QPushButton("Cancel", this);
+    printbutton->setDefault(true);
+    buttons->addWidget(printbutton);
+    buttons->addWidget(savebutton);
+    buttons->addWidget(cancelbutton);
+    layout->addLayout(buttons);
+    connect(printbutton, &QPushButton::clicked, this, &PrintPuzzleDialog::printclicked);
+    connect(savebutton, &QPushButton::clicked, this, &PrintPuzzleDialog::saveclicked);
+    connect(cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
+    initdialog(this);
+}
+
+void PrintPuzzleDialog::store() {
+    shell.g.printsol = solution->isChecked() ? 1 : 0;
+    shell.g.printborder = outlines->isChecked() ? 1 : 0;
+}
+
+void PrintPuzzleDialog::printclicked() {
+    store();
+    if (printdirect(this, shell.g, printgrid(shell.g))) solutionshown();
+    accept();
+}
+
+void PrintPuzzleDialog::saveclicked() {
+    store();
+    const QImage hbm = print(shell.g, printgrid(shell.g), res().Arial8);
+    if (savebmp(this, shell, hbm)) solutionshown();
+    accept();
+}
+
+void PrintPuzzleDialog::solutionshown() {
+    if (shell.g.printsol == 1 && shell.g.playing == PLAY_RANDOM) shell.g.playing = PLAY_PUZZLE;
+}
+
+void runPrintDialog(QWidget* parent, QtShell& shell) {
+    PrintPuzzleDialog dialog(shell, parent);
+    dialog.exec();
+}
+
+PrintingDialog::PrintingDialog(const QString& name, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Printing");
+    setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Now Printing: " + name, this));
+    cancelbutton = new QPushButton("Cancel", this);
+    layout->addWidget(cancelbutton, 0, Qt::AlignHCenter);
+    connect(cancelbutton, &QPushButton::clicked, this, &PrintingDialog::reject);
+    initdialog(this);
+}
+
+bool PrintingDialog::pump() {
+    QCoreApplication::processEvents();
+    return bprint == 1;
+}
+
+void PrintingDialog::reject() {
+    bprint = 0;
+    QDialog::reject();
+}
+
+bool printdirect(QWidget* parent, Game& g, const Grid& grid) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(gamestring(g.nononame.c_str()));
+    printer.setCopyCount(1);
+    QPrintDialog dialog(&printer, parent ? parent->window() : nullptr);
+    dialog.setWindowTitle("Print");
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    return printjob(parent, g, printer, grid);
+}
+
+bool printjob(QWidget* parent, Game& g, QPrinter& printer, const Grid& grid) {
+    const QString name = gamestring(g.nononame.c_str());
+    printer.setDocName(name);
+    // A file is written aside and renamed over the chosen one once the page is done.
+    const QString target = printer.outputFileName();
+    QString aside;
+    if (!target.isEmpty()) {
+        QTemporaryFile temp(QFileInfo(target).absolutePath() + "/.print-XXXXXX.pdf");
+        temp.setAutoRemove(false);
+        if (!temp.open()) return false;
+        aside = temp.fileName();
+        temp.close();
+        printer.setOutputFileName(aside);
+    }
+    PrintingDialog printing(name, parent);
+    printing.show();
+    bool done = printing.pump();
+    QPainter dc;
+    if (done) done = dc.begin(&printer);
+    if (done) done = printpage(dc, g, grid, [&printing] { return printing.pump(); });
+    if (!done && dc.isActive()) printer.abort();
+    if (dc.isActive()) done = dc.end() && done;
+    printing.hide();
+    if (!aside.isEmpty()) {
+        printer.setOutputFileName(target);
+        if (done) done = std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(target).constData()) == 0;
+        if (!done) QFile::remove(aside);
+    }
+    return done;
+}
+
+bool savebmp(QWidget* parent, QtShell& shell, const QImage& bitmap) {
+    Game& g = shell.g;
+    QFileDialog dialog(parent, "Save Layout As Bitmap");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({"Bitmap (*.bmp)"});
+    dialog.setDefaultSuffix("bmp");
+    const QString dir = gamestring(g.imagedir.c_str());
+    dialog.setDirectory(dir.isEmpty() ? QDir::currentPath() : dir);
+    if (!g.nononame.empty()) dialog.selectFile(gamestring(g.nononame.c_str()).replace('/', '_') + ".bmp");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString path = dialog.selectedFiles().first();
+    QString reason;
+    if (savebmpfile(bitmap, path, &reason)) return true;
+    QString text = "The bitmap \"" + QFileInfo(path).fileName() + "\" could not be written.";
+    if (!reason.isEmpty()) text += "\n\n" + reason;
+    shell.ask(localstring(text), "Save Layout As Bitmap", Buttons::OK);
+    return false;
+}
+
+} // namespace tessels

@@ -1,0 +1,269 @@
+// "Print Puzzle": its choices, Save and Print with their cancel paths, and the
+// random game that stops counting once its solution went out.
+#include "print/layout.h"
+#include "print/printdialog.h"
+#include "support/fakeshell.h"
+#include "ui/dialogs_support.h"
+
+#include "engine/engine.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
+
+namespace tessels {
+namespace {
+
+struct RecordingShell : QtShell {
+    using QtShell::QtShell;
+    std::vector<std::string> asked;
+    Answer ask(const std::string& text, const std::string& caption, Buttons) override {
+        asked.push_back(caption + ": " + text);
+        return Answer::OK;
+    }
+};
+
+struct PrintWorld : DialogWorld {
+    RecordingShell rec{*g};
+    PrintWorld() {
+        g->shell = &rec;
+        setgrid(*g, g->realblock, {"#.#", "##."});
+        g->nononame = "Little";
+    }
+    QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+// A click on the button's label, which is all of it that takes clicks.
+void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
+
+// Answers the next file dialog with `name` in the dialog's folder, or cancels it
+// when empty; with `replace`, says Yes to the question whether to replace the file.
+void answerfiledialog(const QString& name, QString* title = nullptr, bool replace = false) {
+    whenmodal([name, title, replace](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        if (title) *title = dlg->windowTitle();
+        if (name.isEmpty()) {
+            dlg->reject();
+            return;
+        }
+        if (replace)
+            whenmodal([](QWidget* box) {
+                if (QPushButton* yes = buttonof(box, "Yes")) yes->click();
+            }, dlg);
+        dlg->selectFile(name);
+        static_cast<QDialog*>(dlg)->accept(); // as the dialog's Save button does
+    });
+}
+
+TEST(PrintPuzzleDialog, OpensWithTheStoredChoicesAndCancelKeepsThem) {
+    struct Case { int printsol, printborder; };
+    for (Case c : {Case{0, 0}, Case{1, 1}, Case{1, 0}}) {
+        PrintWorld w;
+        w.g->printsol = c.printsol;
+        w.g->printborder = c.printborder;
+        PrintPuzzleDialog d(w.rec, nullptr);
+        EXPECT_EQ(d.windowTitle(), "Print Puzzle");
+        EXPECT_EQ(d.solutionButton()->isChecked(), c.printsol == 1);
+        EXPECT_EQ(d.puzzleButton()->isChecked(), c.printsol != 1);
+        EXPECT_EQ(d.outlineBox()->isChecked(), c.printborder == 1);
+        EXPECT_EQ(d.puzzleButton()->text(), "Print puzzle");
+        EXPECT_EQ(d.solutionButton()->text(), "Print solution");
+        EXPECT_EQ(d.outlineBox()->text(), "Outline clues");
+        d.show();
+        click(c.printsol ? d.puzzleButton() : d.solutionButton());
+        click(d.outlineBox());
+        QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(w.g->printsol, c.printsol);
+        EXPECT_EQ(w.g->printborder, c.printborder);
+        EXPECT_TRUE(w.files().isEmpty());
+    }
+}
+
+TEST(PrintPuzzleDialog, SaveWritesTheLayoutBitmap) {
+    PrintWorld w;
+    w.g->imagedir = w.dir.path().toStdString();
+    w.g->playing = PLAY_RANDOM;
+    PrintPuzzleDialog d(w.rec, nullptr);
+    d.show();
+    click(d.solutionButton());
+    click(d.outlineBox());
+    QString title;
+    answerfiledialog("layout", &title); // the default extension is added
+    QTest::mouseClick(d.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(title, "Save Layout As Bitmap");
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(w.g->printsol, 1);
+    EXPECT_EQ(w.g->printborder, 1);
+    QImage saved(w.file("layout.bmp"), "BMP");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(84, 52));
+    EXPECT_EQ(saved.pixel(8, 8), qRgb(31, 31, 31));          // the solution
+    EXPECT_EQ(saved.pixel(1, 34), qRgb(127, 127, 127));       // an outline
+    EXPECT_EQ(w.files(), QStringList{"layout.bmp"});
+    EXPECT_EQ(w.g->playing, PLAY_PUZZLE); // the solution went out: no score for this game
+}
+
+TEST(PrintPuzzleDialog, SaveReplacesAnOlderFile) {
+    PrintWorld w;
+    w.g->imagedir = w.dir.path().toStdString();
+    w.writefile(w.file("old.bmp"), "not a bitmap");
+    PrintPuzzleDialog d(w.rec, nullptr);
+    d.show();
+    answerfiledialog("old.bmp", nullptr, true);
+    QTest::mouseClick(d.saveButton(), Qt::LeftButton);
+    QImage saved(w.file("old.bmp"), "BMP");
+    EXPECT_EQ(saved.size(), QSize(84, 52));
+    EXPECT_EQ(w.files(), QStringList{"old.bmp"});
+}
+
+TEST(PrintPuzzleDialog, CancelledSaveWritesNothingAndKeepsTheGameRandom) {
+    PrintWorld w;
+    w.g->imagedir = w.dir.path().toStdString();
+    w.g->playing = PLAY_RANDOM;
+    PrintPuzzleDialog d(w.rec, nullptr);
+    d.show();
+    click(d.solutionButton());
+    answerfiledialog("");
+    QTest::mouseClick(d.saveButton(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(w.g->printsol, 1); // the choice stays stored
+    EXPECT_TRUE(w.files().isEmpty());
+    EXPECT_TRUE(w.rec.asked.empty());
+    EXPECT_EQ(w.g->playing, PLAY_RANDOM);
+}
+
+TEST(PrintPuzzleDialog, SavingThePuzzleKeepsTheGameRandom) {
+    PrintWorld w;
+    w.g->imagedir = w.dir.path().toStdString();
+    w.g->playing = PLAY_RANDOM;
+    w.g->printsol = 0;
+    PrintPuzzleDialog d(w.rec, nullptr);
+    d.show();
+    answerfiledialog("puzzle.bmp");
+    QTest::mouseClick(d.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(w.files(), QStringList{"puzzle.bmp"});
+    EXPECT_EQ(w.g->playing, PLAY_RANDOM);
+}
+
+TEST(PrintPuzzleDialog, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
+    PrintWorld w;
+    w.g->imagedir = w.dir.path().toStdString();
+    w.g->playing = PLAY_RANDOM;
+    w.g->printsol = 1;
+    PrintPuzzleDialog d(w.rec, nullptr);
+    d.show();
+    answerfiledialog("/proc/layout.bmp"); // a folder where not even root may create files
+    QTest::mouseClick(d.saveButton(), Qt::LeftButton);
+    ASSERT_EQ(w.rec.asked.size(), 1u);
+    EXPECT_EQ(w.rec.asked[0].rfind("Save Layout As Bitmap: The bitmap \"layout.bmp\" could not be written.\n\n", 0), 0u)
+        << w.rec.asked[0];
+    EXPECT_FALSE(QFile::exists("/proc/layout.bmp"));
+    EXPECT_TRUE(w.files().isEmpty());
+    EXPECT_EQ(w.g->playing, PLAY_RANDOM);
+}
+
+TEST(PrintPuzzleDialog, FinishingARandomGameAfterItsSolutionWasSavedEarnsNoScore) {
+    PrintWorld w;
+    w.g->imagedir = w.dir.path().toStdString();
+    w.g->playing = PLAY_RANDOM;
+    w.g->printsol = 1;
+    {
+        PrintPuzzleDialog d(w.rec, nullptr);
+        d.show();
+        answerfiledialog("solution.bmp");
+        QTest::mouseClick(d.saveButton(), Qt::LeftButton);
+    }
+    ASSERT_EQ(w.g->playing, PLAY_PUZZLE);
+    // Solve it under a recording shell: the puzzle congratulation, no high-score entry.
+    FakeShell fake;
+    w.g->shell = &fake;
+    initclues(*w.g, w.g->realblock, w.g->vclues, w.g->hclues, true);
+    for (int x = 0; x < w.g->xblocks; x++)
+        for (int y = 0; y < w.g->yblocks; y++) w.g->block[x][y] = w.g->realblock[x][y] ? CELL_BLACK : CELL_MARKED;
+    const std::string before = w.g->hiscore[19].name.str();
+    EXPECT_EQ(checkpattern(*w.g), 1);
+    ASSERT_EQ(fake.congrats.size(), 1u);
+    EXPECT_NE(fake.congrats[0].layout, CongratsLayout::Full);
+    EXPECT_TRUE(fake.congrats[0].scoreLine.empty());
+    EXPECT_EQ(w.g->highscore, -1);
+    EXPECT_EQ(w.g->hiscore[19].name.str(), before);
+    w.g->shell = &w.rec;
+}
+
+// A printer writing a PDF file, as Qt's "Print to File (PDF)" gives it.
+void pdfprinter(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
+int pdfpages(const QString& path) {
+    QProcess p;
+    p.start("pdfinfo", {path});
+    if (!p.waitForFinished(10000)) return -1;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+TEST(PrintJob, PrintsOnePageToAPdfNamedAfterThePuzzle) {
+    PrintWorld w;
+    QPrinter printer(QPrinter::HighResolution);
+    pdfprinter(printer, w.file("page.pdf"));
+    EXPECT_TRUE(printjob(nullptr, *w.g, printer, w.g->realblock));
+    EXPECT_EQ(printer.docName(), "Little");
+    EXPECT_EQ(w.files(), QStringList{"page.pdf"}); // nothing left aside
+    EXPECT_EQ(pdfpages(w.file("page.pdf")), 1);
+}
+
+TEST(PrintJob, CancelInThePrintingDialogAbandonsTheJobAndKeepsAnOlderFile) {
+    PrintWorld w;
+    w.writefile(w.file("page.pdf"), "older");
+    QPrinter printer(QPrinter::HighResolution);
+    pdfprinter(printer, w.file("page.pdf"));
+    QString title, text;
+    whenmodal([&](QWidget* d) {
+        title = d->windowTitle();
+        if (auto* label = d->findChild<QLabel*>()) text = label->text();
+        QPushButton* cancel = buttonof(d, "Cancel");
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+    });
+    EXPECT_FALSE(printjob(nullptr, *w.g, printer, w.g->realblock));
+    EXPECT_EQ(title, "Printing");
+    EXPECT_EQ(text, "Now Printing: Little");
+    QFile f(w.file("page.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "older");
+    EXPECT_EQ(w.files(), QStringList{"page.pdf"});
+}
+
+TEST(PrintJob, CancelledPrintDialogPrintsNothingAndKeepsTheGameRandom) {
+    PrintWorld w;
+    w.g->playing = PLAY_RANDOM;
+    PrintPuzzleDialog d(w.rec, nullptr);
+    d.show();
+    click(d.solutionButton());
+    QString title;
+    whenmodal([&](QWidget* p) {
+        title = p->metaObject()->className();
+        p->close();
+    });
+    QTest::mouseClick(d.printButton(), Qt::LeftButton);
+    EXPECT_TRUE(title.contains("PrintDialog")) << title.toStdString();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(w.g->printsol, 1);
+    EXPECT_EQ(w.g->playing, PLAY_RANDOM);
+    EXPECT_TRUE(w.files().isEmpty());
+}
+
+} // namespace
+} // namespace tessels
