@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,9 @@ struct PrintWorld : DialogWorld {
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 };
 
+// The first file or print dialog of a process can take seconds to come up on a loaded machine.
+constexpr int SLOWDIALOG = 20000;
+
 // A click on the button's label, which is all of it that takes clicks.
 void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
 
@@ -57,10 +61,10 @@ void answerfiledialog(const QString& name, QString* title = nullptr, bool replac
         if (replace)
             whenmodal([](QWidget* box) {
                 if (QPushButton* yes = buttonof(box, "Yes")) yes->click();
-            }, dlg);
+            }, dlg, SLOWDIALOG);
         dlg->selectFile(name);
         static_cast<QDialog*>(dlg)->accept(); // as the dialog's Save button does
-    });
+    }, nullptr, SLOWDIALOG);
 }
 
 TEST(PrintPuzzleDialog, OpensWithTheStoredChoicesAndCancelKeepsThem) {
@@ -161,13 +165,18 @@ TEST(PrintPuzzleDialog, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
     w.g->printsol = 1;
     PrintPuzzleDialog d(w.rec, nullptr);
     d.show();
-    answerfiledialog("/proc/layout.bmp"); // a folder where not even root may create files
+    // A link into a folder that does not exist: the dialog takes the name (nothing is
+    // there), the file cannot be made (root may write anywhere else).
+    const QString name = "layout.bmp";
+    ASSERT_TRUE(QFile::link("missing/layout.bmp", w.file(name)));
+    answerfiledialog(name);
     QTest::mouseClick(d.saveButton(), Qt::LeftButton);
     ASSERT_EQ(w.rec.asked.size(), 1u);
-    EXPECT_EQ(w.rec.asked[0].rfind("Save Layout As Bitmap: The bitmap \"layout.bmp\" could not be written.\n\n", 0), 0u)
-        << w.rec.asked[0];
-    EXPECT_FALSE(QFile::exists("/proc/layout.bmp"));
+    const std::string expected = "Save Layout As Bitmap: The bitmap \"layout.bmp\" could not be written.\n\n";
+    EXPECT_EQ(w.rec.asked[0].rfind(expected, 0), 0u) << w.rec.asked[0];
     EXPECT_TRUE(w.files().isEmpty());
+    EXPECT_TRUE(QFileInfo(w.file(name)).isSymLink()); // still the link, and nothing made where it points
+    EXPECT_FALSE(QDir(w.dir.path()).exists("missing"));
     EXPECT_EQ(w.g->playing, PLAY_RANDOM);
 }
 
@@ -246,6 +255,35 @@ TEST(PrintJob, CancelInThePrintingDialogAbandonsTheJobAndKeepsAnOlderFile) {
     EXPECT_EQ(w.files(), QStringList{"page.pdf"});
 }
 
+TEST(PrintJob, PrintToFileInThePrintDialogWritesOnePage) {
+    PrintWorld w;
+    w.g->playing = PLAY_RANDOM;
+    PrintPuzzleDialog d(w.rec, nullptr);
+    d.show();
+    click(d.solutionButton());
+    const QString path = w.file("printed.pdf");
+    bool chosen = false;
+    whenmodal([&](QWidget* p) {
+        ASSERT_NE(qobject_cast<QPrintDialog*>(p), nullptr);
+        // Qt's own dialog: the printer list, then the output file of "Print to File (PDF)".
+        auto* printers = p->findChild<QComboBox*>("printers");
+        auto* filename = p->findChild<QLineEdit*>("filename");
+        ASSERT_NE(printers, nullptr);
+        ASSERT_NE(filename, nullptr);
+        const int pdf = printers->findText("Print to File (PDF)");
+        ASSERT_GE(pdf, 0);
+        printers->setCurrentIndex(pdf);
+        filename->setText(path);
+        chosen = true;
+        static_cast<QDialog*>(p)->accept();
+    }, nullptr, SLOWDIALOG);
+    QTest::mouseClick(d.printButton(), Qt::LeftButton);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(pdfpages(path), 1);
+    EXPECT_EQ(w.files(), QStringList{"printed.pdf"});
+    EXPECT_EQ(w.g->playing, PLAY_PUZZLE); // the solution was printed
+}
+
 TEST(PrintJob, CancelledPrintDialogPrintsNothingAndKeepsTheGameRandom) {
     PrintWorld w;
     w.g->playing = PLAY_RANDOM;
@@ -256,7 +294,7 @@ TEST(PrintJob, CancelledPrintDialogPrintsNothingAndKeepsTheGameRandom) {
     whenmodal([&](QWidget* p) {
         title = p->metaObject()->className();
         p->close();
-    });
+    }, nullptr, SLOWDIALOG);
     QTest::mouseClick(d.printButton(), Qt::LeftButton);
     EXPECT_TRUE(title.contains("PrintDialog")) << title.toStdString();
     EXPECT_FALSE(d.isVisible());

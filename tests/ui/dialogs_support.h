@@ -52,12 +52,13 @@ struct DialogWorld {
 };
 
 // Runs `act` on the next modal dialog other than `notthis` once it is showing. Gives
-// up after two seconds; the test's own checks then fail.
-inline void whenmodal(std::function<void(QWidget*)> act, QWidget* notthis = nullptr) {
+// up after `limitms` (two seconds unless a dialog is known to be slow to come up, as a
+// first file dialog on a loaded machine); the test's own checks then fail.
+inline void whenmodal(std::function<void(QWidget*)> act, QWidget* notthis = nullptr, int limitms = 2000) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, notthis, clock, poll] {
+    *poll = [act, notthis, clock, poll, limitms] {
         QWidget* w = QApplication::activeModalWidget();
         if (w && w != notthis && w->isVisible()) {
             auto keep = poll; // the closure ends the cycle that keeps it alive
@@ -68,7 +69,7 @@ inline void whenmodal(std::function<void(QWidget*)> act, QWidget* notthis = null
                 QApplication::activeModalWidget()->close();
             return;
         }
-        if (clock->elapsed() < 2000)
+        if (clock->elapsed() < limitms)
             QTimer::singleShot(5, *poll);
         else
             *poll = nullptr;
