@@ -1,32 +1,34 @@
-// tessels-tool clues PUZZLE.tsl: the size and clue numbers of a puzzle file.
+// tessels-tool clues PUZZLE: the size and clue numbers of a puzzle file (.tsl), a Challenge
+// level file (.nch) or a .non clue file.
 #include "command.h"
-#include "files/files.h"
+#include "puzzlesource.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace tessels::tool {
 
 // One line of clues joined by commas, "0" for a line without any.
-static void printline(const CLUELINE& line) {
-    if (line.count == 0) std::printf("0");
-    for (int i = 0; i < line.count; i++) std::printf(i ? ",%d" : "%d", line.clue[i].num);
+static void printline(const solver::Clue& line) {
+    if (line.empty()) std::printf("0");
+    for (size_t i = 0; i < line.size(); i++) std::printf(i ? ",%d" : "%d", line[i]);
     std::printf("\n");
 }
 
 static int cmdclues(const Args& a) {
-    if (a.size() != 1 || a[0].empty() || a[0][0] == '-') return usage("clues PUZZLE.tsl");
-    auto g = std::make_unique<Game>();
+    if (a.size() != 1 || a[0].empty() || a[0][0] == '-') return usage("clues PUZZLE");
+    solver::NonPuzzle p;
     std::string error;
-    if (!loadpuzzlefile(*g, a[0], &error)) return badfile("clues", a[0], error);
-    initclues(*g, g->realblock, g->vclues, g->hclues, true);
-    std::printf("width %d\nheight %d\nrows\n", g->xblocks, g->yblocks);
-    for (int y = 0; y < g->yblocks; y++) printline(g->hclues.line[y]);
+    if (!readanypuzzle(a[0], p, error)) return badfile("clues", a[0], error);
+    std::printf("width %d
+height %d
+rows
+", p.clues.width, p.clues.height);
+    for (const auto& line : p.clues.rows) printline(line);
     std::printf("columns\n");
-    for (int x = 0; x < g->xblocks; x++) printline(g->vclues.line[x]);
+    for (const auto& line : p.clues.columns) printline(line);
     return 0;
 }
 
-static Registration reg("clues", "clues PUZZLE.tsl", cmdclues);
+static Registration reg("clues", "clues PUZZLE", cmdclues);
 
 } // namespace tessels::tool

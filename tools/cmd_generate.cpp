@@ -1,10 +1,13 @@
-// tessels-tool generate --size WxH --black P --type T --seed N [--fix] OUT.tsl
+// tessels-tool generate --size WxH --black P --type T --seed N [--fix] [--unique] OUT.tsl
 // Makes a random puzzle as the game does, seeded with N in place of the tick
-// count, and writes it as a puzzle file.
+// count, and writes it as a puzzle file. --unique then flips cells until the
+// solver proves the clues have that picture as their only solution.
 #include "command.h"
 #include "engine/engine.h"
 #include "files/files.h"
 #include "making/making.h"
+#include "puzzlesource.h"
+#include "solver/solver.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +17,7 @@
 
 namespace tessels::tool {
 
-static const char* const generateusage = "generate --size WxH --black P --type T --seed N [--fix] OUT.tsl";
+static const char* const generateusage = "generate --size WxH --black P --type T --seed N [--fix] [--unique] OUT.tsl";
 
 // "WxH" into two numbers; false when it is not that shape.
 static bool parsesize(const std::string& s, int& w, int& h) {
@@ -45,7 +48,7 @@ static int parsetype(const std::string& s) {
 
 static int cmdgenerate(const Args& a) {
     std::string size, black, type, seed, out;
-    bool fix = false;
+    bool fix = false, unique = false;
     for (size_t i = 0; i < a.size(); i++) {
         const std::string& o = a[i];
         std::string* value = o == "--size" ? &size : o == "--black" ? &black : o == "--type" ? &type
@@ -55,6 +58,8 @@ static int cmdgenerate(const Args& a) {
             *value = a[++i];
         } else if (o == "--fix") {
             fix = true;
+        } else if (o == "--unique") {
+            unique = true;
         } else if (o.rfind("--", 0) == 0 || !out.empty()) {
             return usage(generateusage);
         } else {
@@ -76,10 +81,23 @@ static int cmdgenerate(const Args& a) {
     g->randomtype = t;
     g->fixambigs = fix ? 1 : 0;
     startrandom(*g, w, h, n);
+    std::string note;
+    if (unique) {
+        std::vector<uint8_t> p = pictureofgrid(g->realblock, w, h);
+        solver::UniqueStats st;
+        solver::Limits limits;
+        limits.maxms = 60000;
+        if (!solver::makeunique(p, w, h, limits, &st))
+            return badfile("generate", out, "no unique puzzle found within a minute; nothing written");
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) g->realblock[x][y] = p[size_t(y) * w + x] ? CELL_BLACK : CELL_EMPTY;
+        note = ", unique after " + std::to_string(st.flips) + " flips" + (st.linesolvable ? ", solvable line by line" : "");
+    }
     std::string error;
     if (!autosavepattern(*g, out, w, h, g->realblock, &error)) return badfile("generate", out, error);
-    std::printf("%s: %d x %d, %s, %d%% black\n", out.c_str(), w, h, rtypename[t],
-                countblack(g->realblock, w, h));
+    std::printf("%s: %d x %d, %s, %d%% black%s
+", out.c_str(), w, h, rtypename[t],
+                countblack(g->realblock, w, h), note.c_str());
     return 0;
 }
 

@@ -35,6 +35,7 @@ public:
         line.resize(size_t(std::max(w, h)));
         stamp.assign(cells.size(), 0);
         seen.assign(cells.size(), 0);
+        hot.assign(size_t(w + h), 0);
         if (limits.maxms > 0) deadline = Clock::now() + std::chrono::milliseconds(limits.maxms);
     }
 
@@ -46,7 +47,7 @@ public:
                 r.verdict = Verdict::None;
             } else {
                 r.linesolvable = unknown == 0;
-                search(0);
+                search(0, 0);
                 r.verdict = solutions.empty() ? Verdict::None
                           : solutions.size() == 1 ? Verdict::Unique : Verdict::Multiple;
             }
@@ -87,6 +88,8 @@ private:
     std::vector<uint32_t> stamp; // probe marks: cell fixed by the black probe when stamp == probeid
     std::vector<uint8_t> seen;   // value the black probe gave, valid with stamp
     uint32_t probeid = 0;
+    std::vector<uint8_t> hot; // lines whose cells are probed in the current pass
+    std::vector<std::pair<int, uint8_t>> common;
     std::vector<std::vector<uint8_t>> solutions;
     long long linesolves = 0, probes = 0, branches = 0, learned = 0;
     Clock::time_point deadline{};
@@ -184,76 +187,99 @@ private:
         long long score = -1;
     };
 
-    // Probes every unknown cell until nothing more is learned. False on a contradiction;
-    // otherwise the best branching cell (or -1 when solved).
-    bool proberound(Probe& best) {
+    // Marks the rows and columns of the cells changed on the trail since `from`.
+    void heatfrom(size_t from) {
+        for (size_t t = from; t < trail.size(); t++) {
+            const int c = trail[t].first;
+            hot[c / w] = 1;
+            hot[h + c % w] = 1;
+        }
+    }
+
+    // Probes the unknown cells on hot lines (every line at the root; below it the lines the
+    // branch changed), then again on the lines each pass changed, until a pass learns
+    // nothing. False on a contradiction; otherwise `best` is the best branching cell seen.
+    bool proberound(Probe& best, size_t since, bool all) {
+        std::fill(hot.begin(), hot.end(), uint8_t(all));
+        if (!all) heatfrom(since);
+        best = Probe{};
         bool progress = true;
         while (progress && unknown > 0) {
             progress = false;
-            best = Probe{};
+            const size_t passstart = trail.size();
             for (int i = 0; i < w * h && unknown > 0; i++) {
-                if (cells[i] != CELL_UNKNOWN) continue;
-                probes++;
-                const size_t mark = trail.size();
-                const bool okb = assume(i, CELL_BLACK);
-                const uint32_t id = ++probeid;
-                long long fixedb = 0;
-                if (okb) {
-                    fixedb = static_cast<long long>(trail.size() - mark);
-                    for (size_t t = mark; t < trail.size(); t++) {
-                        const int c = trail[t].first;
-                        stamp[c] = id;
-                        seen[c] = cells[c];
-                    }
-                }
-                undo(mark);
-                const bool okw = assume(i, CELL_WHITE);
-                if (!okb && !okw) {
-                    undo(mark);
-                    return false;
-                }
-                if (!okb || !okw) {
-                    // One side contradicts: the other is proved, and it is already in place.
-                    if (!okw) {
-                        undo(mark);
-                        if (!assume(i, CELL_BLACK)) return false;
-                    }
-                    learned++;
-                    progress = true;
-                    continue;
-                }
-                const long long fixedw = static_cast<long long>(trail.size() - mark);
-                // Both sides hold: keep what they agree on.
-                std::vector<std::pair<int, uint8_t>> common;
-                for (size_t t = mark; t < trail.size(); t++) {
-                    const int c = trail[t].first;
-                    if (c != i && stamp[c] == id && seen[c] == cells[c] && cells[c] != CELL_UNKNOWN)
-                        common.emplace_back(c, cells[c]);
-                }
-                undo(mark);
-                if (!common.empty()) {
-                    for (auto [c, v] : common)
-                        if (cells[c] == CELL_UNKNOWN) set(c, v);
-                    if (!propagate()) return false; // cannot happen: both sides were consistent
-                    learned++;
-                    progress = true;
-                    continue;
-                }
-                const long long score = std::min(fixedb, fixedw) * 1024 + std::max(fixedb, fixedw);
-                if (score > best.score) best = Probe{i, score};
+                if (cells[i] != CELL_UNKNOWN || !(hot[i / w] | hot[h + i % w])) continue;
+                const int r = probe(i, best);
+                if (r < 0) return false;
+                progress |= r > 0;
             }
+            std::fill(hot.begin(), hot.end(), uint8_t(0));
+            heatfrom(passstart);
         }
+        if (best.cell >= 0 && cells[best.cell] != CELL_UNKNOWN) best = Probe{};
         return true;
     }
 
-    void search(int depth) {
+    // Probes cell i both ways: -1 on a contradiction, 1 when something was learned (and is
+    // now in place), 0 when not (then `best` may take the cell).
+    int probe(int i, Probe& best) {
+        probes++;
+        const size_t mark = trail.size();
+        const bool okb = assume(i, CELL_BLACK);
+        const uint32_t id = ++probeid;
+        long long fixedb = 0;
+        if (okb) {
+            fixedb = static_cast<long long>(trail.size() - mark);
+            for (size_t t = mark; t < trail.size(); t++) {
+                const int c = trail[t].first;
+                stamp[c] = id;
+                seen[c] = cells[c];
+            }
+        }
+        undo(mark);
+        const bool okw = assume(i, CELL_WHITE);
+        if (!okb && !okw) {
+            undo(mark);
+            return -1;
+        }
+        if (!okb || !okw) {
+            // One side contradicts: the other is proved (white is already in place).
+            if (!okw) {
+                undo(mark);
+                if (!assume(i, CELL_BLACK)) return -1;
+            }
+            learned++;
+            return 1;
+        }
+        const long long fixedw = static_cast<long long>(trail.size() - mark);
+        // Both sides hold: keep what they agree on.
+        common.clear();
+        for (size_t t = mark; t < trail.size(); t++) {
+            const int c = trail[t].first;
+            if (c != i && stamp[c] == id && seen[c] == cells[c] && cells[c] != CELL_UNKNOWN)
+                common.emplace_back(c, cells[c]);
+        }
+        undo(mark);
+        if (!common.empty()) {
+            for (auto [c, v] : common)
+                if (cells[c] == CELL_UNKNOWN) set(c, v);
+            if (!propagate()) return -1; // cannot happen: both sides were consistent
+            learned++;
+            return 1;
+        }
+        const long long score = std::min(fixedb, fixedw) * 1024 + std::max(fixedb, fixedw);
+        if (score > best.score) best = Probe{i, score};
+        return 0;
+    }
+
+    void search(int depth, size_t since) {
         if (unknown == 0) {
             record();
             return;
         }
         Probe best;
         if (limits.probing) {
-            if (!proberound(best)) return;
+            if (!proberound(best, since, depth == 0)) return;
             if (unknown == 0) {
                 record();
                 return;
@@ -263,7 +289,7 @@ private:
         branches++;
         const size_t mark = trail.size();
         for (uint8_t v : {CELL_BLACK, CELL_WHITE}) {
-            if (assume(best.cell, v)) search(depth + 1);
+            if (assume(best.cell, v)) search(depth + 1, mark);
             undo(mark);
             if (solutions.size() >= 2) return;
         }

@@ -77,4 +77,17 @@ bool propagate(const Clues& clues, std::vector<uint8_t>& cells, int* firstline =
 
 const char* verdictname(Verdict v); // "unique", "multiple", "none", "undecided"
 
+// --- Unique pictures (unique.cpp) ---
+struct UniqueStats {
+    int rounds = 0, flips = 0;
+    bool linesolvable = false; // the result is solvable line by line
+};
+// Flips cells of `picture` (width x height, 1 black, 0 white) until its clues have it as their
+// only solution, keeping its look: each round solves the clues line by line and flips, among
+// the cells left open, those whose neighbours mostly have the other colour. True when proved
+// unique; false when `limits` ran out or cancelled (the picture is then a valid picture, maybe
+// still ambiguous).
+bool makeunique(std::vector<uint8_t>& picture, int width, int height, const Limits& limits = {},
+                UniqueStats* stats = nullptr);
+
 } // namespace tessels::solver
