@@ -19,10 +19,7 @@ static int cmdclues(const Args& a) {
     solver::NonPuzzle p;
     std::string error;
     if (!readanypuzzle(a[0], p, error)) return badfile("clues", a[0], error);
-    std::printf("width %d
-height %d
-rows
-", p.clues.width, p.clues.height);
+    std::printf("width %d\nheight %d\nrows\n", p.clues.width, p.clues.height);
     for (const auto& line : p.clues.rows) printline(line);
     std::printf("columns\n");
     for (const auto& line : p.clues.columns) printline(line);

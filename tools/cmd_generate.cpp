@@ -95,8 +95,7 @@ static int cmdgenerate(const Args& a) {
     }
     std::string error;
     if (!autosavepattern(*g, out, w, h, g->realblock, &error)) return badfile("generate", out, error);
-    std::printf("%s: %d x %d, %s, %d%% black%s
-", out.c_str(), w, h, rtypename[t],
+    std::printf("%s: %d x %d, %s, %d%% black%s\n", out.c_str(), w, h, rtypename[t],
                 countblack(g->realblock, w, h), note.c_str());
     return 0;
 }
