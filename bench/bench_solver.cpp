@@ -1,11 +1,16 @@
 // Speed of the solver on fixed sets: 1000 random 25 x 25 puzzles at 50 % black (each with
-// its uniqueness verdict), random 50 x 50 and 100 x 100 puzzles, and the corpus of .non files
-// in ../shared/corpus when it is there. Counters give the verdict mix and the work done.
+// its uniqueness verdict), random 50 x 50 and 100 x 100 puzzles (5 s budget each: "other"
+// counts the undecided), and the corpus of .non files in ../shared/corpus (or $TESSELS_CORPUS)
+// when it is there. Counters give the verdict mix and the work done; the last set runs the
+// 25 x 25 puzzles without probing, for comparison.
+#include "solver/nonfile.h"
 #include "solver/solver.h"
 #include "support/solverfixtures.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <random>
 
@@ -20,13 +25,14 @@ std::vector<Clues> randomset(int count, int side, int percent, uint32_t seed) {
     return set;
 }
 
-void runset(benchmark::State& state, const std::vector<Clues>& set, bool probing) {
+void runset(benchmark::State& state, const std::vector<Clues>& set, bool probing, int maxms = 0) {
     long long unique = 0, multiple = 0, other = 0, linesolvable = 0, linesolves = 0, probes = 0, branches = 0;
     for (auto _ : state) {
         unique = multiple = other = linesolvable = linesolves = probes = branches = 0;
         for (const Clues& c : set) {
             Limits l;
             l.probing = probing;
+            l.maxms = maxms;
             const Result r = solve(c, l);
             unique += r.verdict == Verdict::Unique;
             multiple += r.verdict == Verdict::Multiple;
@@ -51,14 +57,33 @@ void BM_Random(benchmark::State& state) {
     static std::map<std::pair<int, int>, std::vector<Clues>> sets;
     auto& set = sets[{count, side}];
     if (set.empty()) set = randomset(count, side, 50, 20260101);
-    runset(state, set, state.range(2) != 0);
+    runset(state, set, state.range(2) != 0, side > 25 ? 5000 : 0);
+}
+
+void BM_Corpus(benchmark::State& state) {
+    const char* env = std::getenv("TESSELS_CORPUS");
+    const std::filesystem::path dir = env ? env : TESSELS_SOURCE_DIR "/../shared/corpus";
+    std::vector<Clues> set;
+    if (std::filesystem::is_directory(dir))
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+            NonPuzzle p;
+            if (e.path().extension() == ".non" && readnonfile(e.path().string(), p)) set.push_back(p.clues);
+        }
+    if (set.empty()) {
+        state.SkipWithError("no corpus");
+        return;
+    }
+    runset(state, set, true);
+    state.counters["puzzles"] = double(set.size());
 }
 
 } // namespace
 
 BENCHMARK(BM_Random)->Args({1000, 25, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Random)->Args({20, 50, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Random)->Args({5, 100, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Random)->Args({10, 50, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Random)->Args({3, 100, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Random)->Args({100, 25, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_Corpus)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
