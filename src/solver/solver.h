@@ -77,6 +77,25 @@ bool propagate(const Clues& clues, std::vector<uint8_t>& cells, int* firstline =
 
 const char* verdictname(Verdict v); // "unique", "multiple", "none", "undecided"
 
+// --- Hints (hint.cpp) ---
+struct Hint {
+    enum class Kind {
+        Solved,    // every cell is marked and right
+        WrongMark, // `cells` are marked against the solution (values: what they should be)
+        Line,      // line solving `line` from the marks fixes `cells` to `values`
+        Probe,     // the opposite of `values` at the one cell leads to a contradiction
+        Reveal,    // no deduction from the clues and marks: `cells` is a cell of the solution
+    };
+    Kind kind = Kind::Solved;
+    int line = -1;               // row y, or height + column x, for Line
+    std::vector<int> cells;      // cell indices y * width + x
+    std::vector<uint8_t> values; // CELL_BLACK or CELL_WHITE for each cell
+};
+// The next step for a player whose marks (width x height, CELL_*) stand on the way to
+// `solution` (1 black, 0 white): wrong marks first, then the line whose solving fixes the
+// most cells, then a probed cell. Every cell it names has its solution's value.
+Hint nexthint(const Clues& clues, const std::vector<uint8_t>& solution, const std::vector<uint8_t>& marks);
+
 // --- Unique pictures (unique.cpp) ---
 struct UniqueStats {
     int rounds = 0, flips = 0;
