@@ -7,6 +7,9 @@
 #include "modes/modes.h"
 #include "print/printdialog.h"
 #include "ui/dialogs.h"
+#include "ui/dialogs/coloursdialog.h"
+#include "ui/dialogs/infodialog.h"
+#include "ui/dialogs/optionsdialog.h"
 #include "ui/gamearea.h"
 #include "ui/helpwindow.h"
 #include "ui/mainwindow.h"
@@ -102,6 +105,21 @@ void endchallengecommand(MainWindow& w) {
     if (w.shell.ask("Exit Challenge Mode?", "End Challenge", Buttons::OKCancel) == Answer::OK) endchallenge(w.g);
 }
 
+// Puzzle Info: read-only in play, editable in the editor, nothing in a Challenge stage.
+void puzzleinfo(MainWindow& w) {
+    if (w.g.playing <= PLAY_PUZZLE)
+        runInfoDialog(&w, w.shell, false);
+    else if (w.g.playing == PLAY_EDITOR)
+        runInfoDialog(&w, w.shell, true);
+}
+
+// Save Puzzle: a puzzle without name or file gets its information first; Cancel there
+// cancels the save.
+void savepuzzle(MainWindow& w) {
+    if (w.g.nononame.empty() && w.g.nonofile.empty() && !runInfoDialog(&w, w.shell, true)) return;
+    savepuzzledialog(w);
+}
+
 using K = QKeySequence;
 const K NOKEY;
 
@@ -137,19 +155,20 @@ const std::vector<CommandRow>& commandtable() {
         {C::LoadGame, "Load Saved Game", NOKEY, K(Qt::CTRL | Qt::Key_O), loadgamedialog},
         {C::Exit, "E&xit", K(Qt::Key_Escape), NOKEY, [](MainWindow& w) { w.close(); }},
         {C::HighScores, "&High Scores", K(Qt::Key_F12), NOKEY, [](MainWindow& w) { runHiscoreDialog(&w, w.shell); }},
-        {C::Preferences, "&Preferences", K(Qt::Key_F10), NOKEY, nullptr},
-        {C::DisplayOptions, "&Display Options", K(Qt::Key_F11), NOKEY, nullptr},
+        {C::Preferences, "&Preferences", K(Qt::Key_F10), NOKEY, [](MainWindow& w) { runOptionsDialog(&w, w.shell); }},
+        {C::DisplayOptions, "&Display Options", K(Qt::Key_F11), NOKEY,
+         [](MainWindow& w) { runColoursDialog(&w, w.shell); }},
         {C::EndChallenge, "&End Challenge", NOKEY, NOKEY, endchallengecommand},
         {C::Print, "Print Puzzle", K(Qt::CTRL | Qt::Key_P), NOKEY, [](MainWindow& w) { runPrintDialog(&w, w.shell); }},
         {C::Undo, "&Undo", K(Qt::CTRL | Qt::Key_Z), NOKEY, [](MainWindow& w) { undo(w.g); }},
         {C::Redo, "&Redo", K(Qt::CTRL | Qt::Key_Y), NOKEY, [](MainWindow& w) { redo(w.g); }},
         {C::Reveal, "Reveal &Solution", NOKEY, NOKEY, [](MainWindow& w) { reveal(w.g, RevealMode::Solution); }},
         {C::ShowMistakes, "Show &Mistakes", NOKEY, NOKEY, [](MainWindow& w) { whatswrong(w.g); }},
-        {C::PuzzleInfo, "Puzzle &Info", K(Qt::CTRL | Qt::Key_I), NOKEY, nullptr},
+        {C::PuzzleInfo, "Puzzle &Info", K(Qt::CTRL | Qt::Key_I), NOKEY, puzzleinfo},
         {C::Restart, "Restart &Puzzle", K(Qt::Key_F4), NOKEY, [](MainWindow& w) { restart(w.g); }},
         {C::CreatePuzzle, "&Create New Puzzle", K(Qt::CTRL | Qt::Key_C), NOKEY, [](MainWindow& w) { editnew(w.g); }},
         {C::EditThis, "&Edit This Puzzle", K(Qt::CTRL | Qt::Key_E), NOKEY, [](MainWindow& w) { editthis(w.g); }},
-        {C::SavePuzzle, "&Save Puzzle", NOKEY, K(Qt::CTRL | Qt::Key_S), savepuzzledialog},
+        {C::SavePuzzle, "&Save Puzzle", NOKEY, K(Qt::CTRL | Qt::Key_S), savepuzzle},
         {C::PlayPuzzle, "&Play Puzzle", NOKEY, NOKEY, [](MainWindow& w) { startedited(w.g); }},
         {C::FixAmbiguities, "&Fix Ambiguities", K(Qt::CTRL | Qt::Key_F), NOKEY,
          [](MainWindow& w) {

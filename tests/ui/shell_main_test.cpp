@@ -179,8 +179,7 @@ TEST(ShellKeys, CtrlODependsOnThePlayState) {
         ShellWorld world;
         if (c.playing < 0)
             world.editor();
-        else if (c.playing != PLAY_NONE)
-            world.startpuzzle({"#."}, c.playing);
+        if (c.playing > PLAY_NONE) world.startpuzzle({"#."}, c.playing);
         auto seen = dismiss();
         world.key(Qt::Key_O, Qt::ControlModifier);
         waitfor([&] { return seen->shown; }, c.expected.isEmpty() ? 300 : 2000);
@@ -193,14 +192,17 @@ TEST(ShellKeys, CtrlSDependsOnThePlayState) {
         int playing;
         QString expected;
     };
-    const Case cases[] = {{-1, "Save Puzzle"}, {PLAY_PUZZLE, "Save Game"}, {PLAY_RANDOM, "Save Game"},
-                          {PLAY_NONE, ""}, {PLAY_PCHALLENGE, ""}};
+    // In the editor Ctrl+S is Save Puzzle: a named puzzle goes to the file dialog, an
+    // unnamed one asks for its information first.
+    const Case cases[] = {{-1, "Save Puzzle"}, {-2, "Puzzle Information"}, {PLAY_PUZZLE, "Save Game"},
+                          {PLAY_RANDOM, "Save Game"}, {PLAY_NONE, ""}, {PLAY_PCHALLENGE, ""}};
     for (const Case& c : cases) {
         ShellWorld world;
-        if (c.playing < 0)
+        if (c.playing < 0) {
             world.editor();
-        else if (c.playing != PLAY_NONE)
-            world.startpuzzle({"#."}, c.playing);
+            world.g->nononame = c.playing == -1 ? "Named" : "";
+        }
+        if (c.playing > PLAY_NONE) world.startpuzzle({"#."}, c.playing);
         auto seen = dismiss();
         world.key(Qt::Key_S, Qt::ControlModifier);
         waitfor([&] { return seen->shown; }, c.expected.isEmpty() ? 300 : 2000);

@@ -240,6 +240,7 @@ TEST(ShellFiles, EditorSavesAPuzzleFileOrABitmap) {
     world.g->xblocks = 3;
     world.g->yblocks = 2;
     world.g->block[0][0] = world.g->block[2][1] = CELL_BLACK;
+    world.g->nononame = "Corners"; // named: Save Puzzle goes straight to the file dialog
 
     // The bitmap filter writes a bitmap even under a name ending in .tsl, and keeps nonofile.
     const QString bmp = world.path("Puzzles/picture.tsl");

@@ -1,0 +1,232 @@
+// The "Colour Options" dialog.
+#include "ui/dialogs/coloursdialog.h"
+
+#include "engine/model.h"
+#include "ui/dialogs/common.h"
+#include "ui/grid/paint.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tessels {
+
+namespace {
+
+constexpr int BOXSIZE = 16;
+constexpr uint32_t WHITE = 0xFFFFFF, BLOCKDEFAULT = 0x1F1F1F;
+constexpr const char* DEFAULTPICTURE = "Blocks/BlueSphere.gif";
+
+uint32_t storedcolour(const QColor& c) { return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16; }
+
+// "Supported File Types" with every picture type Qt reads here, then one filter per type.
+QStringList picturefilters() {
+    QStringList patterns, filters;
+    for (const QByteArray& f : QImageReader::supportedImageFormats()) {
+        patterns << "*." + QString::fromLatin1(f);
+        filters << QString("%1 Files (*.%2)").arg(QString::fromLatin1(f).toUpper(), QString::fromLatin1(f));
+    }
+    filters.prepend("Supported File Types (" + patterns.join(' ') + ")");
+    return filters;
+}
+
+// A frame from (l, t) to (r, b) inclusive.
+void outline(QPainter& p, int l, int t, int r, int b) {
+    p.setPen(res().blackpen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(l, t, r - l, b - t);
+}
+
+} // namespace
+
+ColoursDialog::ColoursDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
+    setWindowTitle("Colour Options");
+    setFixedSize(300, 320);
+    auto* bglabel = new QLabel("Grid Background:", this);
+    bglabel->setGeometry(12, 18, 110, 16);
+    const char* kinds[3] = {nullptr, "Block pattern:", "Blank marker:"};
+    for (int k = 0; k < 3; k++) {
+        const int y = swatch(k).top();
+        colourbtn[k] = new QPushButton("Choose Colour", this);
+        colourbtn[k]->setGeometry(k == 0 ? 180 : 180, y - 3, 105, 22);
+        connect(colourbtn[k], &QPushButton::clicked, this, [this, k] { choosecolour(k); });
+        if (k == 0) continue;
+        auto* group = new QGroupBox(kinds[k], this);
+        group->setGeometry(5, y - 22, 290, 100);
+        group->lower();
+        auto* buttons = new QButtonGroup(this);
+        const char* names[4] = {nullptr, "Solid Colour", "Pattern", "Image"};
+        const int ys[4] = {0, y, patternbox(k, 0).y(), preview(k).top() + 1};
+        for (int t = 1; t <= 3; t++) {
+            radio[k][t] = new QRadioButton(names[t], this);
+            radio[k][t]->setGeometry(15, ys[t] - 1, 110, 18);
+            buttons->addButton(radio[k][t], t);
+        }
+        connect(buttons, &QButtonGroup::idClicked, this, [this, k](int t) {
+            shell.g.blocktype[k] = t;
+            changed();
+        });
+        picturebtn[k] = new QPushButton("Choose Picture", this);
+        picturebtn[k]->setGeometry(180, preview(k).top() - 2, 105, 22);
+        connect(picturebtn[k], &QPushButton::clicked, this, [this, k] { choosepicture(k); });
+    }
+    ok = new QPushButton("OK", this);
+    ok->setGeometry(60, 285, 75, 24);
+    ok->setDefault(true);
+    defaults = new QPushButton("Default", this);
+    defaults->setGeometry(165, 285, 75, 24);
+    connect(ok, &QPushButton::clicked, this, &ColoursDialog::accept);
+    connect(defaults, &QPushButton::clicked, this, &ColoursDialog::restoredefaults);
+    checkradio();
+    initdialog(this);
+}
+
+QPoint ColoursDialog::patternbox(int k, int n) { return {135 + 20 * n, k == 1 ? 109 : 217}; }
+QRect ColoursDialog::swatch(int k) { return QRect(135, k == 0 ? 18 : k == 1 ? 83 : 191, 30, 16); }
+QRect ColoursDialog::preview(int k) { return QRect(135, k == 1 ? 135 : 243, 18, 18); }
+
+void ColoursDialog::checkradio() {
+    for (int k = 1; k <= 2; k++)
+        if (QRadioButton* b = radio[k][std::clamp(shell.g.blocktype[k], 1, 3)]) b->setChecked(true);
+}
+
+void ColoursDialog::changed() {
+    checkradio();
+    shell.repaintGrid();
+    update();
+}
+
+void ColoursDialog::choosecolour(int k) {
+    Game& g = shell.g;
+    // Qt keeps the dialog's custom colours for the whole run.
+    const QColor c = QColorDialog::getColor(colourof(g.colour[k]), this, "Colour", QColorDialog::DontUseNativeDialog);
+    if (!c.isValid()) return;
+    g.colour[k] = storedcolour(c);
+    setblockbrush(g, k);
+    if (k > 0) g.blocktype[k] = 1;
+    changed();
+}
+
+void ColoursDialog::choosepicture(int k) {
+    Game& g = shell.g;
+    QFileDialog dlg(this, "Choose Picture File");
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setDirectory(programpath(g, "Blocks"));
+    dlg.setNameFilters(picturefilters());
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
+    const QString path = dlg.selectedFiles().first();
+    const std::string stored = path.toLocal8Bit().toStdString();
+    // A path the settings cannot hold, or a picture that cannot be read, changes nothing.
+    const Text<255> before = g.blpicpath[k];
+    bool loaded = false;
+    if (stored.size() < sizeof(g.blpicpath[k].s)) {
+        g.blpicpath[k] = stored;
+        loaded = loadblpic(g, k);
+    }
+    if (!loaded) {
+        g.blpicpath[k] = before;
+        loadblpic(g, k);
+        shell.ask(("The picture \"" + path + "\" could not be used.").toLocal8Bit().toStdString(), "Choose Picture",
+                  Buttons::OK);
+        return;
+    }
+    g.blocktype[k] = 3;
+    changed();
+}
+
+void ColoursDialog::restoredefaults() {
+    Game& g = shell.g;
+    for (int k = 1; k <= 2; k++) {
+        g.blpicpath[k] = DEFAULTPICTURE;
+        loadblpic(g, k);
+    }
+    g.blocktype[1] = 1;
+    g.blocktype[2] = 2;
+    g.blocktypeinfo[2] = 0;
+    g.colour[0] = WHITE;
+    g.colour[1] = BLOCKDEFAULT;
+    setblockbrush(g, 0);
+    setblockbrush(g, 1);
+    changed();
+}
+
+void ColoursDialog::reject() { restoredefaults(); }
+
+void ColoursDialog::takeradio() {
+    for (int k = 1; k <= 2; k++)
+        for (int t = 1; t <= 3; t++)
+            if (radio[k][t]->isChecked()) shell.g.blocktype[k] = t;
+    shell.repaintGrid();
+}
+
+void ColoursDialog::accept() {
+    takeradio();
+    QDialog::accept();
+}
+
+// Closing the window is OK (the dialog's cancel is "Default").
+void ColoursDialog::closeEvent(QCloseEvent* e) {
+    takeradio();
+    setResult(QDialog::Accepted);
+    e->accept();
+}
+
+void ColoursDialog::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    for (int k = 1; k <= 2; k++)
+        for (int n = 0; n < 6; n++)
+            if (QRect(patternbox(k, n), QSize(BOXSIZE, BOXSIZE)).contains(e->position().toPoint())) {
+                shell.g.blocktypeinfo[k] = n;
+                shell.g.blocktype[k] = 2;
+                changed();
+                return;
+            }
+}
+
+void ColoursDialog::paintEvent(QPaintEvent*) {
+    const Game& g = shell.g;
+    QPainter p(this);
+    // Swatches, framed on their edge.
+    for (int k = 0; k < 3; k++) {
+        const QRect r = swatch(k);
+        p.fillRect(r, res().blockbrush[k]);
+        outline(p, r.left(), r.top(), r.right(), r.bottom());
+    }
+    for (int k = 1; k <= 2; k++) {
+        // Pattern boxes, the selected one framed 2 pixels outside.
+        for (int n = 0; n < 6; n++) {
+            const QPoint at = patternbox(k, n);
+            if (g.blocktype[k] == 2 && g.blocktypeinfo[k] == n)
+                outline(p, at.x() - 2, at.y() - 2, at.x() + BOXSIZE + 1, at.y() + BOXSIZE + 1);
+            p.fillRect(QRect(at, QSize(BOXSIZE, BOXSIZE)), Qt::white);
+            outline(p, at.x(), at.y(), at.x() + BOXSIZE - 1, at.y() + BOXSIZE - 1);
+            drawpattern(p, at.x(), at.y(), BOXSIZE, CELL_BLACK, n);
+        }
+        // The picture, 16 x 16 in a white framed box.
+        const QRect r = preview(k);
+        p.fillRect(r, Qt::white);
+        outline(p, r.left(), r.top(), r.right(), r.bottom());
+        const QPixmap& pic = res().blpic[k];
+        if (!pic.isNull()) p.drawPixmap(r.left() + 1, r.top() + 1, scaledpic(pic, BOXSIZE, BOXSIZE));
+    }
+}
+
+void runColoursDialog(QWidget* parent, QtShell& shell) {
+    ColoursDialog d(shell, parent);
+    d.exec();
+}
+
+} // namespace tessels

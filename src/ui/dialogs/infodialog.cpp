@@ -1,0 +1,151 @@
+// "Puzzle Information".
+#include "ui/dialogs/infodialog.h"
+
+#include "engine/engine.h"
+#include "engine/model.h"
+#include "ui/dialogs/common.h"
+#include "ui/qtshell.h"
+#include "ui/resources.h"
+#include "ui/utils.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tessels {
+
+namespace {
+constexpr int TEXTMAX = 255; // the information fields hold 255 bytes
+}
+
+InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(parent), shell(sh) {
+    const Game& g = shell.g;
+    setWindowTitle("Puzzle Information");
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft);
+
+    if (editable) {
+        nameedit = new QLineEdit(qtext(g.nononame), this);
+        nameedit->setMaxLength(TEXTMAX);
+        form->addRow("Name:", nameedit);
+    } else {
+        title = new QLabel(qtext(g.nononame), this);
+        title->setFont(res().ArialB10);
+        title->setAlignment(Qt::AlignCenter);
+        layout->addWidget(title);
+    }
+    size = new QLabel(QString("%1 x %2").arg(g.xblocks).arg(g.yblocks), this);
+    form->addRow("Size:", size);
+
+    const bool random = g.playing == PLAY_RANDOM;
+    const char* names[3] = {"Difficulty:", "Author:", "Comment:"};
+    if (random) {
+        names[0] = "Score:";
+        names[1] = "Type:";
+        names[2] = "Black:";
+    }
+    for (int i = 0; i < 3; i++) captions[i] = new QLabel(names[i], this);
+
+    if (editable) {
+        difficultybox = new QComboBox(this);
+        for (int d = 1; d <= 10; d++) difficultybox->addItem(QString("%1/10").arg(d));
+        difficultybox->setCurrentIndex(g.nonodiff >= 1 && g.nonodiff <= 10 ? g.nonodiff - 1 : 4);
+        form->addRow(captions[0], difficultybox);
+        authoredit = new QLineEdit(qtext(g.nonoauth), this);
+        authoredit->setMaxLength(TEXTMAX);
+        form->addRow(captions[1], authoredit);
+        commentedit = new QPlainTextEdit(qtext(g.nonocomment), this);
+        commentedit->setTabChangesFocus(true);
+        commentedit->setFixedHeight(3 * fontMetrics().height() + 8);
+        form->addRow(captions[2], commentedit);
+    } else {
+        if (random) {
+            difficulty = new QLabel(QString::number(score(g.xblocks, g.yblocks, g.blackpct, g.randomtype, g.rdiff)), this);
+            author = new QLabel(rtypename[std::clamp(g.randomtype, 0, int(rtypename.size()) - 1)], this);
+            comment = new QLabel(QString("%1%").arg(g.blackpct), this);
+        } else {
+            difficulty = new QLabel(QString("%1/10").arg(g.nonodiff), this);
+            author = new QLabel(qtext(g.nonoauth), this);
+            comment = new QLabel(qtext(g.nonocomment), this);
+        }
+        for (QLabel* l : {author, comment}) {
+            l->setWordWrap(true);
+            l->setMaximumWidth(200);
+        }
+        form->addRow(captions[0], difficulty);
+        form->addRow(captions[1], author);
+        form->addRow(captions[2], comment);
+    }
+    layout->addLayout(form);
+
+    auto* statusrow = new QHBoxLayout;
+    status = new QLabel(this);
+    statusrow->addWidget(status);
+    if (editable) {
+        reset = new QPushButton("Reset", this);
+        statusrow->addWidget(reset);
+        connect(reset, &QPushButton::clicked, this, [this] {
+            status->setText("Not Completed");
+            reset->hide();
+        });
+    }
+    statusrow->addStretch();
+    layout->addLayout(statusrow);
+    if (g.nonocompleted != 0) {
+        status->setText("Best time:   " + hmstext(uint32_t(g.nonocompleted)));
+    } else {
+        status->setText("Not completed");
+        if (reset) reset->hide();
+    }
+
+    auto* buttons = new QHBoxLayout;
+    ok = new QPushButton("OK", this);
+    ok->setDefault(true);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    if (editable) {
+        cancel = new QPushButton("Cancel", this);
+        buttons->addSpacing(40);
+        buttons->addWidget(cancel);
+        connect(ok, &QPushButton::clicked, this, &InfoDialog::accept);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    } else {
+        // The read-only form's only button closes it like Cancel: nothing changes.
+        connect(ok, &QPushButton::clicked, this, &QDialog::reject);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    initdialog(this);
+}
+
+void InfoDialog::accept() {
+    if (!editable()) {
+        reject();
+        return;
+    }
+    Game& g = shell.g;
+    g.nononame = gametext(nameedit->text(), TEXTMAX, TEXTMAX);
+    g.nonodiff = difficultybox->currentIndex() + 1;
+    g.nonoauth = gametext(authoredit->text(), TEXTMAX, TEXTMAX);
+    // The comment is one line of the puzzle file: line breaks typed into the box become blanks.
+    QString text = commentedit->toPlainText();
+    text.replace(QChar('\r'), QChar(' ')).replace(QChar('\n'), QChar(' '));
+    g.nonocomment = gametext(text, TEXTMAX, TEXTMAX);
+    if (status->text().startsWith('N')) g.nonocompleted = 0;
+    QDialog::accept();
+}
+
+bool runInfoDialog(QWidget* parent, QtShell& shell, bool editable) {
+    InfoDialog d(shell, editable, parent);
+    return d.exec() == QDialog::Accepted && editable;
+}
+
+} // namespace tessels

@@ -1,0 +1,169 @@
+// The "Options" dialog.
+#include "ui/dialogs/optionsdialog.h"
+
+#include "engine/model.h"
+#include "ui/gamearea.h"
+#include "ui/qtshell.h"
+#include "ui/toolbar.h"
+#include "ui/utils.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tessels {
+
+OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
+    const Game& g = shell.g;
+    setWindowTitle("Options");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* checks = new QGridLayout;
+    highlight = new QCheckBox("Highlight clues", this);
+    square = new QCheckBox("Square clue boxes", this);
+    autosize = new QCheckBox("Auto block resize", this);
+    timer = new QCheckBox("Show timer", this);
+    swap = new QCheckBox("Swap mouse buttons", this);
+    checks->addWidget(highlight, 0, 0);
+    checks->addWidget(square, 0, 1);
+    checks->addWidget(autosize, 1, 0);
+    checks->addWidget(timer, 1, 1);
+    checks->addWidget(swap, 2, 0);
+    checks->setContentsMargins(15, 0, 0, 0);
+    layout->addLayout(checks);
+
+    // Each group's radio buttons exclude each other.
+    auto* selgroup = new QGroupBox("Line select buttons:", this);
+    auto* sellayout = new QHBoxLayout(selgroup);
+    seloff = new QRadioButton("Off", selgroup);
+    selabove = new QRadioButton("Above grid", selgroup);
+    selbelow = new QRadioButton("Below grid", selgroup);
+    for (QRadioButton* b : {seloff, selabove, selbelow}) sellayout->addWidget(b);
+    layout->addWidget(selgroup);
+
+    auto* fixgroup = new QGroupBox("Fix ambiguities:", this);
+    auto* fixlayout = new QGridLayout(fixgroup);
+    fixmove = new QRadioButton("By moving blocks", fixgroup);
+    fixremove = new QRadioButton("By removing blocks", fixgroup);
+    fixadd = new QRadioButton("By adding blocks", fixgroup);
+    fixlayout->addWidget(fixmove, 0, 0, 1, 2, Qt::AlignHCenter);
+    fixlayout->addWidget(fixremove, 1, 0);
+    fixlayout->addWidget(fixadd, 1, 1);
+    layout->addWidget(fixgroup);
+
+    auto* fontgroup = new QGroupBox("Clue font size:", this);
+    auto* fontlayout = new QHBoxLayout(fontgroup);
+    autofont = new QCheckBox("Auto", fontgroup);
+    points = new NumberBox(5, 99, fontgroup);
+    fontlayout->addWidget(autofont);
+    fontlayout->addStretch();
+    fontlayout->addWidget(new QLabel("Point size:", fontgroup));
+    fontlayout->addWidget(points);
+    layout->addWidget(fontgroup);
+
+    auto* ruleslayout = new QHBoxLayout;
+    auto* ruleslabel = new QLabel("Rules:", this);
+    ruleslabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rules = new QComboBox(this);
+    for (const char* name : rdiffname) rules->addItem(name);
+    ruleslayout->addStretch();
+    ruleslayout->addWidget(ruleslabel);
+    ruleslayout->addWidget(rules);
+    ruleslayout->addStretch();
+    layout->addLayout(ruleslayout);
+
+    auto* buttons = new QHBoxLayout;
+    ok = new QPushButton("OK", this);
+    ok->setDefault(true);
+    cancel = new QPushButton("Cancel", this);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addSpacing(40);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Fill every control from the current values.
+    highlight->setChecked(g.highlight);
+    square->setChecked(g.fixtwidth);
+    autosize->setChecked(g.autosize);
+    timer->setChecked(g.showtimer);
+    swap->setChecked(g.swapbuttons);
+    if (QRadioButton* b = lineselButton(g.lineselpos)) b->setChecked(true);
+    if (QRadioButton* b = fixButton(g.fixbyadd)) b->setChecked(true);
+    autofont->setChecked(g.autofontsize);
+    points->setquietly(g.fontsize);
+    points->setEnabled(!g.autofontsize);
+    connect(autofont, &QCheckBox::toggled, points, [this](bool on) { points->setEnabled(!on); });
+    rules->setCurrentIndex(std::clamp(g.rules, 0, int(rdiffname.size()) - 1));
+    initdialog(this);
+}
+
+QRadioButton* OptionsDialog::lineselButton(int pos) const {
+    switch (pos) {
+    case 1: return selabove;
+    case 2: return selbelow;
+    case 3: return seloff;
+    default: return nullptr;
+    }
+}
+
+QRadioButton* OptionsDialog::fixButton(int fixbyadd) const {
+    switch (fixbyadd) {
+    case FIX_REMOVE: return fixremove;
+    case FIX_ADD: return fixadd;
+    case FIX_MOVE: return fixmove;
+    default: return nullptr;
+    }
+}
+
+void OptionsDialog::accept() {
+    Game& g = shell.g;
+    // 1. The rules and the settings of the clues, the clock and the mouse.
+    g.rules = rules->currentIndex();
+    g.fixtwidth = square->isChecked();
+    g.fontsize = std::clamp(points->number(), 5, 99); // an empty or small box counts as 5
+    g.autofontsize = autofont->isChecked();
+    g.autosize = autosize->isChecked();
+    g.showtimer = timer->isChecked();
+    g.swapbuttons = swap->isChecked();
+    // 2. With no game and no Minegram level set, the rules in force follow at once.
+    if (g.minesweeper == 0 && g.playing == PLAY_NONE)
+        g.crules = g.rules == 0 ? RULES_STANDARD : g.rules <= 3 ? RULES_ARCADE : RULES_MINESWEEPER;
+    // 3. The clock window.
+    if (g.timerwnd) shell.showClock(g.showtimer || g.playing > PLAY_EDITOR || g.crules == RULES_ARCADE);
+    // 4. Automatic block size.
+    if (g.autosize && shell.area) shell.area->autosizegrid();
+    // 5. Highlighting, line selectors and the fix method.
+    g.highlight = highlight->isChecked();
+    for (int pos : {1, 2, 3})
+        if (lineselButton(pos)->isChecked()) g.lineselpos = pos;
+    for (int fix : {FIX_REMOVE, FIX_ADD, FIX_MOVE})
+        if (fixButton(fix)->isChecked()) g.fixbyadd = fix;
+    // 6. Rebuild the selectors, refit keeping the visible cells and lay out the clues again.
+    if (GameArea* area = shell.area) {
+        area->setselbars();
+        area->refit(false);
+        area->repaintGrid();
+        area->endresize();
+    }
+    QDialog::accept();
+}
+
+void runOptionsDialog(QWidget* parent, QtShell& shell) {
+    OptionsDialog d(shell, parent);
+    d.exec();
+}
+
+} // namespace tessels
