@@ -7,6 +7,7 @@
 #include "making/making.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/imagedialog.h"
+#include "ui/dialogs/infodialog.h"
 #include "ui/dialogs/newgamedialog.h"
 #include "ui/dialogs/progressdialog.h"
 #include "ui/dialogs/randomdialog.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRadialGradient>
@@ -473,8 +475,9 @@ TEST(ImageDialog, NoPictureYetLeavesPlayEditAndSaveOff) {
     EXPECT_FALSE(d.fixNowButton()->isVisible());
 }
 
-// Save writes the preview at the fields' size as a puzzle file; the game in progress
-// keeps its own information and file.
+// Save asks the new puzzle's information, then writes the preview at the fields' size
+// as a puzzle file; the game in progress keeps its own information and file. Cancel in
+// the information dialog saves nothing.
 TEST(ImageDialog, SaveWritesThePreviewAndLeavesTheGame) {
     DialogWorld w;
     auto before = gameinprogress(w);
@@ -485,13 +488,31 @@ TEST(ImageDialog, SaveWritesThePreviewAndLeavesTheGame) {
     typeinto(d.heightBox(), "13");
     d.toleranceSlider()->setValue(58);
     const QString target = w.puzzlepath("saved.tsl");
+    QString infosize;
+    whenmodal([&](QWidget* m) {
+        auto* info = qobject_cast<InfoDialog*>(m);
+        ASSERT_NE(info, nullptr);
+        infosize = info->sizeLabel()->text();
+        EXPECT_TRUE(info->nameEdit()->text().isEmpty());
+        QTest::mouseClick(info->cancelButton(), Qt::LeftButton);
+    }, &d);
+    QTest::mouseClick(d.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(infosize, "21 x 13");
+    EXPECT_FALSE(QFile::exists(target));
+
     QString title;
     whenmodal([&](QWidget* m) {
-        auto* f = qobject_cast<QFileDialog*>(m);
-        ASSERT_NE(f, nullptr);
-        title = f->windowTitle();
-        f->selectFile(target);
-        static_cast<QDialog*>(f)->accept();
+        auto* info = qobject_cast<InfoDialog*>(m);
+        ASSERT_NE(info, nullptr);
+        info->nameEdit()->setText("castle");
+        QTest::mouseClick(info->okButton(), Qt::LeftButton);
+        whenmodal([&](QWidget* m2) {
+            auto* f = qobject_cast<QFileDialog*>(m2);
+            ASSERT_NE(f, nullptr);
+            title = f->windowTitle();
+            f->selectFile(target);
+            static_cast<QDialog*>(f)->accept();
+        }, &d);
     }, &d);
     QTest::mouseClick(d.saveButton(), Qt::LeftButton);
     EXPECT_EQ(title, "Save Puzzle");

@@ -6,6 +6,7 @@
 #include "picture/picture.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/common.h"
+#include "ui/dialogs/infodialog.h"
 #include "ui/dialogs/randomdialog.h"
 #include "ui/commands.h"
 #include "ui/grid/paint.h"
@@ -332,11 +333,13 @@ void ImageDialog::savepreview() {
     widthbox->interpretText();
     heightbox->interpretText();
     Game& g = shell.g;
-    // The saved puzzle gets information of its own; the game in progress keeps its own.
+    // The saved puzzle gets information of its own, entered first; the game in progress
+    // keeps its own.
     const PuzzleInfo kept(g);
     clearnonoinfo(g);
-    g.nononame = str(QFileInfo(picture.path).completeBaseName());
-    savepuzzledialog(this, shell, nx, ny, previewgrid->cells);
+    InfoDialog info(shell, true, this);
+    info.sizeLabel()->setText(QString::asprintf("%i x %i", nx, ny));
+    if (info.exec() == QDialog::Accepted) savepuzzledialog(this, shell, nx, ny, previewgrid->cells);
     kept.restore(g);
 }
 
