@@ -11,14 +11,59 @@
 namespace tessels {
 
 // --- Game start (game.cpp) ---
-// Starts the game set up by the caller (grids, clues, playing, requests in rules/minesweeper).
+// A game to begin, prepared aside by its source (generator, puzzle file, saved game,
+// Challenge stage, editor) and committed by begingame in one step. Preparing reads
+// files and asks questions; only begingame changes the running game, so a start that
+// is cancelled or fails before it leaves that game exactly as it was.
+struct GameStart {
+    int32_t playing = PLAY_PUZZLE; // the state to begin: PLAY_RANDOM .. PLAY_PCHALLENGE
+    int32_t gametype = GAME_PUZZLE;
+    int32_t xblocks = 10, yblocks = 10; // 1..100
+    Grid picture = {}; // the solution; for PLAY_EDITOR the picture to edit
+    Grid player = {};  // the player's grid to begin with: empty but for a saved game
+
+    // The puzzle's information. `nonofile` is the library file (in nonodir) that holds
+    // exactly `picture`, or empty: only that file receives a best time.
+    Text<256> nononame, nonoauth, nonocomment, nonofile;
+    int32_t nonodiff = 5, nonocompleted = 0;
+
+    int32_t minesweeper = 0; // Minegram level 1..4 to play under minesweeper rules; 0 for none
+    int32_t level = -1;      // the Challenge stage of PLAY_RCHALLENGE / PLAY_PCHALLENGE
+
+    // A saved game's restore: its rules setting (0..4; -1 for no restore), its lives
+    // (0 keeps the current count), its clock in ms and its clue ticks.
+    int32_t restorerules = -1, restorelives = 0;
+    uint32_t restoreclock = 0;
+    uint8_t vticks[MAXGRID][MAXCLUES] = {}, hticks[MAXGRID][MAXCLUES] = {};
+
+    // Random-game settings that become the player's when the game begins (the random
+    // game dialog, Minegram); untouched when `setsrandom` is false.
+    bool setsrandom = false;
+    int32_t rdiff = 0, blackpct = 60, randomtype = 0, fixambigs = 1;
+};
+// Makes `s` the running game: grids, size, information, rules and lives, then the
+// windows (startgame). Nothing can fail or be cancelled here.
+void begingame(Game& g, const GameStart& s);
+// Fills `s` with the puzzle in play (size, solution, information, file) begun afresh
+// under `playing`.
+void replaystart(const Game& g, GameStart& s);
+// Rebuilds the game's windows for the game laid out in `g` under the rules settings:
+// the windows, rules and lives, undo history and menus of a new game (begingame's last step).
 void startgame(Game& g);
-// The Restart Puzzle command.
+// True when Restart Puzzle makes a new random puzzle (a random game in play or ended,
+// outside the Minegram Picture level) rather than replaying the one in play.
+bool restartregenerates(const Game& g);
+// The Restart Puzzle command for a puzzle (asks while a game is in progress) and for
+// the Minegram Picture level; nothing while restartregenerates holds or in the editor
+// and Challenge stages.
 void restart(Game& g);
-// The editor's Play Puzzle command: plays the picture in `block`.
-void startedited(Game& g);
+// The editor's Play Puzzle command: plays the picture in `block`. `keepfile`: the
+// library file nonofile holds exactly this picture (else the puzzle has no file).
+void startedited(Game& g, bool keepfile);
 // Empties the puzzle information; difficulty 5, never completed.
 void clearnonoinfo(Game& g);
+// The same for a start being prepared.
+void clearnonoinfo(GameStart& s);
 
 // --- Marking (marking.cpp) ---
 // False when cell (x, y) of block is a mistake under the rules in force; 0 <= x < xblocks, 0 <= y < yblocks.

@@ -1,32 +1,33 @@
 // Game start, restart and the editor's Play Puzzle.
 #include "engine/engine.h"
-#include "making/making.h"
+
+#include <memory>
 
 namespace tessels {
 
-// Decides crules, maxlives and lives for the game being started, consuming the
-// one-shot requests left in `minesweeper` and `rules`.
-static void deciderules(Game& g) {
-    if (isminegramrequest(g.minesweeper)) {
+// Decides crules, maxlives and lives for the game being started: the start's own
+// Minegram level or saved-game restore when it has one, else the rules settings.
+static void deciderules(Game& g, const GameStart* s) {
+    g.minesweeper = MINEGRAM_NONE;
+    if (s && s->minesweeper > 0) {
         g.crules = RULES_MINESWEEPER;
         g.maxlives = g.lives = 1;
-        g.minesweeper = requestedlevel(g.minesweeper);
+        g.minesweeper = s->minesweeper;
         return;
     }
-    g.minesweeper = MINEGRAM_NONE;
-    if (isrestorerequest(g.rules)) { // a restored saved game keeps the lives it was saved with
-        const int32_t setting = restoredsetting(g.rules);
-        if (setting == SETTING_STANDARD) {
+    if (s && s->restorerules >= 0) { // a restored saved game keeps the lives it was saved with
+        g.rules = s->restorerules;
+        if (g.rules == SETTING_STANDARD) {
             g.crules = RULES_STANDARD;
             g.maxlives = 9;
-        } else if (setting == SETTING_MINESWEEPER) {
+        } else if (g.rules == SETTING_MINESWEEPER) {
             g.crules = RULES_MINESWEEPER;
             g.maxlives = 1;
         } else {
             g.crules = RULES_ARCADE;
-            g.maxlives = 9 - 2 * setting;
+            g.maxlives = 9 - 2 * g.rules;
         }
-        g.rules = setting;
+        if (s->restorelives > 0) g.lives = s->restorelives;
         return;
     }
     int setting = g.playing == PLAY_PUZZLE ? g.rules : g.playing == PLAY_RANDOM ? g.rdiff : -1;
@@ -50,7 +51,7 @@ static MenuBar menufor(int playing) {
     return MenuBar::General;
 }
 
-void startgame(Game& g) {
+static void startwith(Game& g, const GameStart* s) {
     Shell& sh = *g.shell;
     destroyclock(g);
     sh.destroyGameWindows();
@@ -58,7 +59,7 @@ void startgame(Game& g) {
 
     alllineswrong(g);
     g.showmistakes = 0;
-    deciderules(g);
+    deciderules(g, s);
 
     g.undostart = g.undoindex = g.redoend = 0;
 
@@ -77,42 +78,101 @@ void startgame(Game& g) {
     highlightclues(g, -1, -1);
 }
 
-// Empties the player's grid and starts the puzzle in realblock again.
-static void replaypuzzle(Game& g) {
-    g.playing = PLAY_PUZZLE;
-    cleargrid(g.block);
+void startgame(Game& g) { startwith(g, nullptr); }
+
+// Copies the start's clue ticks into the lines in use of a panel.
+static void setticks(CLUEPANEL& panel, const uint8_t (&ticks)[MAXGRID][MAXCLUES], int lines) {
+    for (int i = 0; i < lines; i++)
+        for (int k = 0; k < panel.line[i].count; k++) panel.line[i].clue[k].ticked = ticks[i][k];
+}
+
+void begingame(Game& g, const GameStart& s) {
+    assert(g.shell && s.xblocks >= 1 && s.xblocks <= MAXGRID && s.yblocks >= 1 && s.yblocks <= MAXGRID);
+    g.playing = s.playing;
+    g.gametype = s.gametype;
+    g.xblocks = s.xblocks;
+    g.yblocks = s.yblocks;
+    g.nononame = s.nononame.c_str();
+    g.nonoauth = s.nonoauth.c_str();
+    g.nonocomment = s.nonocomment.c_str();
+    g.nonofile = s.nonofile.c_str();
+    g.nonodiff = s.nonodiff;
+    g.nonocompleted = s.nonocompleted;
+    g.level = s.level;
+    if (s.setsrandom) {
+        g.rdiff = s.rdiff;
+        g.blackpct = s.blackpct;
+        g.randomtype = s.randomtype;
+        g.fixambigs = s.fixambigs;
+    }
+    g.drawstate = DRAW_NONE;
+    if (s.playing == PLAY_EDITOR) {
+        copygrid(g.block, s.picture);
+        copygrid(g.undoblock[0], g.block); // the picture as entered, the base of the editor's undo
+        g.undox[0] = g.xblocks;
+        g.undoy[0] = g.yblocks;
+        startwith(g, &s);
+        g.shell->repaintGrid();
+        g.shell->installMenu(MenuBar::Editing);
+        return;
+    }
+    copygrid(g.realblock, s.picture);
+    copygrid(g.block, s.player);
     initclues(g, g.realblock, g.vclues, g.hclues, true);
-    startgame(g);
+    setticks(g.vclues, s.vticks, g.xblocks);
+    setticks(g.hclues, s.hticks, g.yblocks);
+    startwith(g, &s);
+    if (s.restorerules >= 0) { // the clock goes on from the saved time
+        g.timer = s.restoreclock;
+        g.starttime = g.shell->now() - s.restoreclock;
+    }
+    if (s.playing == PLAY_RCHALLENGE || s.playing == PLAY_PCHALLENGE) g.shell->setChallengeToolbar(true);
+}
+
+void replaystart(const Game& g, GameStart& s) {
+    s.playing = PLAY_PUZZLE;
+    s.gametype = g.gametype;
+    s.xblocks = g.xblocks;
+    s.yblocks = g.yblocks;
+    copygrid(s.picture, g.realblock);
+    cleargrid(s.player);
+    s.nononame = g.nononame.c_str();
+    s.nonoauth = g.nonoauth.c_str();
+    s.nonocomment = g.nonocomment.c_str();
+    s.nonofile = g.nonofile.c_str();
+    s.nonodiff = g.nonodiff;
+    s.nonocompleted = g.nonocompleted;
 }
 
 static bool confirmrestart(Game& g, const char* question) {
     return g.shell->ask(question, "Restart", Buttons::YesNo) == Answer::Yes;
 }
 
-void restart(Game& g) {
-    if (g.minesweeper == MINEGRAM_PICTURE) {
-        g.minesweeper = minegramrequest(MINEGRAM_PICTURE);
-        replaypuzzle(g);
-    } else if (g.playing == PLAY_RANDOM || (g.playing == PLAY_NONE && g.nonodiff == 0)) {
-        if (g.playing != PLAY_NONE && g.minesweeper <= 0 && !confirmrestart(g, "Regenerate puzzle?")) return;
-        // A cancelled generation leaves the ended or running game as it was.
-        const int32_t oldplaying = g.playing, oldminesweeper = g.minesweeper;
-        g.playing = PLAY_RANDOM;
-        g.minesweeper = minegramrequest(g.minesweeper);
-        if (!startrandom(g)) {
-            g.playing = oldplaying;
-            g.minesweeper = oldminesweeper;
-        }
-    } else if (g.playing == PLAY_PUZZLE || g.playing == PLAY_NONE) {
-        if (g.playing != PLAY_NONE && !confirmrestart(g, "Restart this puzzle?")) return;
-        replaypuzzle(g);
-    }
+bool restartregenerates(const Game& g) {
+    return g.minesweeper != MINEGRAM_PICTURE && (g.playing == PLAY_RANDOM || (g.playing == PLAY_NONE && g.nonodiff == 0));
 }
 
-void startedited(Game& g) {
+void restart(Game& g) {
+    auto s = std::make_unique<GameStart>();
+    if (g.minesweeper == MINEGRAM_PICTURE) {
+        replaystart(g, *s);
+        s->minesweeper = MINEGRAM_PICTURE;
+    } else if (restartregenerates(g) || (g.playing != PLAY_PUZZLE && g.playing != PLAY_NONE)) {
+        return;
+    } else {
+        if (g.playing != PLAY_NONE && !confirmrestart(g, "Restart this puzzle?")) return;
+        replaystart(g, *s);
+    }
+    begingame(g, *s);
+}
+
+void startedited(Game& g, bool keepfile) {
+    auto s = std::make_unique<GameStart>();
+    replaystart(g, *s);
     for (int x = 0; x < g.xblocks; x++)
-        for (int y = 0; y < g.yblocks; y++) g.realblock[x][y] = g.block[x][y];
-    replaypuzzle(g);
+        for (int y = 0; y < g.yblocks; y++) s->picture[x][y] = g.block[x][y];
+    if (!keepfile) s->nonofile = "";
+    begingame(g, *s);
 }
 
 void clearnonoinfo(Game& g) {
@@ -122,6 +182,15 @@ void clearnonoinfo(Game& g) {
     g.nonofile = "";
     g.nonodiff = 5;
     g.nonocompleted = 0;
+}
+
+void clearnonoinfo(GameStart& s) {
+    s.nononame = "";
+    s.nonoauth = "";
+    s.nonocomment = "";
+    s.nonofile = "";
+    s.nonodiff = 5;
+    s.nonocompleted = 0;
 }
 
 } // namespace tessels

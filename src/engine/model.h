@@ -42,19 +42,9 @@ enum : int32_t { RULES_STANDARD = 0, RULES_ARCADE = 1, RULES_MINESWEEPER = 2 };
 // Rules settings (`rules` for puzzles from files, `rdiff` for random ones): Standard, Arcade
 // Easy, Medium, Hard, Minesweeper.
 enum : int32_t { SETTING_STANDARD = 0, SETTING_MINESWEEPER = 4 };
-// A restored saved game hands its rules setting to startgame as setting - RULES_RESTORE in
-// `rules` (-10 Standard, -9..-7 Arcade, -6 Minesweeper); startgame adds it back.
-constexpr int32_t RULES_RESTORE = 10;
-constexpr int32_t restorerequest(int32_t setting) { return setting - RULES_RESTORE; }
-constexpr bool isrestorerequest(int32_t rules) { return rules < 0; }
-constexpr int32_t restoredsetting(int32_t rules) { return rules + RULES_RESTORE; }
-
 // `minesweeper`: the Minegram level 1..3 being played, MINEGRAM_PICTURE for a library picture,
-// 0 for none; a negative value is a one-shot request that startgame turns into that level.
+// 0 for none.
 enum : int32_t { MINEGRAM_NONE = 0, MINEGRAM_PICTURE = 4 };
-constexpr int32_t minegramrequest(int32_t level) { return -level; }
-constexpr bool isminegramrequest(int32_t minesweeper) { return minesweeper < 0; }
-constexpr int32_t requestedlevel(int32_t minesweeper) { return -minesweeper; }
 
 // `drawstate`, the drag in progress: DRAW_NONE, or a base plus what is being drawn:
 // DRAW_CELL + a cell value 0..2 painted over cells, DRAW_LINE + a cell value 0..2 filled
@@ -167,12 +157,12 @@ struct Game {
     // Play state.
     int32_t playing = PLAY_NONE;
     int32_t gametype = GAME_PUZZLE;
-    int32_t rules = 0;  // rules setting for puzzles; -10..-6 is a saved-game restore request
+    int32_t rules = 0;  // rules setting for puzzles
     int32_t rdiff = 0;  // rules setting for random puzzles
     int32_t crules = RULES_STANDARD;
     int32_t maxlives = 3;
     int32_t lives = 0;
-    int32_t minesweeper = MINEGRAM_NONE; // Minegram level; negative is a start request (see above)
+    int32_t minesweeper = MINEGRAM_NONE; // Minegram level being played (see above)
     int32_t level = -1;      // Challenge stage being played
     int32_t tlevel = -1;     // Challenge stage chosen in the chooser
     int32_t rchallenge = 0, pchallenge = 0;

@@ -105,7 +105,8 @@ public:
     virtual void saveSettings() {}
     virtual void saveHiscores() {}
     virtual void saveBestTimes() {}
-    // Rewrite the puzzle file at `path` from realblock with the current information.
+    // Write the best time nonocompleted into the puzzle file at `path`, which must still
+    // hold realblock; nothing else in the file changes.
     virtual void rewritePuzzle(const std::string& /*path*/) {}
 
     // Progress dialogs of long operations ("Checking for ambiguities...",

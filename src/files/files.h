@@ -7,7 +7,7 @@
 // one-line reason there; a refused file changes nothing in the Game.
 #pragma once
 
-#include "engine/model.h"
+#include "engine/engine.h"
 
 #include <cstdio>
 #include <functional>
@@ -66,9 +66,26 @@ bool autosavepattern(Game& g, const std::string& path, int width, int height, co
 // Reads a whole puzzle file into the puzzle information, xblocks/yblocks and realblock
 // (nonofile untouched). Refuses a size outside 1..100 or a short grid section.
 bool loadpuzzlefile(Game& g, const std::string& path, std::string* error = nullptr);
-// Library Play/Edit: reads `name` from nonodir with loadpuzzlefile and sets nonofile to it;
-// refuses a name that is not a plain file name.
-bool loadlibrarypuzzle(Game& g, const std::string& name, std::string* error = nullptr);
+// Library Play/Edit: prepares `s` to play puzzle file `name` of nonodir (size, solution,
+// information, nonofile = `name`); header lines that do not match keep the values of the
+// puzzle in play. Refuses a name that is not a plain file name and a file loadpuzzlefile refuses.
+bool readlibrarypuzzle(const Game& g, const std::string& name, GameStart& s, std::string* error = nullptr);
+// Save Puzzle: writes `grid` at width x height to `path` with the puzzle information; on
+// success nonofile becomes the file's name when `path` lies in nonodir, else empty (a puzzle
+// saved elsewhere has no library file).
+bool savepuzzlefile(Game& g, const std::string& path, int width, int height, const Grid& grid,
+                    std::string* error = nullptr);
+// True when the library file nonofile holds exactly the xblocks x yblocks area of `grid`.
+bool libraryholds(const Game& g, const Grid& grid);
+// True when the puzzle file at `path` reads as a width x height puzzle whose solution is the
+// width x height area of `grid`.
+bool puzzlefileholds(const std::string& path, int width, int height, const Grid& grid);
+// Writes the best time `completed` (ms) into the puzzle file at `path`: only its COMPLETED
+// line (the sixth) changes, every other byte stays, and only while the file holds `grid` at
+// width x height. False with a reason when it does not or the write fails (the file is then
+// as it was).
+bool writebesttime(const std::string& path, int width, int height, const Grid& grid, int32_t completed,
+                   std::string* error = nullptr);
 // Reads the header lines for a preview into `h`; lines that do not match leave their
 // fields as they were. False only when the file cannot be opened.
 bool readpuzzleheader(const std::string& path, PuzzleHeader& h, std::string* error = nullptr);
@@ -80,7 +97,10 @@ std::vector<uint8_t> patternpixels(int width, int height, const Grid& grid);
 // Writes the current game (clock, rules and lives, puzzle or its file name, grids, ticks)
 // to `path`; sets gamedir to its folder and drawstate to -1.
 bool savegame(Game& g, const std::string& path, std::string* error = nullptr);
-// Reads a saved game and starts it as PLAY_PUZZLE through startgame (rules hand-over in
+// Reads a saved game into `s` (a PLAY_PUZZLE start with its rules, lives, clock, player's
+// grid and ticks), with the refusals of loadgame; only `s` changes.
+bool readsavedgame(const Game& g, const std::string& path, GameStart& s, std::string* error = nullptr);
+// Reads a saved game and starts it as PLAY_PUZZLE through begingame (rules hand-over in
 // `rules`, lives and clock as saved). Refuses bad sizes, short sections, clue counts that
 // differ from the solution's, rules outside 0..4, lives outside 1..maxlives, player cells
 // above 4 and a puzzle file name that is not plain.

@@ -111,7 +111,7 @@ namespace {
 struct SavedGame {
     int32_t clock = 0;
     int32_t gametype = 2;
-    int32_t rules = restorerequest(SETTING_STANDARD); // the restore request for startgame
+    int32_t rules = SETTING_STANDARD; // the rules setting the game was saved under
     int32_t lives = 0;
     bool haslives = false;
     Text<256> file;
@@ -131,7 +131,7 @@ bool readrules(std::FILE* f, char (&line)[256], SavedGame& s, std::string* error
     int32_t setting = -1;
     if (scanline(line, "RULES= %i", {&setting}) != 1 || setting < SETTING_STANDARD || setting > SETTING_MINESWEEPER)
         return fail(error, "rules line \"" + std::string(line) + "\" is not a rules setting 0 to 4");
-    s.rules = restorerequest(setting);
+    s.rules = setting;
     readline(f, line);
     if (scanline(line, "LIVES= %i", {&s.lives}) != 1 || s.lives < 1 || s.lives > maxlivesfor(setting))
         return fail(error, "lives line \"" + std::string(line) + "\" does not fit rules setting " +
@@ -162,7 +162,7 @@ bool readsavedpuzzle(const Game& g, std::FILE* f, const char* line, SavedGame& s
     return true;
 }
 
-bool readsavedgame(const Game& g, std::FILE* f, SavedGame& s, std::string* error) {
+bool readsaved(const Game& g, std::FILE* f, SavedGame& s, std::string* error) {
     char line[256];
     readline(f, line);
     scanline(line, "%li", {&s.clock});
@@ -180,49 +180,47 @@ bool readsavedgame(const Game& g, std::FILE* f, SavedGame& s, std::string* error
     return loadcluesel(f, w, h, s.vclues, s.hclues, error);
 }
 
-// Copies the ticks of the lines in use from the scratch panel.
-void copyticks(CLUEPANEL& to, const CLUEPANEL& from, int lines) {
+// Copies the ticks of the lines in use from a scratch panel into a start.
+void copyticks(uint8_t (&to)[MAXGRID][MAXCLUES], const CLUEPANEL& from, int lines) {
     for (int i = 0; i < lines; i++)
-        for (int k = 0; k < from.line[i].count; k++) to.line[i].clue[k].ticked = from.line[i].clue[k].ticked;
+        for (int k = 0; k < from.line[i].count; k++) to[i][k] = from.line[i].clue[k].ticked != 0;
 }
 
 } // namespace
 
-bool loadgame(Game& g, const std::string& path, std::string* error) {
-    assert(g.shell);
+bool readsavedgame(const Game& g, const std::string& path, GameStart& start, std::string* error) {
     FilePtr f = openread(path, error);
     if (!f) return false;
     auto s = std::make_unique<SavedGame>();
     s->puzzle.width = g.xblocks;
     s->puzzle.height = g.yblocks;
-    if (!readsavedgame(g, f.get(), *s, error)) return false;
-    f.reset();
+    if (!readsaved(g, f.get(), *s, error)) return false;
+    start.playing = PLAY_PUZZLE;
+    start.gametype = g.gametype;
+    start.nononame = s->puzzle.name.c_str();
+    start.nonoauth = s->puzzle.author.c_str();
+    start.nonocomment = s->puzzle.comment.c_str();
+    start.nonofile = s->file.c_str();
+    start.nonodiff = s->puzzle.difficulty;
+    start.nonocompleted = s->puzzle.completed;
+    start.xblocks = s->puzzle.width;
+    start.yblocks = s->puzzle.height;
+    copygrid(start.picture, s->puzzle.solution);
+    copygrid(start.player, s->player);
+    start.restorerules = s->rules;
+    start.restorelives = s->haslives ? s->lives : 0;
+    start.restoreclock = static_cast<uint32_t>(s->clock);
+    copyticks(start.vticks, s->vclues, s->puzzle.width);
+    copyticks(start.hticks, s->hclues, s->puzzle.height);
+    return true;
+}
 
-    g.nononame = s->puzzle.name.c_str();
-    g.nonoauth = s->puzzle.author.c_str();
-    g.nonocomment = s->puzzle.comment.c_str();
-    g.nonofile = s->file.c_str();
-    g.nonodiff = s->puzzle.difficulty;
-    g.nonocompleted = s->puzzle.completed;
-    g.xblocks = s->puzzle.width;
-    g.yblocks = s->puzzle.height;
-    copygrid(g.realblock, s->puzzle.solution);
-    copygrid(g.block, s->player);
-    g.rules = s->rules;
-    if (s->haslives) g.lives = s->lives;
+bool loadgame(Game& g, const std::string& path, std::string* error) {
+    assert(g.shell);
+    auto s = std::make_unique<GameStart>();
+    if (!readsavedgame(g, path, *s, error)) return false;
+    begingame(g, *s);
     g.gamedir = folderof(path);
-    g.playing = PLAY_PUZZLE;
-    g.drawstate = DRAW_NONE;
-    initclues(g, g.realblock, g.vclues, g.hclues, true);
-    copyticks(g.vclues, s->vclues, g.xblocks);
-    copyticks(g.hclues, s->hclues, g.yblocks);
-
-    uint32_t clock = static_cast<uint32_t>(s->clock);
-    g.starttime = g.shell->now() - clock;
-    g.timer = clock;
-    startgame(g);
-    g.starttime = g.shell->now() - clock;
-    g.timer = clock;
     return true;
 }
 

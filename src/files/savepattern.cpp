@@ -2,6 +2,7 @@
 #include "files/fileparts.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -78,15 +79,21 @@ bool autosavepattern(Game& g, const std::string& path, int width, int height, co
         error);
 }
 
-bool loadpuzzlefile(Game& g, const std::string& path, std::string* error) {
+// Reads the puzzle file at `path`; lines that do not match keep the size, difficulty and
+// best time of the puzzle in play.
+static bool readpuzzlefile(const Game& g, const std::string& path, PuzzleData& d, std::string* error) {
     FilePtr f = openread(path, error);
     if (!f) return false;
+    d.width = g.xblocks;
+    d.height = g.yblocks;
+    d.difficulty = g.nonodiff;
+    d.completed = g.nonocompleted;
+    return readpuzzle(f.get(), d, error);
+}
+
+bool loadpuzzlefile(Game& g, const std::string& path, std::string* error) {
     auto d = std::make_unique<PuzzleData>();
-    d->width = g.xblocks;
-    d->height = g.yblocks;
-    d->difficulty = g.nonodiff;
-    d->completed = g.nonocompleted;
-    if (!readpuzzle(f.get(), *d, error)) return false;
+    if (!readpuzzlefile(g, path, *d, error)) return false;
     g.nononame = d->name.c_str();
     g.nonoauth = d->author.c_str();
     g.nonocomment = d->comment.c_str();
@@ -98,12 +105,99 @@ bool loadpuzzlefile(Game& g, const std::string& path, std::string* error) {
     return true;
 }
 
-bool loadlibrarypuzzle(Game& g, const std::string& name, std::string* error) {
+bool readlibrarypuzzle(const Game& g, const std::string& name, GameStart& s, std::string* error) {
     if (!plainfilename(name)) return fail(error, "not a plain file name: \"" + name + "\"");
     if (name.size() > 255) return fail(error, "file name longer than 255 characters");
-    if (!loadpuzzlefile(g, joinpath(g.nonodir.c_str(), name), error)) return false;
-    g.nonofile = name;
+    auto d = std::make_unique<PuzzleData>();
+    if (!readpuzzlefile(g, joinpath(g.nonodir.c_str(), name), *d, error)) return false;
+    s.playing = PLAY_PUZZLE;
+    s.gametype = GAME_PUZZLE;
+    s.xblocks = d->width;
+    s.yblocks = d->height;
+    copygrid(s.picture, d->solution);
+    cleargrid(s.player);
+    s.nononame = d->name.c_str();
+    s.nonoauth = d->author.c_str();
+    s.nonocomment = d->comment.c_str();
+    s.nonofile = name;
+    s.nonodiff = d->difficulty;
+    s.nonocompleted = d->completed;
     return true;
+}
+
+// True when the puzzle `d` is width x height with the solution `grid` there.
+static bool samepuzzle(const PuzzleData& d, int width, int height, const Grid& grid) {
+    if (d.width != width || d.height != height) return false;
+    for (int x = 0; x < width; x++)
+        for (int y = 0; y < height; y++)
+            if (d.solution[x][y] != grid[x][y]) return false;
+    return true;
+}
+
+bool puzzlefileholds(const std::string& path, int width, int height, const Grid& grid) {
+    FilePtr f = openread(path, nullptr);
+    auto d = std::make_unique<PuzzleData>();
+    return f && readpuzzle(f.get(), *d, nullptr) && samepuzzle(*d, width, height, grid);
+}
+
+bool libraryholds(const Game& g, const Grid& grid) {
+    return !g.nonofile.empty() && puzzlefileholds(joinpath(g.nonodir.c_str(), g.nonofile.c_str()), g.xblocks,
+                                                  g.yblocks, grid);
+}
+
+bool savepuzzlefile(Game& g, const std::string& path, int width, int height, const Grid& grid, std::string* error) {
+    if (!autosavepattern(g, path, width, height, grid, error)) return false;
+    const std::filesystem::path p(path);
+    std::error_code ec;
+    const bool inlibrary = !g.nonodir.empty() && std::filesystem::equivalent(p.parent_path().empty() ? "." : p.parent_path(),
+                                                                              g.nonodir.c_str(), ec);
+    const std::string name = p.filename().string();
+    g.nonofile = inlibrary && !ec && name.size() <= 255 ? name : std::string();
+    return true;
+}
+
+namespace {
+// The largest puzzle file the best-time rewrite reads: six lines and a full grid, with room to spare.
+constexpr long MAXPUZZLEFILE = 1 << 20;
+} // namespace
+
+// Reads the whole file at `path` into `bytes`; refuses one larger than MAXPUZZLEFILE.
+static bool readbytes(const std::string& path, std::string& bytes, std::string* error) {
+    FilePtr f = openread(path, error);
+    if (!f) return false;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
+        bytes.append(chunk, n);
+        if (bytes.size() > size_t(MAXPUZZLEFILE)) return fail(error, "larger than a puzzle file");
+    }
+    if (std::ferror(f.get())) return fail(error, std::string("cannot read: ") + std::strerror(errno));
+    return true;
+}
+
+bool writebesttime(const std::string& path, int width, int height, const Grid& grid, int32_t completed,
+                   std::string* error) {
+    std::string bytes;
+    if (!readbytes(path, bytes, error)) return false;
+    // Read the bytes with the puzzle reader itself, noting where its sixth line lies.
+    FilePtr mem(fmemopen(bytes.data(), bytes.size() + (bytes.empty() ? 1 : 0), "rb"));
+    if (!mem) return fail(error, std::string("cannot read: ") + std::strerror(errno));
+    char line[256];
+    long start = 0;
+    for (int i = 0; i < 5; i++) readline(mem.get(), line);
+    start = std::ftell(mem.get());
+    readline(mem.get(), line);
+    const long end = std::ftell(mem.get());
+    std::rewind(mem.get());
+    auto d = std::make_unique<PuzzleData>();
+    if (!readpuzzle(mem.get(), *d, error)) return false;
+    if (!samepuzzle(*d, width, height, grid)) return fail(error, "the file no longer holds this puzzle");
+    if (end <= start || bytes[size_t(end) - 1] != '\n') return fail(error, "the file has no completed line");
+    // Always CR LF: the reader drops the byte before LF, which a bare LF line would lose a digit to.
+    char text[64];
+    std::snprintf(text, sizeof text, "COMPLETED= %li\r\n", static_cast<long>(completed));
+    const std::string out = bytes.substr(0, size_t(start)) + text + bytes.substr(size_t(end));
+    return writefile(path, [&](std::FILE* f) { std::fwrite(out.data(), 1, out.size(), f); }, error);
 }
 
 bool readpuzzleheader(const std::string& path, PuzzleHeader& h, std::string* error) {

@@ -2,39 +2,42 @@
 #include "engine/engine.h"
 #include "making/making.h"
 
+#include <memory>
+
 namespace tessels {
 
-// The editor's game start, shared by both entries.
-static void starteditor(Game& g) {
-    g.playing = PLAY_EDITOR;
-    startgame(g);
-    g.shell->repaintGrid();
-    g.shell->installMenu(MenuBar::Editing);
+void editorstart(GameStart& s) {
+    s.playing = PLAY_EDITOR;
+    for (auto& column : s.picture)
+        for (int32_t& cell : column) cell = cell == CELL_BLACK ? 1 : 0;
 }
 
 void editnew(Game& g) {
     if (g.playing != PLAY_NONE &&
         g.shell->ask("This will erase the current grid. Continue?", "Edit New Grid", Buttons::OKCancel) != Answer::OK)
         return;
-    cleargrid(g.block);
-    clearnonoinfo(g);
-    starteditor(g);
+    auto s = std::make_unique<GameStart>();
+    s->xblocks = g.xblocks;
+    s->yblocks = g.yblocks;
+    s->gametype = g.gametype;
+    editorstart(*s);
+    begingame(g, *s);
+}
+
+bool confirmedit(Game& g) {
+    const bool moved = g.undostart != g.undoindex;
+    const bool game = g.playing != PLAY_NONE && g.playing != PLAY_EDITOR;
+    return !(moved && game) ||
+           g.shell->ask("This will end the current game. Continue?", "Edit Current Grid", Buttons::OKCancel) ==
+               Answer::OK;
 }
 
 void editthis(Game& g) {
-    const bool moved = g.undostart != g.undoindex;
-    const bool game = g.playing != PLAY_NONE && g.playing != PLAY_EDITOR;
-    if (moved && game &&
-        g.shell->ask("This will end the current game. Continue?", "Edit Current Grid", Buttons::OKCancel) !=
-            Answer::OK)
-        return;
-    for (int x = 0; x < MAXGRID; x++)
-        for (int y = 0; y < MAXGRID; y++) g.block[x][y] = g.realblock[x][y] == CELL_BLACK ? 1 : 0;
-    g.undostart = g.undoindex = g.redoend = 0;
-    copygrid(g.undoblock[0], g.block);
-    g.undox[0] = g.xblocks;
-    g.undoy[0] = g.yblocks;
-    starteditor(g);
+    if (!confirmedit(g)) return;
+    auto s = std::make_unique<GameStart>();
+    replaystart(g, *s);
+    editorstart(*s);
+    begingame(g, *s);
 }
 
 void invert(int nx, int ny, Grid& grid) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
 
 namespace tessels {
 
@@ -49,28 +50,25 @@ void keepratio(int pw, int ph, int& w, int& h) {
     h = std::max(h, 2);
 }
 
-// Copies the xblocks x yblocks area of tempblock into `dst`.
-static void copyarea(Game& g, Grid& dst) {
-    for (int x = 0; x < g.xblocks; x++)
-        for (int y = 0; y < g.yblocks; y++) dst[x][y] = g.tempblock[x][y];
+// A start of the width x height area of `picture` as a puzzle without information.
+static std::unique_ptr<GameStart> imagestart(const Grid& picture, int width, int height) {
+    auto s = std::make_unique<GameStart>();
+    s->xblocks = width;
+    s->yblocks = height;
+    for (int x = 0; x < width; x++)
+        for (int y = 0; y < height; y++) s->picture[x][y] = picture[x][y];
+    s->playing = PLAY_PUZZLE;
+    s->gametype = GAME_IMAGE;
+    return s;
 }
 
-void startimage(Game& g) {
-    cleargrid(g.block);
-    copyarea(g, g.realblock);
-    g.playing = PLAY_PUZZLE;
-    g.gametype = GAME_IMAGE;
-    initclues(g, g.realblock, g.vclues, g.hclues, true);
-    startgame(g);
-}
+void startimage(Game& g, const Grid& picture, int width, int height) { begingame(g, *imagestart(picture, width, height)); }
 
-void editimage(Game& g) {
-    cleargrid(g.block);
-    copyarea(g, g.block);
-    g.playing = PLAY_EDITOR;
-    startgame(g);
-    g.shell->repaintGrid();
-    g.shell->installMenu(MenuBar::Editing);
+void editimage(Game& g, const Grid& picture, int width, int height) {
+    auto s = imagestart(picture, width, height);
+    s->gametype = g.gametype;
+    editorstart(*s);
+    begingame(g, *s);
 }
 
 } // namespace tessels

@@ -2,7 +2,7 @@
 // companions, picture sampling and the editor's whole-grid operations.
 #pragma once
 
-#include "engine/model.h"
+#include "engine/engine.h"
 
 #include <cstdint>
 
@@ -23,13 +23,26 @@ bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type);
 bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type, uint32_t seed);
 // Black percentage of the width x height area of `grid` (100 above 95).
 int countblack(const Grid& grid, int width, int height);
-// Starts a random game with the current parameters; false when generation was cancelled.
+// Puts the player's random settings (rules, black, pattern type, fix) and a width x height
+// size into `s`.
+void randomsettings(const Game& g, GameStart& s, int width, int height);
+// Generates a random game into `s` from its size and random settings, seeded with `seed`,
+// fixing ambiguities by moving blocks when s.fixambigs; named after s.minesweeper (0 for
+// a random puzzle, 1..3 for a Minegram level). False when cancelled; only `s` changes.
+bool preparerandom(Game& g, GameStart& s, uint32_t seed);
+// Starts a random game with the current settings at the current size; false when cancelled.
 bool startrandom(Game& g);
-// Starts a width x height random game with blackpct and randomtype; the size, realblock and
-// the game in progress change only when generation finished; false when it was cancelled.
+// The same at width x height (1..100 each); false when cancelled, with the game in progress
+// untouched.
 bool startrandom(Game& g, int width, int height);
 // The same with srand(seed) in place of the tick count.
 bool startrandom(Game& g, int width, int height, uint32_t seed);
+// Restart Puzzle's random branch: asks "Regenerate puzzle?" while a random game (not a
+// Minegram level) is in progress, then makes a new one with the current settings and
+// Minegram level; a No or a cancelled generation changes nothing.
+void restartrandom(Game& g);
+// The Restart Puzzle command: restartrandom or restart, whichever applies.
+void restartgame(Game& g);
 
 // --- Pictures (imagegame.cpp) ---
 // A decoded picture's pixels, row by row; the low 24 bits of each are 0xRRGGBB.
@@ -45,15 +58,20 @@ void makegridfromimage(const PixelView& bitmap, Grid& grid, int nx, int ny, int 
 // Height that keeps a pw x ph picture's proportions at width w; may change w (ratio rule).
 // Neither side ends below 2; a picture without pixels changes nothing.
 void keepratio(int pw, int ph, int& w, int& h);
-// Plays / edits tempblock at xblocks x yblocks.
-void startimage(Game& g);
-void editimage(Game& g);
+// Plays / edits the width x height area of `picture` as a new puzzle without information.
+void startimage(Game& g, const Grid& picture, int width, int height);
+void editimage(Game& g, const Grid& picture, int width, int height);
 
 // --- Editor operations (editor.cpp) ---
 // Create New Puzzle: the editor on an empty picture of the current size (asks while a game is on).
 void editnew(Game& g);
 // Edit This Puzzle: the editor on the current solution (asks once moves were made in a game).
 void editthis(Game& g);
+// Edit This Puzzle's question: true when the game in progress may end (asked only once
+// moves were made in a game).
+bool confirmedit(Game& g);
+// Prepares `s` to open its picture (s.picture, black cells 1) in the editor.
+void editorstart(GameStart& s);
 // Swaps black and white over the nx x ny area of `grid`.
 void invert(int nx, int ny, Grid& grid);
 // Removes white rows and columns along the four edges, shrinking xblocks/yblocks.

@@ -95,36 +95,61 @@ bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type) {
     return initgrid(g, grid, width, height, black, type, g.shell->now());
 }
 
-namespace {
-struct GridBox { Grid cells; };
+void randomsettings(const Game& g, GameStart& s, int width, int height) {
+    s.xblocks = width;
+    s.yblocks = height;
+    s.rdiff = g.rdiff;
+    s.blackpct = g.blackpct;
+    s.randomtype = g.randomtype;
+    s.fixambigs = g.fixambigs;
+}
+
+bool preparerandom(Game& g, GameStart& s, uint32_t seed) {
+    if (!initgrid(g, s.picture, s.xblocks, s.yblocks, s.blackpct, s.randomtype, seed)) return false;
+    if (s.fixambigs) {
+        const int method = g.fixbyadd;
+        g.fixbyadd = FIX_MOVE;
+        fixambiguities(g, s.xblocks, s.yblocks, s.picture);
+        g.fixbyadd = method;
+    }
+    static const char* const names[4] = {"RANDOM PUZZLE", "MINEGRAM BEGINNER", "MINEGRAM INTERMEDIATE",
+                                         "MINEGRAM EXPERT"};
+    s.playing = PLAY_RANDOM;
+    s.gametype = GAME_RANDOM;
+    cleargrid(s.player);
+    clearnonoinfo(s);
+    s.nonodiff = 0;
+    if (s.minesweeper >= 0 && s.minesweeper <= 3) s.nononame = names[s.minesweeper];
+    return true;
 }
 
 bool startrandom(Game& g, int width, int height, uint32_t seed) {
-    auto fresh = std::make_unique<GridBox>();
-    if (!initgrid(g, fresh->cells, width, height, g.blackpct, g.randomtype, seed)) return false;
-    copygrid(g.realblock, fresh->cells);
-    g.xblocks = width;
-    g.yblocks = height;
-    if (g.fixambigs) {
-        const int method = g.fixbyadd;
-        g.fixbyadd = FIX_MOVE;
-        fixambiguities(g, g.xblocks, g.yblocks, g.realblock);
-        g.fixbyadd = method;
-    }
-    g.playing = PLAY_RANDOM;
-    g.gametype = GAME_RANDOM;
-    g.nonodiff = 0;
-    cleargrid(g.block);
-    initclues(g, g.realblock, g.vclues, g.hclues, true);
-    startgame(g);
-    static const char* const names[4] = {"RANDOM PUZZLE", "MINEGRAM BEGINNER", "MINEGRAM INTERMEDIATE",
-                                         "MINEGRAM EXPERT"};
-    if (g.minesweeper >= 0 && g.minesweeper <= 3) g.nononame = names[g.minesweeper];
+    auto s = std::make_unique<GameStart>();
+    randomsettings(g, *s, width, height);
+    if (!preparerandom(g, *s, seed)) return false;
+    begingame(g, *s);
     return true;
 }
 
 bool startrandom(Game& g, int width, int height) { return startrandom(g, width, height, g.shell->now()); }
 
 bool startrandom(Game& g) { return startrandom(g, g.xblocks, g.yblocks); }
+
+void restartrandom(Game& g) {
+    if (!restartregenerates(g)) return;
+    const bool minegram = g.minesweeper >= 1 && g.minesweeper <= 3;
+    if (g.playing != PLAY_NONE && !minegram &&
+        g.shell->ask("Regenerate puzzle?", "Restart", Buttons::YesNo) != Answer::Yes)
+        return;
+    auto s = std::make_unique<GameStart>();
+    randomsettings(g, *s, g.xblocks, g.yblocks);
+    s->minesweeper = minegram ? g.minesweeper : 0;
+    if (preparerandom(g, *s, g.shell->now())) begingame(g, *s);
+}
+
+void restartgame(Game& g) {
+    if (restartregenerates(g)) restartrandom(g);
+    else restart(g);
+}
 
 } // namespace tessels

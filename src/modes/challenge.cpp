@@ -8,34 +8,31 @@
 
 namespace tessels {
 
-namespace {
-struct GridBox { Grid cells; };
-}
-
-// The start shared by both tracks once realblock and the size hold the stage.
-static void startstage(Game& g, int playing, const char* name) {
-    g.playing = playing;
-    cleargrid(g.block);
-    initclues(g, g.realblock, g.vclues, g.hclues, true);
-    startgame(g);
-    g.shell->setChallengeToolbar(true);
-    g.nononame = name;
+// A stage keeps the information of the puzzle before it but for its name, and has no
+// library file: nothing it does is written into a puzzle file.
+static std::unique_ptr<GameStart> stagestart(const Game& g, int playing, int i, const char* name) {
+    auto s = std::make_unique<GameStart>();
+    replaystart(g, *s);
+    s->playing = playing;
+    s->level = i;
+    s->nononame = name;
+    s->nonofile = "";
+    return s;
 }
 
 bool startchallenge(Game& g, int i, uint32_t seed) {
     if (i < 0 || i >= 16) return false;
     const RLEVEL& rec = g.rlevel[i];
     if (rec.width < 1 || rec.width > MAXGRID || rec.height < 1 || rec.height > MAXGRID) return false;
-    auto fresh = std::make_unique<GridBox>();
-    if (!initgrid(g, fresh->cells, rec.width, rec.height, rec.black, rec.type, seed)) return false;
-    copygrid(g.realblock, fresh->cells);
-    g.xblocks = rec.width;
-    g.yblocks = rec.height;
+    auto s = stagestart(g, PLAY_RCHALLENGE, i, rec.name.c_str());
+    s->xblocks = rec.width;
+    s->yblocks = rec.height;
+    if (!initgrid(g, s->picture, rec.width, rec.height, rec.black, rec.type, seed)) return false;
     const int method = g.fixbyadd;
     g.fixbyadd = FIX_MOVE;
-    fixambiguities(g, g.xblocks, g.yblocks, g.realblock);
+    fixambiguities(g, rec.width, rec.height, s->picture);
     g.fixbyadd = method;
-    startstage(g, PLAY_RCHALLENGE, rec.name.c_str());
+    begingame(g, *s);
     return true;
 }
 
@@ -48,14 +45,13 @@ bool startpchallenge(Game& g, int i) {
         return false;
     // The file is read again with the one level reader; it must still hold the stage of the table.
     PLEVEL now;
-    auto fresh = std::make_unique<GridBox>();
-    if (readlevelfile(levelpath(g, i), i, now, &fresh->cells) != LevelStatus::Valid) return false;
+    auto s = stagestart(g, PLAY_PCHALLENGE, i, rec.name.c_str());
+    if (readlevelfile(levelpath(g, i), i, now, &s->picture) != LevelStatus::Valid) return false;
     if (now.name.str() != rec.name.str() || now.time != rec.time || now.width != rec.width || now.height != rec.height)
         return false;
-    copygrid(g.realblock, fresh->cells);
-    g.xblocks = rec.width;
-    g.yblocks = rec.height;
-    startstage(g, PLAY_PCHALLENGE, rec.name.c_str());
+    s->xblocks = rec.width;
+    s->yblocks = rec.height;
+    begingame(g, *s);
     return true;
 }
 

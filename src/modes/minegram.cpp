@@ -4,6 +4,8 @@
 #include "making/making.h"
 #include "modes/modes.h"
 
+#include <memory>
+
 namespace tessels {
 
 namespace {
@@ -11,24 +13,24 @@ struct MinegramLevel { int width, height, black; };
 constexpr MinegramLevel levels[3] = {{6, 6, 78}, {10, 10, 64}, {15, 12, 50}};
 } // namespace
 
-// The settings changed here stay changed: the Random dialog shows them next time.
-static bool setupnono(Game& g, int level) {
+// The level's settings become the player's random settings when the game begins:
+// the Random dialog shows them next time.
+bool startnono(Game& g, int level, uint32_t seed) {
     if (level < 1 || level > 3) return false;
-    g.rdiff = 4;
-    g.fixambigs = 1;
-    g.randomtype = 0;
-    g.xblocks = levels[level - 1].width;
-    g.yblocks = levels[level - 1].height;
-    g.blackpct = levels[level - 1].black;
-    clearnonoinfo(g);
-    g.minesweeper = minegramrequest(level);
+    auto s = std::make_unique<GameStart>();
+    s->setsrandom = true;
+    s->rdiff = 4;
+    s->fixambigs = 1;
+    s->randomtype = 0;
+    s->xblocks = levels[level - 1].width;
+    s->yblocks = levels[level - 1].height;
+    s->blackpct = levels[level - 1].black;
+    s->minesweeper = level;
+    if (!preparerandom(g, *s, seed)) return false;
+    begingame(g, *s);
     return true;
 }
 
-bool startnono(Game& g, int level) { return setupnono(g, level) && startrandom(g); }
-
-bool startnono(Game& g, int level, uint32_t seed) {
-    return setupnono(g, level) && startrandom(g, g.xblocks, g.yblocks, seed);
-}
+bool startnono(Game& g, int level) { return startnono(g, level, g.shell->now()); }
 
 } // namespace tessels

@@ -165,11 +165,11 @@ const std::vector<CommandRow>& commandtable() {
         {C::Reveal, "Reveal &Solution", NOKEY, NOKEY, [](MainWindow& w) { reveal(w.g, RevealMode::Solution); }},
         {C::ShowMistakes, "Show &Mistakes", NOKEY, NOKEY, [](MainWindow& w) { whatswrong(w.g); }},
         {C::PuzzleInfo, "Puzzle &Info", K(Qt::CTRL | Qt::Key_I), NOKEY, puzzleinfo},
-        {C::Restart, "Restart &Puzzle", K(Qt::Key_F4), NOKEY, [](MainWindow& w) { restart(w.g); }},
+        {C::Restart, "Restart &Puzzle", K(Qt::Key_F4), NOKEY, [](MainWindow& w) { restartgame(w.g); }},
         {C::CreatePuzzle, "&Create New Puzzle", K(Qt::CTRL | Qt::Key_C), NOKEY, [](MainWindow& w) { editnew(w.g); }},
         {C::EditThis, "&Edit This Puzzle", K(Qt::CTRL | Qt::Key_E), NOKEY, [](MainWindow& w) { editthis(w.g); }},
         {C::SavePuzzle, "&Save Puzzle", NOKEY, K(Qt::CTRL | Qt::Key_S), savepuzzle},
-        {C::PlayPuzzle, "&Play Puzzle", NOKEY, NOKEY, [](MainWindow& w) { startedited(w.g); }},
+        {C::PlayPuzzle, "&Play Puzzle", NOKEY, NOKEY, [](MainWindow& w) { startedited(w.g, libraryholds(w.g, w.g.block)); }},
         {C::FixAmbiguities, "&Fix Ambiguities", K(Qt::CTRL | Qt::Key_F), NOKEY,
          [](MainWindow& w) {
              editorstep(w, [](Game& g) { fixambiguities(g, g.xblocks, g.yblocks, g.block); });
@@ -188,10 +188,7 @@ const std::vector<CommandRow>& commandtable() {
         {C::MinegramExpert, "Expert", K(Qt::Key_F8), NOKEY, [](MainWindow& w) { startnono(w.g, 3); }},
         {C::MinegramBestTimes, "Best Times", NOKEY, NOKEY, [](MainWindow& w) { runBestTimesDialog(&w, w.shell); }},
         {C::MinegramPicture, "Picture", K(Qt::Key_F9), NOKEY,
-         [](MainWindow& w) {
-             w.g.minesweeper = minegramrequest(MINEGRAM_PICTURE);
-             runLibraryDialog(&w, w.shell);
-         }},
+         [](MainWindow& w) { runLibraryDialog(&w, w.shell, true); }},
     };
     return table;
 }
@@ -281,9 +278,7 @@ void savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
                 refused(shell, "Save Puzzle", "The bitmap \"" + name + "\" could not be written.", str(reason));
         } else {
             std::string reason;
-            if (autosavepattern(g, str(path), width, height, grid, &reason))
-                g.nonofile = str(name);
-            else
+            if (!savepuzzlefile(g, str(path), width, height, grid, &reason))
                 refused(shell, "Save Puzzle", "The puzzle could not be saved as \"" + name + "\".", reason);
         }
     }

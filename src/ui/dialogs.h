@@ -9,7 +9,7 @@ struct Game;
 class QtShell;
 
 void runRandomDialog(QWidget* parent, QtShell& shell);    // "Random Game Options"
-void runLibraryDialog(QWidget* parent, QtShell& shell);   // "Load Tessel" (loadpattern)
+void runLibraryDialog(QWidget* parent, QtShell& shell, bool minegram = false); // "Load Tessel" (loadpattern); Minegram Picture
 void runImageDialog(QWidget* parent, QtShell& shell);    // "Create Game From Image"
 void runNewGameDialog(QWidget* parent, QtShell& shell);   // "Start New Game"
 void runChallengeDialog(QWidget* parent, QtShell& shell); // "Challenge Mode" stage chooser

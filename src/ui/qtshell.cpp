@@ -136,7 +136,7 @@ void QtShell::saveBestTimes() {
 
 void QtShell::rewritePuzzle(const std::string& path) {
     std::string why;
-    if (!autosavepattern(g, path, g.xblocks, g.yblocks, g.realblock, &why)) writefailed(path, why);
+    if (!writebesttime(path, g.xblocks, g.yblocks, g.realblock, g.nonocompleted, &why)) writefailed(path, why);
 }
 
 } // namespace tessels

@@ -208,9 +208,8 @@ TEST(EndOfGame, MinegramBestTimes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.took);
         Play p;
-        p.g.minesweeper = -c.level;
         p.sh.names = {"Ada"};
-        p.start({"#."}, PLAY_RANDOM);
+        p.start({"#."}, PLAY_RANDOM, c.level);
         solveat(p, c.took);
         NONOHISCORE& rec = p.g.nonohiscore[c.level - 1];
         EXPECT_EQ(p.sh.saw("askName") && p.sh.saw("showBestTimes"), c.best);

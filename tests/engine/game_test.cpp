@@ -7,30 +7,31 @@ using namespace tessels;
 
 struct RulesCase {
     const char* name;
-    int playing, rules, rdiff, minesweeper;
+    int playing, rules, rdiff;
+    int minegram, restore, restorelives; // the start's Minegram level and saved-game restore
     int crules, maxlives, lives, minesweeperafter, rulesafter;
 };
 
-// Lives before the start are 4 and maxlives 6, so "unchanged" is visible.
+// Lives before the start are 4, maxlives 6 and the Minegram level a stale 2, so
+// "unchanged" and "cleared" are visible.
 static const RulesCase rulescases[] = {
-    {"minegram request", PLAY_RANDOM, 2, 1, -3, RULES_MINESWEEPER, 1, 1, 3, 2},
-    {"minegram picture request", PLAY_PUZZLE, 1, 0, -4, RULES_MINESWEEPER, 1, 1, 4, 1},
-    {"restore standard", PLAY_PUZZLE, -10, 2, 0, RULES_STANDARD, 9, 4, 0, 0},
-    {"restore minesweeper", PLAY_PUZZLE, -6, 0, 0, RULES_MINESWEEPER, 1, 4, 0, 4},
-    {"restore arcade easy", PLAY_PUZZLE, -9, 0, 0, RULES_ARCADE, 7, 4, 0, 1},
-    {"restore arcade hard", PLAY_PUZZLE, -7, 0, 0, RULES_ARCADE, 3, 4, 0, 3},
-    {"puzzle arcade easy", PLAY_PUZZLE, 1, 0, 0, RULES_ARCADE, 7, 7, 0, 1},
-    {"puzzle arcade medium", PLAY_PUZZLE, 2, 3, 0, RULES_ARCADE, 5, 5, 0, 2},
-    {"puzzle minesweeper", PLAY_PUZZLE, 4, 0, 0, RULES_MINESWEEPER, 1, 1, 0, 4},
-    {"puzzle standard ignores rdiff", PLAY_PUZZLE, 0, 3, 0, RULES_STANDARD, 6, 4, 0, 0},
-    {"random arcade easy", PLAY_RANDOM, 3, 1, 0, RULES_ARCADE, 7, 7, 0, 3},
-    {"random arcade hard", PLAY_RANDOM, 0, 3, 0, RULES_ARCADE, 3, 3, 0, 0},
-    {"random minesweeper", PLAY_RANDOM, 0, 4, 0, RULES_MINESWEEPER, 1, 1, 0, 0},
-    {"random standard ignores rules", PLAY_RANDOM, 2, 0, 0, RULES_STANDARD, 6, 4, 0, 2},
-    {"random challenge", PLAY_RCHALLENGE, 4, 4, 0, RULES_ARCADE, 3, 3, 0, 4},
-    {"picture challenge", PLAY_PCHALLENGE, 0, 0, 0, RULES_ARCADE, 3, 3, 0, 0},
-    {"editor", PLAY_EDITOR, 3, 3, 0, RULES_STANDARD, 6, 4, 0, 3},
-    {"stale level cleared", PLAY_PUZZLE, 0, 0, 2, RULES_STANDARD, 6, 4, 0, 0},
+    {"minegram level", PLAY_RANDOM, 2, 1, 3, -1, 0, RULES_MINESWEEPER, 1, 1, 3, 2},
+    {"minegram picture", PLAY_PUZZLE, 1, 0, 4, -1, 0, RULES_MINESWEEPER, 1, 1, 4, 1},
+    {"restore standard", PLAY_PUZZLE, 2, 2, 0, 0, 0, RULES_STANDARD, 9, 4, 0, 0},
+    {"restore minesweeper", PLAY_PUZZLE, 0, 0, 0, 4, 1, RULES_MINESWEEPER, 1, 1, 0, 4},
+    {"restore arcade easy", PLAY_PUZZLE, 0, 0, 0, 1, 6, RULES_ARCADE, 7, 6, 0, 1},
+    {"restore arcade hard", PLAY_PUZZLE, 0, 0, 0, 3, 2, RULES_ARCADE, 3, 2, 0, 3},
+    {"puzzle arcade easy", PLAY_PUZZLE, 1, 0, 0, -1, 0, RULES_ARCADE, 7, 7, 0, 1},
+    {"puzzle arcade medium", PLAY_PUZZLE, 2, 3, 0, -1, 0, RULES_ARCADE, 5, 5, 0, 2},
+    {"puzzle minesweeper", PLAY_PUZZLE, 4, 0, 0, -1, 0, RULES_MINESWEEPER, 1, 1, 0, 4},
+    {"puzzle standard ignores rdiff", PLAY_PUZZLE, 0, 3, 0, -1, 0, RULES_STANDARD, 6, 4, 0, 0},
+    {"random arcade easy", PLAY_RANDOM, 3, 1, 0, -1, 0, RULES_ARCADE, 7, 7, 0, 3},
+    {"random arcade hard", PLAY_RANDOM, 0, 3, 0, -1, 0, RULES_ARCADE, 3, 3, 0, 0},
+    {"random minesweeper", PLAY_RANDOM, 0, 4, 0, -1, 0, RULES_MINESWEEPER, 1, 1, 0, 0},
+    {"random standard ignores rules", PLAY_RANDOM, 2, 0, 0, -1, 0, RULES_STANDARD, 6, 4, 0, 2},
+    {"random challenge", PLAY_RCHALLENGE, 4, 4, 0, -1, 0, RULES_ARCADE, 3, 3, 0, 4},
+    {"picture challenge", PLAY_PCHALLENGE, 0, 0, 0, -1, 0, RULES_ARCADE, 3, 3, 0, 0},
+    {"editor", PLAY_EDITOR, 3, 3, 0, -1, 0, RULES_STANDARD, 6, 4, 0, 3},
 };
 
 TEST(StartGame, RulesTable) {
@@ -39,11 +40,18 @@ TEST(StartGame, RulesTable) {
         Play p;
         p.g.rules = c.rules;
         p.g.rdiff = c.rdiff;
-        p.g.minesweeper = c.minesweeper;
+        p.g.minesweeper = 2;
         p.g.crules = RULES_ARCADE;
         p.g.lives = 4;
         p.g.maxlives = 6;
-        p.start({"#.", ".#"}, c.playing);
+        auto s = std::make_unique<GameStart>();
+        setgrid(p.g, s->picture, {"#.", ".#"});
+        s->xblocks = s->yblocks = 2;
+        s->playing = c.playing;
+        s->minesweeper = c.minegram;
+        s->restorerules = c.restore;
+        s->restorelives = c.restorelives;
+        begingame(p.g, *s);
         EXPECT_EQ(p.g.crules, c.crules);
         EXPECT_EQ(p.g.maxlives, c.maxlives);
         EXPECT_EQ(p.g.lives, c.lives);
@@ -116,20 +124,20 @@ struct RestartCase {
     Answer answer;
     const char* question; // nullptr: nothing asked
     bool replayed;        // the same puzzle started again, grid emptied
-    bool regenerated;     // the random generator asked for a new puzzle
 };
 
 static const RestartCase restartcases[] = {
-    {"puzzle in play, yes", PLAY_PUZZLE, 5, 0, Answer::Yes, "ask Restart: Restart this puzzle?", true, false},
-    {"puzzle in play, no", PLAY_PUZZLE, 5, 0, Answer::No, "ask Restart: Restart this puzzle?", false, false},
-    {"puzzle ended", PLAY_NONE, 5, 0, Answer::No, nullptr, true, false},
-    {"minegram picture", PLAY_PUZZLE, 5, 4, Answer::No, nullptr, true, false},
-    {"random in play, yes", PLAY_RANDOM, 0, 0, Answer::Yes, "ask Restart: Regenerate puzzle?", false, true},
-    {"random in play, no", PLAY_RANDOM, 0, 0, Answer::No, "ask Restart: Regenerate puzzle?", false, false},
-    {"random ended", PLAY_NONE, 0, 0, Answer::No, nullptr, false, true},
-    {"minegram level", PLAY_RANDOM, 0, 2, Answer::No, nullptr, false, true},
-    {"editor", PLAY_EDITOR, 5, 0, Answer::Yes, nullptr, false, false},
-    {"challenge", PLAY_RCHALLENGE, 0, 0, Answer::Yes, nullptr, false, false},
+    {"puzzle in play, yes", PLAY_PUZZLE, 5, 0, Answer::Yes, "ask Restart: Restart this puzzle?", true},
+    {"puzzle in play, no", PLAY_PUZZLE, 5, 0, Answer::No, "ask Restart: Restart this puzzle?", false},
+    {"puzzle ended", PLAY_NONE, 5, 0, Answer::No, nullptr, true},
+    {"minegram picture", PLAY_PUZZLE, 5, 4, Answer::No, nullptr, true},
+    // Regenerating is the random generator's (restartgame); the engine's restart leaves it.
+    {"random in play", PLAY_RANDOM, 0, 0, Answer::Yes, nullptr, false},
+    {"random ended", PLAY_NONE, 0, 0, Answer::Yes, nullptr, false},
+    {"minegram level", PLAY_RANDOM, 0, 2, Answer::Yes, nullptr, false},
+    {"random picture ended", PLAY_NONE, 0, 4, Answer::No, nullptr, true},
+    {"editor", PLAY_EDITOR, 5, 0, Answer::Yes, nullptr, false},
+    {"challenge", PLAY_RCHALLENGE, 0, 0, Answer::Yes, nullptr, false},
 };
 
 TEST(Restart, QuestionsPerState) {
@@ -157,11 +165,7 @@ TEST(Restart, QuestionsPerState) {
             EXPECT_EQ(p.g.lives, 1);
             EXPECT_EQ(p.g.minesweeper, 4);
         }
-        if (c.regenerated) {
-            EXPECT_EQ(p.g.playing, PLAY_RANDOM);
-            EXPECT_EQ(std::abs(p.g.minesweeper), c.minesweeper);
-        }
-        if (!c.replayed && !c.regenerated) {
+        if (!c.replayed) {
             EXPECT_FALSE(p.sh.saw("createGameWindows"));
             EXPECT_EQ(p.g.playing, c.playing);
             EXPECT_EQ(p.g.block[0][0], CELL_BLACK);
@@ -172,10 +176,12 @@ TEST(Restart, QuestionsPerState) {
 TEST(StartEdited, PlaysTheDrawnPictureUnderThePuzzleRules) {
     Play p;
     p.g.rules = 2;
+    p.g.nonofile = "tree.tsl";
     p.start({"...", "..."}, PLAY_EDITOR);
     p.g.realblock[5][5] = 1; // outside the used area: stays as it is
     setgrid(p.g, p.g.block, {"#.#", ".#."});
-    startedited(p.g);
+    startedited(p.g, false);
+    EXPECT_EQ(p.g.nonofile, ""); // an edited puzzle has no library file
     EXPECT_EQ(gridrows(p.g, p.g.realblock), (std::vector<std::string>{"#.#", ".#."}));
     EXPECT_EQ(p.g.realblock[5][5], 1);
     EXPECT_EQ(p.rows(), (std::vector<std::string>{"...", "..."}));
@@ -183,6 +189,11 @@ TEST(StartEdited, PlaysTheDrawnPictureUnderThePuzzleRules) {
     EXPECT_EQ(p.g.playing, PLAY_PUZZLE);
     EXPECT_EQ(p.g.crules, RULES_ARCADE);
     EXPECT_EQ(p.g.lives, 5);
+    // A picture the library file holds keeps its file.
+    p.g.nonofile = "tree.tsl";
+    p.g.playing = PLAY_EDITOR;
+    startedited(p.g, true);
+    EXPECT_EQ(p.g.nonofile, "tree.tsl");
 }
 
 TEST(ClearNonoInfo, EmptiesTheInformation) {

@@ -102,18 +102,17 @@ TEST(Lives, LastLifeOfAChallengeStageLeadsToTheStageDialog) {
 TEST(Lives, MinesweeperLoss) {
     struct Case { const char* name; int playing, minesweeper, rules, rdiff; bool dialog; };
     const Case cases[] = {
-        {"Minegram Beginner", PLAY_RANDOM, -1, 0, 4, false},
+        {"Minegram Beginner", PLAY_RANDOM, 1, 0, 4, false},
         {"random puzzle on Minesweeper", PLAY_RANDOM, 0, 0, 4, false},
-        {"Minegram Picture", PLAY_PUZZLE, -4, 0, 0, true},
+        {"Minegram Picture", PLAY_PUZZLE, 4, 0, 0, true},
         {"puzzle on Minesweeper", PLAY_PUZZLE, 0, 4, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Play p;
-        p.g.minesweeper = c.minesweeper;
         p.g.rules = c.rules;
         p.g.rdiff = c.rdiff;
-        p.start({"#.#", ".#."}, c.playing);
+        p.start({"#.#", ".#."}, c.playing, c.minesweeper);
         ASSERT_EQ(p.g.lives, 1);
         p.click(0, 0, MouseButton::Left);  // a flag on a mine
         p.click(1, 0, MouseButton::Left);  // a flag on a white cell: not judged yet

@@ -11,20 +11,23 @@
 namespace tessels {
 
 struct Play : TestGame {
-    // Starts `solution` as a game of kind `playing` with an empty player's grid.
-    void start(const std::vector<std::string>& solution, int playing = PLAY_PUZZLE) {
-        cleargrid(g.realblock);
-        g.yblocks = int(solution.size());
-        g.xblocks = int(solution[0].size());
-        for (int y = 0; y < g.yblocks; y++)
-            for (int x = 0; x < g.xblocks; x++) g.realblock[x][y] = solution[y][x] == '#';
-        cleargrid(g.block);
-        initclues(g, g.realblock, g.vclues, g.hclues, true);
-        g.playing = playing;
+    // Starts `solution` as a game of kind `playing` with an empty player's grid, the
+    // puzzle information and Challenge stage set in g, and Minegram level `minegram`.
+    void start(const std::vector<std::string>& solution, int playing = PLAY_PUZZLE, int minegram = 0) {
+        auto s = std::make_unique<GameStart>();
+        replaystart(g, *s);
+        cleargrid(s->picture);
+        s->yblocks = int(solution.size());
+        s->xblocks = int(solution[0].size());
+        for (int y = 0; y < s->yblocks; y++)
+            for (int x = 0; x < s->xblocks; x++) s->picture[x][y] = solution[y][x] == '#';
+        s->playing = playing;
+        s->level = g.level;
+        s->minesweeper = minegram;
         g.blocksize = 10;
-        g.gwxsize = 10 * g.xblocks + 1;
-        g.gwysize = 10 * g.yblocks + 1;
-        startgame(g);
+        g.gwxsize = 10 * s->xblocks + 1;
+        g.gwysize = 10 * s->yblocks + 1;
+        begingame(g, *s);
         sh.log.clear();
     }
 

@@ -139,13 +139,17 @@ TEST(PuzzleFile, LibraryNamesArePlainAndSetTheFileName) {
     auto g = makegame();
     g->nonodir = dir.file("Puzzles");
     std::string error;
-    EXPECT_FALSE(loadlibrarypuzzle(*g, "../outside.tsl", &error));
+    auto s = std::make_unique<GameStart>();
+    EXPECT_FALSE(readlibrarypuzzle(*g, "../outside.tsl", *s, &error));
     EXPECT_NE(error.find("plain"), std::string::npos);
-    EXPECT_EQ(g->nonofile, "");
-    EXPECT_EQ(g->nononame, "");
-    ASSERT_TRUE(loadlibrarypuzzle(*g, "tree.tsl"));
-    EXPECT_EQ(g->nonofile, "tree.tsl");
-    EXPECT_EQ(g->nononame, "Little Tree");
+    EXPECT_EQ(s->nonofile, "");
+    EXPECT_EQ(s->nononame, "");
+    ASSERT_TRUE(readlibrarypuzzle(*g, "tree.tsl", *s));
+    EXPECT_EQ(s->nonofile, "tree.tsl");
+    EXPECT_EQ(s->nononame, "Little Tree");
+    EXPECT_EQ(s->playing, PLAY_PUZZLE);
+    EXPECT_EQ(s->xblocks, 3);
+    EXPECT_EQ(g->nonofile, ""); // the game itself is untouched until the start is committed
 }
 
 TEST(PuzzleHeader, PreviewReadsHeaderOnlyAndKeepsUnmatchedFields) {
@@ -168,4 +172,39 @@ TEST(PatternPixels, BlackOnlyForCellValueOne) {
     auto g = makegame();
     setgrid(*g, g->block, {"#.2", "3##"});
     EXPECT_EQ(patternpixels(3, 2, g->block), (std::vector<uint8_t>{1, 0, 0, 0, 1, 1}));
+}
+
+// The best-time write changes the COMPLETED line alone, and only in a file that still
+// holds the puzzle in play.
+TEST(BestTime, RewritesOnlyTheCompletedLineOfTheSamePuzzle) {
+    const std::string head = "Little Tree\r\nGRIDSIZE= 3 x 2\r\nDIFFICULTY= 4\r\nAnne\r\n\r\n";
+    const std::string lfhead = "Little Tree\nGRIDSIZE= 3 x 2 \nDIFFICULTY= 4\nAnne\n\n";
+    const std::string grid = cells({"#.#", ".##"}) + "\r\n";
+    const std::string other = cells({"##.", ".##"}) + "\r\n";
+    struct Case { const char* name; std::string before; bool written; std::string after; };
+    const Case cases[] = {
+        {"CR LF", head + "COMPLETED= 3725000\r\n" + grid + "trailing", true, head + "COMPLETED= 61000\r\n" + grid + "trailing"},
+        {"LF only", lfhead + "COMPLETED= 0\n" + grid, true, lfhead + "COMPLETED= 61000\r\n" + grid},
+        {"odd completed line", head + "done\r\n" + grid, true, head + "COMPLETED= 61000\r\n" + grid},
+        {"another picture", head + "COMPLETED= 0\r\n" + other, false, ""},
+        {"another size", "T\r\nGRIDSIZE= 2 x 3\r\nDIFFICULTY= 4\r\n\r\n\r\nCOMPLETED= 0\r\n" + cells({"#.", "#.", "##"}) + "\r\n",
+         false, ""},
+        {"short grid", head + "COMPLETED= 0\r\n" + cells({"#.#"}), false, ""},
+        {"not a puzzle", "hello", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        writebytes(dir.file("tree.tsl"), c.before);
+        auto g = makegame();
+        setgrid(*g, g->realblock, {"#.#", ".##"});
+        std::string error;
+        EXPECT_EQ(writebesttime(dir.file("tree.tsl"), 3, 2, g->realblock, 61000, &error), c.written) << error;
+        EXPECT_EQ(readbytes(dir.file("tree.tsl")), c.written ? c.after : c.before);
+        EXPECT_EQ(listfolder(dir.path), std::vector<std::string>{"tree.tsl"});
+    }
+    TempDir dir;
+    auto g = makegame();
+    EXPECT_FALSE(writebesttime(dir.file("gone.tsl"), 3, 2, g->realblock, 1));
+    EXPECT_TRUE(listfolder(dir.path).empty()); // a deleted file is not made again
 }

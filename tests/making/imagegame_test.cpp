@@ -138,7 +138,9 @@ struct Fixture : TestGame {
 
 TEST(StartImage, PlaysThePreview) {
     Fixture f;
-    startimage(f.g);
+    f.g.nonofile = "tree.tsl";
+    startimage(f.g, f.g.tempblock, f.g.xblocks, f.g.yblocks);
+    EXPECT_EQ(f.g.nonofile, ""); // a puzzle from a picture has no library file
     EXPECT_EQ(gridrows(f.g, f.g.realblock), (std::vector<std::string>{"#..", ".#.", "..#", "##."}));
     EXPECT_EQ(f.g.block[0][1], CELL_EMPTY);
     EXPECT_EQ(f.g.block[50][50], CELL_EMPTY);
@@ -151,7 +153,7 @@ TEST(StartImage, PlaysThePreview) {
 
 TEST(EditImage, OpensThePreviewInTheEditor) {
     Fixture f;
-    editimage(f.g);
+    editimage(f.g, f.g.tempblock, f.g.xblocks, f.g.yblocks);
     EXPECT_EQ(gridrows(f.g, f.g.block), (std::vector<std::string>{"#..", ".#.", "..#", "##."}));
     EXPECT_EQ(f.g.block[50][50], 0);
     EXPECT_EQ(f.g.playing, PLAY_EDITOR);

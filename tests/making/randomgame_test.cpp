@@ -218,20 +218,28 @@ TEST(StartRandom, StartsANamedRandomGameOfTheGivenSize) {
 }
 
 TEST(StartRandom, NamedByTheMinegramLevel) {
-    struct Case { int minesweeper; const char* name; };
-    // A level request names the puzzle; a level left over from an earlier game is
-    // cleared by the game start, so the puzzle is a plain random one.
-    const Case cases[] = {{0, "RANDOM PUZZLE"},         {-1, "MINEGRAM BEGINNER"}, {-2, "MINEGRAM INTERMEDIATE"},
-                          {-3, "MINEGRAM EXPERT"},      {2, "RANDOM PUZZLE"},      {3, "RANDOM PUZZLE"},
-                          {-4, "OLD"}};
+    struct Case { int level; const char* name; };
+    const Case cases[] = {{0, "RANDOM PUZZLE"}, {1, "MINEGRAM BEGINNER"}, {2, "MINEGRAM INTERMEDIATE"},
+                          {3, "MINEGRAM EXPERT"}};
     for (const Case& c : cases) {
         Fixture f;
         setupgame(f);
         f.g.randomtype = 0;
-        f.g.minesweeper = c.minesweeper;
-        ASSERT_TRUE(startrandom(f.g, 6, 6, 1));
-        EXPECT_EQ(f.g.nononame, c.name) << c.minesweeper;
+        auto s = std::make_unique<GameStart>();
+        randomsettings(f.g, *s, 6, 6);
+        s->minesweeper = c.level;
+        ASSERT_TRUE(preparerandom(f.g, *s, 1));
+        begingame(f.g, *s);
+        EXPECT_EQ(f.g.nononame, c.name) << c.level;
+        EXPECT_EQ(f.g.minesweeper, c.level);
     }
+    // A level left over from an earlier game does not make a random puzzle a Minegram one.
+    Fixture f;
+    setupgame(f);
+    f.g.minesweeper = 2;
+    ASSERT_TRUE(startrandom(f.g, 6, 6, 1));
+    EXPECT_EQ(f.g.nononame, "RANDOM PUZZLE");
+    EXPECT_EQ(f.g.minesweeper, 0);
 }
 
 TEST(StartRandom, TheFixMovesBlocksAndKeepsTheChosenMethod) {
@@ -313,10 +321,46 @@ TEST(StartRandom, CancelledRestartKeepsPlayStateAndLevel) {
         f.g.randomtype = 2;
         f.g.blackpct = 60;
         f.sh.cancelAfterPumps = 0;
-        restart(f.g);
+        restartgame(f.g);
         EXPECT_EQ(f.g.playing, c.playing);
         EXPECT_EQ(f.g.minesweeper, c.minesweeper);
         EXPECT_TRUE(f.sh.saw("progressOpen Generating Puzzle..."));
+    }
+}
+
+} // namespace
+} // namespace tessels
+
+namespace tessels {
+namespace {
+
+// Restart Puzzle on random games: the question, a new puzzle of the same Minegram
+// level, and a No that changes nothing.
+TEST(RestartGame, RandomQuestionsPerState) {
+    struct Case { const char* name; int32_t playing, minesweeper; Answer answer; const char* question; bool regenerated; };
+    const Case cases[] = {
+        {"random in play, yes", PLAY_RANDOM, 0, Answer::Yes, "ask Restart: Regenerate puzzle?", true},
+        {"random in play, no", PLAY_RANDOM, 0, Answer::No, "ask Restart: Regenerate puzzle?", false},
+        {"random ended", PLAY_NONE, 0, Answer::No, nullptr, true},
+        {"minegram level", PLAY_RANDOM, 2, Answer::No, nullptr, true},
+        {"puzzle in play, no", PLAY_PUZZLE, 0, Answer::No, "ask Restart: Restart this puzzle?", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        setupgame(f);
+        f.g.playing = c.playing;
+        f.g.minesweeper = c.minesweeper;
+        f.g.nonodiff = c.playing == PLAY_PUZZLE ? 5 : 0;
+        f.g.randomtype = 0;
+        f.sh.answers = {c.answer};
+        restartgame(f.g);
+        EXPECT_EQ(!f.sh.log.empty() && f.sh.log[0].rfind("ask", 0) == 0, c.question != nullptr);
+        if (c.question) { EXPECT_EQ(f.sh.log[0], c.question); }
+        EXPECT_EQ(f.sh.saw("createGameWindows"), c.regenerated);
+        EXPECT_EQ(f.g.playing, c.regenerated ? PLAY_RANDOM : c.playing);
+        EXPECT_EQ(f.g.minesweeper, c.minesweeper);
+        if (!c.regenerated) { EXPECT_EQ(f.g.xblocks, 5); }
     }
 }
 

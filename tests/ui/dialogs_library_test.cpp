@@ -5,6 +5,7 @@
 #include "files/files.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/librarydialog.h"
+#include "engine/engine.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -138,6 +139,49 @@ TEST_F(Library, DoubleClickPlaysOutsideTheEditorAndEditsInIt) {
     }
 }
 
+// Edit of another puzzle, cancelled at "This will end the current game. Continue?",
+// leaves the game in progress exactly as it was; OK opens the other puzzle.
+TEST_F(Library, EditCancelledAtTheQuestionLeavesTheGameUntouched) {
+    Game& g = *w.g;
+    {
+        LibraryDialog d(*w.shell, nullptr);
+        d.show();
+        select(d, "cat.tsl");
+        QTest::mouseClick(d.playButton(), Qt::LeftButton);
+    }
+    saveundopos(g); // one move made
+    g.block[1][1] = CELL_BLACK;
+    checkundopos(g);
+    for (const char* answer : {"Cancel", "OK"}) {
+        SCOPED_TRACE(answer);
+        LibraryDialog d(*w.shell, nullptr);
+        d.show();
+        select(d, "Boat.tsl");
+        bool asked = false;
+        whenmodal(
+            [&](QWidget* box) {
+                asked = true;
+                QTest::mouseClick(buttonof(box, answer), Qt::LeftButton);
+            },
+            &d);
+        QTest::mouseClick(d.editButton(), Qt::LeftButton);
+        EXPECT_TRUE(asked);
+        if (std::string(answer) == "OK") break;
+        EXPECT_EQ(g.playing, PLAY_PUZZLE);
+        EXPECT_EQ(g.xblocks, 5);
+        EXPECT_EQ(g.yblocks, 3);
+        EXPECT_EQ(gridrows(g, g.realblock), (std::vector<std::string>{"#.#.#", ".###.", "#...#"}));
+        EXPECT_EQ(gridrows(g, g.block), (std::vector<std::string>{".....", ".#...", "....."}));
+        EXPECT_EQ(clues(g.hclues.line[0]), (std::vector<int>{1, 1, 1}));
+        EXPECT_EQ(g.nonofile.str(), "cat.tsl");
+        EXPECT_EQ(g.nononame.str(), "Cat");
+        EXPECT_EQ(g.nonocompleted, 3725000);
+    }
+    EXPECT_EQ(g.playing, PLAY_EDITOR);
+    EXPECT_EQ(gridrows(g, g.block), (std::vector<std::string>{"..#", "###"}));
+    EXPECT_EQ(g.nonofile.str(), "Boat.tsl");
+}
+
 TEST_F(Library, NothingToPlayKeepsTheDialogOpen) {
     QFile::remove(w.puzzlepath("cat.tsl"));
     QFile::remove(w.puzzlepath("Boat.tsl"));
@@ -250,21 +294,29 @@ TEST_F(Library, AddToListThatCannotCopySaysWhyAndKeepsTheOldFile) {
     EXPECT_TRUE(QDir(w.puzzlepath("")).entryList({".*"}, QDir::Files | QDir::Hidden).isEmpty()); // no temporary left
 }
 
-TEST_F(Library, MinegramPictureRequestPlaysUnderMinesweeperRulesAndLapsesOnCancel) {
-    w.g->minesweeper = minegramrequest(MINEGRAM_PICTURE);
+TEST_F(Library, MinegramPicturePlaysUnderMinesweeperRulesAndCancelChangesNothing) {
     whenmodal([](QWidget* m) {
         auto* d = qobject_cast<LibraryDialog*>(m);
         ASSERT_NE(d, nullptr);
         select(*d, "apple.tsl");
         QTest::mouseClick(d->playButton(), Qt::LeftButton);
     });
-    runLibraryDialog(nullptr, *w.shell);
+    runLibraryDialog(nullptr, *w.shell, true);
     EXPECT_EQ(w.g->crules, RULES_MINESWEEPER);
     EXPECT_EQ(w.g->minesweeper, 4);
     EXPECT_EQ(w.g->lives, 1);
 
-    w.g->minesweeper = minegramrequest(MINEGRAM_PICTURE);
     whenmodal([](QWidget* m) { QTest::mouseClick(qobject_cast<LibraryDialog*>(m)->cancelButton(), Qt::LeftButton); });
+    runLibraryDialog(nullptr, *w.shell, true);
+    EXPECT_EQ(w.g->minesweeper, 4);
+    EXPECT_EQ(w.g->crules, RULES_MINESWEEPER);
+
+    // Plain Play afterwards is no Minegram game.
+    whenmodal([](QWidget* m) {
+        auto* d = qobject_cast<LibraryDialog*>(m);
+        select(*d, "apple.tsl");
+        QTest::mouseClick(d->playButton(), Qt::LeftButton);
+    });
     runLibraryDialog(nullptr, *w.shell);
     EXPECT_EQ(w.g->minesweeper, 0);
 }

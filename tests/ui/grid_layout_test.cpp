@@ -10,15 +10,14 @@
 namespace tessels {
 namespace {
 
-// Starts an empty-solution game of w x h cells.
-void blank(GridTest& t, Game& g, int w, int h, int playing = PLAY_PUZZLE) {
-    cleargrid(g.realblock);
-    cleargrid(g.block);
-    g.xblocks = w;
-    g.yblocks = h;
-    initclues(g, g.realblock, g.vclues, g.hclues, true);
-    g.playing = playing;
-    startgame(g);
+// Starts an empty-solution game of w x h cells, at Minegram level `minegram` (0 for none).
+void blank(GridTest& t, Game& g, int w, int h, int playing = PLAY_PUZZLE, int minegram = 0) {
+    auto s = std::make_unique<GameStart>();
+    s->xblocks = w;
+    s->yblocks = h;
+    s->playing = playing;
+    s->minesweeper = minegram;
+    begingame(g, *s);
     (void)t;
 }
 
@@ -135,9 +134,8 @@ TEST_F(GridTest, AutosizeShowsTheWholeGridWhereverTheSelectorsAre) {
 }
 
 TEST_F(GridTest, EveryFifthLineIsDoubledExceptInMinegramBeginner) {
-    for (int request : {0, -1}) {
-        g.minesweeper = request;
-        blank(*this, g, 10, 10);
+    for (int request : {0, 1}) {
+        blank(*this, g, 10, 10, PLAY_RANDOM, request);
         flush();
         QImage img = image(cells());
         const int B = g.blocksize, mid = B / 2;

@@ -304,16 +304,34 @@ TEST(ShellRecords, AFailedWriteTellsThePlayerTheFileAndWhy) {
     }
 }
 
-TEST(ShellRecords, RewritePuzzleWritesTheSolution) {
+TEST(ShellRecords, RewritePuzzleChangesOnlyTheBestTimeOfTheSamePuzzle) {
     ShellWorld world;
     world.startpuzzle({"#..", ".##"});
     world.g->nononame = "Two rows";
+    world.g->nonocompleted = 4321;
     const QString path = world.path("Puzzles/two.tsl");
+    const QByteArray head = "Old name\r\nGRIDSIZE= 3 x 2\r\nDIFFICULTY= 7\r\nAnne\r\nnote\r\n";
+    const QByteArray grid = QByteArray("\x01\x00\x00\x00\x01\x01\r\n", 8);
+    auto put = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    put(head + "COMPLETED= 0\r\n" + grid);
     world.shell->rewritePuzzle(path.toStdString());
-    auto g2 = makegame();
-    ASSERT_TRUE(loadpuzzlefile(*g2, path.toStdString()));
-    EXPECT_EQ(gridrows(*g2, g2->realblock), std::vector<std::string>({"#..", ".##"}));
-    EXPECT_EQ(g2->nononame.str(), "Two rows");
+    EXPECT_EQ(bytes(), head + "COMPLETED= 4321\r\n" + grid);
+    // A file that no longer holds the puzzle in play is left alone, and the player told why.
+    const QByteArray other = head + "COMPLETED= 0\r\n" + QByteArray("\x01\x01\x00\x00\x01\x01\r\n", 8);
+    put(other);
+    auto seen = answer(QMessageBox::Ok);
+    world.shell->rewritePuzzle(path.toStdString());
+    EXPECT_TRUE(seen->shown);
+    EXPECT_TRUE(seen->text.contains("no longer holds this puzzle")) << seen->text.toStdString();
+    EXPECT_EQ(bytes(), other);
 }
 
 TEST(ShellRecords, PostedCommandsRunFromTheEventLoop) {

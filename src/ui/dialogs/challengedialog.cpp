@@ -91,10 +91,9 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
 void ChallengeInfoDialog::playStage() {
     Game& g = shell.g;
     if (g.tlevel < 0 || g.tlevel > 15) return;
-    StartGuard guard(g);
-    g.level = g.tlevel;
-    const bool started = picture ? startpchallenge(g, g.level) : startchallenge(g, g.level);
-    if (!started) guard.restore(); // cancelled generation: no stage runs
+    // A cancelled generation or an unreadable level file leaves the game as it was.
+    if (picture) startpchallenge(g, g.tlevel);
+    else startchallenge(g, g.tlevel);
     accept();
 }
 

@@ -24,25 +24,3 @@ std::string gametext(const QString& s, int chars, int bytes);
 QString hmstext(uint32_t ms);
 
 } // namespace tessels
-
-#include <memory>
-
-namespace tessels {
-
-// Keeps what a game start changes before it can be cancelled (grid size, the
-// solution, the random settings, the puzzle information, the stage and Minegram
-// level), so that a cancelled start can leave the game on screen as it was.
-class StartGuard {
-public:
-    explicit StartGuard(Game& g);
-    ~StartGuard();
-    // Puts every kept value back.
-    void restore();
-
-private:
-    struct Kept;
-    Game& g;
-    std::unique_ptr<Kept> kept;
-};
-
-} // namespace tessels

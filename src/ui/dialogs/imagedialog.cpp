@@ -315,16 +315,12 @@ void ImageDialog::startpreview(bool editor) {
         copygrid(grid->cells, previewgrid->cells);
     }
     // Nothing below can fail: the game in progress is replaced in one go.
-    clearnonoinfo(g);
-    g.xblocks = nx;
-    g.yblocks = ny;
     g.tolerance = slider->value();
     g.fixambigs = fixbox->isChecked() ? 1 : 0;
-    copygrid(g.tempblock, grid->cells);
     if (editor)
-        editimage(g);
+        editimage(g, grid->cells, nx, ny);
     else
-        startimage(g);
+        startimage(g, grid->cells, nx, ny);
     accept();
 }
 

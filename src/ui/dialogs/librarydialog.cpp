@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace tessels {
 
 namespace {
@@ -43,7 +45,7 @@ QLabel* previewlabel(QWidget* parent, int lines) {
 
 } // namespace
 
-LibraryDialog::LibraryDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
+LibraryDialog::LibraryDialog(QtShell& sh, QWidget* parent, bool mg) : QDialog(parent), shell(sh), minegram(mg) {
     openurl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     setWindowTitle("Load Tessel");
     auto* layout = new QHBoxLayout(this);
@@ -135,21 +137,17 @@ void LibraryDialog::start(bool editor) {
     Game& g = shell.g;
     const QString file = selected();
     if (file.isEmpty()) return;
-    if (!loadlibrarypuzzle(g, QFile::encodeName(file).toStdString())) return; // unreadable: stay open
-    shell.gridSizeChanged();
+    auto s = std::make_unique<GameStart>();
+    if (!readlibrarypuzzle(g, QFile::encodeName(file).toStdString(), *s)) return; // unreadable: stay open
     if (editor) {
-        // The editor is no Minegram game: a pending Minegram Picture request goes.
-        if (isminegramrequest(g.minesweeper)) g.minesweeper = MINEGRAM_NONE;
-        editthis(g);
+        s->gametype = g.gametype;
+        editorstart(*s);
+        if (confirmedit(g)) begingame(g, *s);
     } else {
-        g.playing = PLAY_PUZZLE;
-        g.gametype = GAME_PUZZLE;
-        cleargrid(g.block);
-        initclues(g, g.realblock, g.vclues, g.hclues, true);
-        startgame(g);
+        s->minesweeper = minegram ? MINEGRAM_PICTURE : MINEGRAM_NONE;
+        begingame(g, *s);
     }
     accept();
-    g.drawstate = DRAW_NONE;
 }
 
 void LibraryDialog::addFile() {
@@ -191,11 +189,9 @@ void LibraryDialog::deleteFile() {
 
 void LibraryDialog::openWebLibrary() { openurl(QUrl::fromLocalFile(programpath(shell.g, WEBLIBRARY))); }
 
-void runLibraryDialog(QWidget* parent, QtShell& shell) {
-    LibraryDialog dialog(shell, parent);
+void runLibraryDialog(QWidget* parent, QtShell& shell, bool minegram) {
+    LibraryDialog dialog(shell, parent, minegram);
     dialog.exec();
-    // A Minegram Picture request (command 255) holds only for a puzzle played from here.
-    if (isminegramrequest(shell.g.minesweeper)) shell.g.minesweeper = MINEGRAM_NONE;
 }
 
 } // namespace tessels

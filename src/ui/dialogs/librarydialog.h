@@ -21,7 +21,8 @@ class QtShell;
 class LibraryDialog : public QDialog {
     Q_OBJECT
 public:
-    LibraryDialog(QtShell& shell, QWidget* parent);
+    // `minegram`: Play starts the puzzle as the Minegram Picture level.
+    LibraryDialog(QtShell& shell, QWidget* parent, bool minegram = false);
 
     QListWidget* list() const { return files; }
     QLabel* nameLabel() const { return name; }
@@ -44,7 +45,8 @@ public:
     void fill();
     // Shows the header of the selected file, or nothing when it cannot be read.
     void preview();
-    // Play (edit false) or Edit the selected file; closes when it was read.
+    // Play (edit false) or Edit the selected file; closes when it was read. The running
+    // game changes only once the file was read and, for Edit, the question answered OK.
     void start(bool edit);
     // Copies a chosen puzzle file into the puzzle folder, replacing one of that name.
     void addFile();
@@ -58,6 +60,7 @@ private:
     QString folder() const;
 
     QtShell& shell;
+    bool minegram;
     PuzzleHeader shown; // numbers of lines that do not match stay as last shown
     QListWidget* files;
     QLabel* name;

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace tessels {
 
@@ -133,18 +134,16 @@ void RandomDialog::accept() {
     // A number still being typed is settled as if the field had lost the focus.
     widthbox->interpretText();
     heightbox->interpretText();
-    StartGuard guard(g);
-    clearnonoinfo(g);
-    g.randomtype = pattern->currentIndex();
-    g.rdiff = rules->currentIndex();
-    g.xblocks = widthbox->value();
-    g.yblocks = heightbox->value();
-    g.blackpct = slider->value();
-    g.fixambigs = fix->isChecked() ? 1 : 0;
-    if (!startrandom(g)) {
-        guard.restore(); // cancelled: the game on screen stays as it was
-        return;
-    }
+    auto s = std::make_unique<GameStart>();
+    s->setsrandom = true;
+    s->randomtype = pattern->currentIndex();
+    s->rdiff = rules->currentIndex();
+    s->xblocks = widthbox->value();
+    s->yblocks = heightbox->value();
+    s->blackpct = slider->value();
+    s->fixambigs = fix->isChecked() ? 1 : 0;
+    if (!preparerandom(g, *s, shell.now())) return; // cancelled: the game on screen stays as it was
+    begingame(g, *s);
     QDialog::accept();
 }
 
