@@ -17,3 +17,4 @@ shot() {
 }
 shot options F10 330x382+347+206
 shot colouroptions F11 306x322+363+232
+shot puzzleinfo "ctrl+r Return focus ctrl+i" 152x176+414+306

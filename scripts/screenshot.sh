@@ -2,7 +2,8 @@
 # Starts the game under a virtual X server with a fresh program folder (which the game
 # lays out from data/), optionally presses keys, and saves a screenshot of the screen.
 #   scripts/screenshot.sh OUT.png [BUILD_DIR] [KEY...]     e.g. scripts/screenshot.sh /tmp/s.png build ctrl+r Return
-# TESSELS_SCREEN sets the virtual screen (default 1024x768x24); QT_SCALE_FACTOR=2 shows the game at HiDPI.
+# The key "focus" gives the main window the keyboard again (with no window manager, nothing
+# does that when a dialog closes). TESSELS_SCREEN sets the virtual screen (default 1024x768x24); QT_SCALE_FACTOR=2 shows the game at HiDPI.
 # Needs xvfb-run, import (imagemagick) and, for keys, xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,8 +17,11 @@ keys="$*"
 xvfb-run -a -s "-screen 0 ${TESSELS_SCREEN:-1024x768x24}" bash -c '
   TESSELS_HOME="$1" "$2" & pid=$!; sleep 2
   if [ -n "$4" ]; then
-    xdotool search --name "^Radoz Or Uveraza$" windowfocus; sleep 0.3
-    for k in $4; do xdotool key "$k"; sleep 1; done
+    main=$(xdotool search --name "^Radoz Or Uveraza$" | head -1)
+    xdotool windowfocus "$main"; sleep 0.3
+    for k in $4; do
+      if [ "$k" = focus ]; then xdotool windowfocus "$main"; sleep 0.3; else xdotool key "$k"; sleep 1; fi
+    done
   fi
   import -window root "$3"; kill $pid' _ "$game" "$exe" "$(realpath -m "$out")" "$keys"
 echo "saved $out"
