@@ -59,7 +59,8 @@ void loselife(Game& g) {
         openmessage(g, "Boom!", "Watch out!", MsgFont::ArialBold12, false);
         sh.setMainEnabled(false);
         undo(g);
-        g.redoend = g.undoindex;
+        g.redoend = g.undoindex; // the mistake cannot be redone
+        sh.stateChanged();
         return;
     }
     if (g.crules == RULES_MINESWEEPER) reveal(g, RevealMode::Mines);

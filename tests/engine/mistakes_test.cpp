@@ -86,6 +86,30 @@ TEST(Lives, ArcadeThirdMistakeEndsTheGame) {
     EXPECT_FALSE(commandallowed(p.g, Command::Undo));
 }
 
+// The command state the window last heard of must not offer Redo of a rolled-back mistake.
+TEST(Lives, ARolledBackMistakeLeavesNothingToRedo) {
+    struct Watch : FakeShell {
+        bool redo = true;
+        void stateChanged() override {
+            FakeShell::stateChanged();
+            redo = commandallowed(*game, Command::Redo);
+        }
+    };
+    Play p;
+    p.g.rules = 3;
+    p.start({"#.", ".."});
+    Watch w;
+    w.game = &p.g;
+    p.g.shell = &w;
+    p.click(0, 0);
+    undo(p.g); // a redo branch exists before the mistake
+    ASSERT_TRUE(w.redo);
+    p.click(1, 0);
+    EXPECT_EQ(p.g.lives, 2);
+    EXPECT_FALSE(commandallowed(p.g, Command::Redo));
+    EXPECT_FALSE(w.redo) << "the window still offers Redo";
+}
+
 TEST(Lives, LastLifeOfAChallengeStageLeadsToTheStageDialog) {
     Play p;
     p.g.level = 0;
