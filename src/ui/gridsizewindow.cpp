@@ -11,6 +11,9 @@
 
 namespace tessels {
 
+// The smallest side the boxes take: a crop can leave a grid one cell wide.
+constexpr int MINSIDE = 1;
+
 GridSizeWindow::GridSizeWindow(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     auto* label = new QLabel("Grid size:", this);
     label->setFont(res().MSSans8);
@@ -22,7 +25,7 @@ GridSizeWindow::GridSizeWindow(QtShell& sh, QWidget* parent) : QWidget(parent), 
     by->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int xs[2] = {55, 115};
     for (int i = 0; i < 2; i++) {
-        boxes[i] = new NumberBox(2, 99, this);
+        boxes[i] = new NumberBox(MINSIDE, 99, this);
         boxes[i]->setFont(res().MSSans8);
         boxes[i]->setGeometry(xs[i], 3, 39, 20);
         NumberBox* box = boxes[i];
@@ -37,11 +40,11 @@ void GridSizeWindow::showsize() {
 }
 
 void GridSizeWindow::notice(NumberBox* reporter) {
-    if (reporter->number() < 2) return;
+    if (reporter->number() < MINSIDE) return;
     Game& g = shell.g;
     saveundopos(g);
     for (NumberBox* box : boxes)
-        if (box->number() < 2) box->setquietly(2);
+        if (box->number() < MINSIDE) box->setquietly(MINSIDE);
     g.xblocks = boxes[0]->applicable();
     g.yblocks = boxes[1]->applicable();
     if (shell.area) {

@@ -3,6 +3,7 @@
 #include "shell_support.h"
 
 #include "ui/commands.h"
+#include "ui/gridsizewindow.h"
 #include "ui/helpwindow.h"
 #include "ui/intro.h"
 
@@ -144,6 +145,49 @@ TEST(ShellKeys, KeysReachTheirCommandsWhateverHasTheFocus) {
     world.w->toolbar()->blocksizebox()->setFocus();
     world.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(world.g->block[0][0], CELL_BLACK);
+}
+
+// Crop and Add White Border are one undo step each and drop the redo branch.
+TEST(ShellMenus, CropAndBorderAreOneUndoStepEach) {
+    struct Case { Command command; const char* after; };
+    const Case cases[] = {{Command::Crop, "2x2 ##|.#"},
+                          {Command::AddBorder, "5x4 .....|.....|..##.|...#."},
+                          {Command::Crop, "1x1 #"}}; // shown as 1 x 1, not cut to 2 x 2
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.command));
+        ShellWorld world;
+        Game& g = *world.g;
+        world.w->menuitem(MenuBar::General, Command::CreatePuzzle)->trigger();
+        ASSERT_EQ(g.playing, PLAY_EDITOR);
+        auto state = [&] {
+            std::string s = std::to_string(g.xblocks) + "x" + std::to_string(g.yblocks) + " ";
+            for (const std::string& r : gridrows(g, g.block)) s += r + "|";
+            s.pop_back();
+            return s;
+        };
+        auto boxes = [&] {
+            GridSizeWindow* gs = world.w->toolbar()->gridsize();
+            return std::to_string(gs->widthbox()->number()) + "x" + std::to_string(gs->heightbox()->number());
+        };
+        if (&c == &cases[2]) setgrid(g, g.block, {"....", "..#.", "...."});
+        else setgrid(g, g.block, {"....", ".##.", "..#."});
+        world.shell->gridSizeChanged();
+        const std::string before = state();
+        world.w->menuitem(MenuBar::Editing, Command::Invert)->trigger();
+        undo(g); // leaves a redo branch
+        ASSERT_TRUE(commandallowed(g, Command::Redo));
+        world.w->menuitem(MenuBar::Editing, c.command)->trigger();
+        EXPECT_EQ(state(), c.after);
+        EXPECT_EQ(boxes(), state().substr(0, state().find(' ')));
+        EXPECT_FALSE(commandallowed(g, Command::Redo)) << "the redo branch survived";
+        undo(g);
+        EXPECT_EQ(state(), before) << "one undo takes the command back";
+        EXPECT_EQ(boxes(), "4x3");
+        undo(g);
+        EXPECT_EQ(state(), before) << "the Invert before it was redone over";
+        redo(g);
+        EXPECT_EQ(state(), c.after);
+    }
 }
 
 TEST(ShellKeys, UpAndDownStepTheBlockSizeWithinSevenToNinetyNine) {

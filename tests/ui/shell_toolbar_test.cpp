@@ -126,11 +126,12 @@ TEST(ShellGridSize, TypedSizesChangeTheGridAsOneUndoStep) {
 
     type(boxes->widthbox(), "2"); // 2 applies at once
     EXPECT_EQ(world.g->xblocks, 2);
-    type(boxes->widthbox(), "1"); // 1 waits for the box to be left
+    type(boxes->widthbox(), ""); // an empty box waits for the box to be left
     EXPECT_EQ(world.g->xblocks, 2);
     leave(world);
-    EXPECT_EQ(world.g->xblocks, 2);
-    EXPECT_EQ(boxes->widthbox()->number(), 2);
+    EXPECT_EQ(world.g->xblocks, 1); // a crop can leave one column; typing can too
+    EXPECT_EQ(boxes->widthbox()->number(), 1);
+    type(boxes->widthbox(), "2");
 
     type(boxes->heightbox(), "150"); // beyond 99: cut to 99
     EXPECT_EQ(world.g->yblocks, 99);
