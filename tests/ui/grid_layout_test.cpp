@@ -270,7 +270,7 @@ TEST(GridClues, SquareBoxesStackOneBlockEach) {
     const int B = 14;
     layoutclues(g, g.vclues, true, g.xblocks, B, makecluefont(g, B));
     EXPECT_EQ(g.vclues.line[0].extent, 3 * B);
-    EXPECT_EQ(g.vclues.line[1].extent, 0) << "a line without clues";
+    EXPECT_EQ(g.vclues.line[1].extent, B) << "a line without clues: one box, for its mistake outline";
     EXPECT_EQ(g.vclues.line[2].extent, 2 * B);
     EXPECT_EQ(g.vclues.maxextent, 3 * B);
     EXPECT_EQ(g.vclues.maxcount, 3);

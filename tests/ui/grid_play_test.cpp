@@ -181,6 +181,25 @@ TEST_F(GridTest, ShowMistakesOutlinesTheWrongLines) {
     EXPECT_EQ(pixel(disp, 2 * B - 2, g.vclues.line[1].extent - 1), rgb(0, 0, 0));
 }
 
+TEST_F(GridTest, ShowMistakesOutlinesAWrongLineWithoutClues) {
+    start({"#.", "#."}); // column 1 has no clues
+    click(1, 1, Qt::RightButton);
+    click(1, 0); // a black cell in it
+    whatswrong(g);
+    flush();
+    QWidget* disp = find("vclues.dispwnd");
+    const int B = g.blocksize;
+    ASSERT_EQ(g.vclues.line[1].count, 0);
+    EXPECT_EQ(g.vclues.line[1].wrong, 1);
+    ASSERT_GT(g.vclues.line[1].extent, 0);
+    EXPECT_EQ(pixel(disp, B, 0), rgb(0, 0, 0)) << "no outline";
+    EXPECT_EQ(pixel(disp, 2 * B - 2, g.vclues.line[1].extent - 1), rgb(0, 0, 0));
+    for (int i = 0; i < 3 && g.block[1][0] != CELL_MARKED; i++) click(1, 0, Qt::RightButton);
+    flush(); // the column is right again: the outline goes
+    EXPECT_EQ(g.vclues.line[1].wrong, 0);
+    EXPECT_NE(pixel(disp, B, 0), rgb(0, 0, 0)); // the stripe may be lit by the pointer
+}
+
 TEST_F(GridTest, TheCluesFollowTheGridWhenItScrolls) {
     g.lineselpos = 2;
     cleargrid(g.realblock);

@@ -42,6 +42,12 @@ void layoutclues(const Game& g, CLUEPANEL& panel, bool column, int lines, int B,
                 pos += w + 2;
             }
         }
+        // A line without clues keeps the depth of one clue, room for its mistake outline;
+        // it does not make the panel deeper.
+        if (line.count == 0) {
+            line.extent = g.fixtwidth ? B : column ? fm.height() - 1 : fm.horizontalAdvance(int2txt(0)) + 2;
+            continue;
+        }
         line.extent = pos;
         panel.maxextent = std::max(panel.maxextent, pos);
         panel.maxcount = std::max(panel.maxcount, line.count);
