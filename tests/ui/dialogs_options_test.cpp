@@ -64,7 +64,9 @@ TEST(Options, OkStoresEachControlAndCancelNothing) {
             QTest::mouseClick(ok ? d.okButton() : d.cancelButton(), Qt::LeftButton);
             EXPECT_FALSE(d.isVisible());
             EXPECT_EQ(c.changed(*world.g), ok) << c.what << (ok ? " OK" : " Cancel");
-            if (!ok) EXPECT_EQ(std::memcmp(before.get(), world.g.get(), sizeof(Game)), 0) << c.what;
+            if (!ok) {
+                EXPECT_EQ(std::memcmp(before.get(), world.g.get(), sizeof(Game)), 0) << c.what;
+            }
         }
     }
 }

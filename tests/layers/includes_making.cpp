@@ -1,0 +1,2 @@
+// Compiled only by the layer checks: a layer below making must not see this header.
+#include "making/making.h"
