@@ -88,6 +88,8 @@ public:
     void showCongratulations(const Congratulations& c) override;
     void showCompletion(const Completion& c) override;
     void showBestTimes() override;
+    // The progress dialog appears once its operation has run this many milliseconds.
+    static int progressdelay;
     void progressOpen(const std::string& text) override;
     void progressSet(int percent) override;
     void progressPump() override;

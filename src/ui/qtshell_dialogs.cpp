@@ -31,12 +31,14 @@ static QWidget* dialogowner(QtShell& shell) {
 // scan fast. One clock for the process, so that every shell shares it.
 static QElapsedTimer pumpclock;
 static qint64 lastpump = 0;
+static bool pumpnow = false; // the next pump looks at the clock whatever the count
 
 // The next pump handles pending events at once (the fresh dialog paints, and a
 // click already waiting reaches it).
 static void pumpsoon() {
     if (!pumpclock.isValid()) pumpclock.start();
     lastpump = pumpclock.elapsed() - 1000;
+    pumpnow = true;
 }
 
 std::string QtShell::askName(const std::string& lastname) {
@@ -62,12 +64,19 @@ ImagePicture& QtShell::imagepicture() {
     return *picturekept;
 }
 
+int QtShell::progressdelay = 200;
+
+// When the progress dialog of the current operation is due, on the pump's clock.
+static qint64 progressdue = 0;
+
 void QtShell::progressOpen(const std::string& text) {
     progressClose();
     progress = new ProgressDialog(g, qtext(text));
-    progress->show();
-    progress->repaint();
+    // Shown only when the operation runs longer than progressdelay: most fixes and
+    // generations end sooner, and a dialog that flashes up costs more than their work.
     pumpsoon();
+    progressdue = pumpclock.elapsed() + progressdelay;
+    if (progressdelay <= 0) progress->showdue();
 }
 
 void QtShell::progressSet(int percent) {
@@ -75,10 +84,23 @@ void QtShell::progressSet(int percent) {
 }
 
 void QtShell::progressPump() {
+    // A look at the clock every 64 calls: a scan pumps a million times in a few ms.
+    static unsigned calls = 0;
+    if (++calls % 64 != 0 && !pumpnow) return;
+    pumpnow = false;
     if (!pumpclock.isValid()) pumpclock.start();
     const qint64 t = pumpclock.elapsed();
     if (t - lastpump < 8) return;
     lastpump = t;
+    if (progress && progress->pending) {
+        if (t >= progressdue) progress->showdue();
+        // Until the modal dialog shows, the player's input waits: nothing may change the
+        // game while the operation runs.
+        if (progress->pending) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return;
+        }
+    }
     QCoreApplication::processEvents();
 }
 

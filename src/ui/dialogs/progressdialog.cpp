@@ -38,8 +38,16 @@ ProgressDialog::ProgressDialog(Game& game, const QString& text) : QDialog(nullpt
 }
 
 void ProgressDialog::setPercent(int p) {
+    // The scan reports hundreds of times a pass, mostly the same value: a changed bar
+    // is painted by the next pump of events, not at once.
     bar->setValue(p < 0 ? 0 : p > 100 ? 100 : p);
-    if (isVisible()) repaint();
+}
+
+void ProgressDialog::showdue() {
+    if (!pending) return;
+    pending = false;
+    show();
+    repaint();
 }
 
 int ProgressDialog::percent() const { return bar->value(); }

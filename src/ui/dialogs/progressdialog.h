@@ -18,9 +18,13 @@ public:
     // A dialog without owner showing `text`; it deletes itself when closed.
     ProgressDialog(Game& g, const QString& text);
 
-    // Moves the bar to `percent` (0..100) and paints at once.
+    // Moves the bar to `percent` (0..100); the next handling of events paints it.
     void setPercent(int percent);
     int percent() const;
+    // True until the dialog is shown: a short operation ends before it appears.
+    bool pending = true;
+    // Shows the dialog, painted, unless it was shown before.
+    void showdue();
     QPushButton* cancelButton() const { return cancelbutton; }
 
     // Cancel: asks the operation to stop (Game::cancel = 1) and closes. A close
