@@ -59,6 +59,7 @@ static void startwith(Game& g, const GameStart* s) {
 
     alllineswrong(g);
     g.showmistakes = 0;
+    g.boomx = g.boomy = -1;
     deciderules(g, s);
 
     g.undostart = g.undoindex = g.redoend = 0;

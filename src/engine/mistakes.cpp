@@ -77,13 +77,19 @@ void loselife(Game& g) {
 
 void reveal(Game& g, RevealMode mode) {
     if (mode == RevealMode::Solution && g.shell->ask("Reveal solution?", "Quitter Alert!", Buttons::YesNo) != Answer::Yes) return;
+    g.boomx = g.boomy = -1;
     for (int x = 0; x < g.xblocks; x++) {
         for (int y = 0; y < g.yblocks; y++) {
             int& b = g.block[x][y];
             int s = g.realblock[x][y];
-            if (mode == RevealMode::Solution) b = 2 - s; // black stays black, white shows marked
-            else if (s == CELL_BLACK && b != CELL_BLACK) b = CELL_MINE;
-            else if (s != CELL_BLACK && b == CELL_BLACK) b = CELL_WRONGFLAG;
+            if (mode == RevealMode::Solution) {
+                b = 2 - s; // black stays black, white shows marked
+            } else if (s == CELL_BLACK && b != CELL_BLACK) {
+                if (b == CELL_MARKED && g.boomx < 0) g.boomx = x, g.boomy = y; // opened: this one blew up
+                b = CELL_MINE;
+            } else if (s != CELL_BLACK && b == CELL_BLACK) {
+                b = CELL_WRONGFLAG;
+            }
         }
     }
     g.shell->repaintGrid();

@@ -184,6 +184,8 @@ struct Game {
     int32_t highscore = -1;
     int32_t showmistakes = 0;
     int32_t drawstate = 0; // DRAW_*
+    // The mine the player opened when a minesweeper game was lost (-1: none).
+    int32_t boomx = -1, boomy = -1;
     int32_t hlrow = 0, hlcol = 0;
 
     // Undo ring.

@@ -1,4 +1,4 @@
-// The clock window.
+// The clock panel.
 #include "ui/clockwindow.h"
 
 #include "engine/engine.h"
@@ -6,38 +6,51 @@
 #include "ui/resources.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QWindow>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace tessels {
 
 ClockWindow::ClockWindow(Game& game, QWidget* owner)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(owner, owner ? Qt::Widget : Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       g(game) {
     setObjectName("timerwnd");
-    setFocusPolicy(Qt::StrongFocus);
-    const int high = countsdown(g) ? HIGH : LOW;
-    setFixedSize(WIDTH - FRAMEX, high - FRAMEY);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
     label = new QLabel(this);
     label->setObjectName("timertext");
     label->setAlignment(Qt::AlignCenter);
     label->setFont(res().Arial10);
-    label->setGeometry(0, 3, width(), 20);
-    if (g.timerx != -1 || g.timery != -1) {
-        move(g.timerx, g.timery);
-    } else if (owner) {
-        QRect o = owner->window()->frameGeometry();
-        move(o.x() + o.width() - 81, o.y() + 70);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setGeometry(0, 0, TEXTWIDTH, HEIGHT);
+    int w = TEXTWIDTH;
+    if (g.crules == RULES_ARCADE) {
+        w += GAP + lights() * (LIGHT + GAP);
+    } else {
+        // The close box of a clock that counts up: it hides the clock (Ctrl+T shows it again).
+        closebtn = new QToolButton(this);
+        closebtn->setObjectName("timerclose");
+        closebtn->setText(QString::fromUtf8("\u00d7"));
+        closebtn->setAutoRaise(true);
+        closebtn->setFocusPolicy(Qt::NoFocus);
+        closebtn->setToolTip("Hide the clock (Ctrl+T)");
+        closebtn->setGeometry(w + 1, (HEIGHT - CLOSEBOX) / 2, CLOSEBOX, CLOSEBOX);
+        connect(closebtn, &QToolButton::clicked, this, [this] { close(); });
+        w += CLOSEBOX + 2;
     }
-    if (owner) {
-        winId(); // a native window now, so that it can be kept above the owner
-        if (QWindow* w = windowHandle()) w->setTransientParent(owner->window()->windowHandle());
-    }
+    setFixedSize(w, HEIGHT);
     timer.setInterval(1000);
     connect(&timer, &QTimer::timeout, this, [this] { checktimer(g); });
+}
+
+int ClockWindow::lights() const { return std::clamp(g.maxlives, 0, 10); }
+
+QRect ClockWindow::light(int i) const {
+    return QRect(TEXTWIDTH + GAP + i * (LIGHT + GAP), (HEIGHT - LIGHT) / 2, LIGHT, LIGHT);
 }
 
 void ClockWindow::settext(const QString& text) { label->setText(text); }
@@ -47,12 +60,10 @@ QString ClockWindow::text() const { return label->text(); }
 void ClockWindow::paintEvent(QPaintEvent*) {
     if (g.crules != RULES_ARCADE) return;
     QPainter dc(this);
-    int lights = std::min(g.maxlives, 10);
-    for (int i = 0; i < lights; i++) {
-        const RECT& r = g.lightrc[i];
+    for (int i = 0; i < lights(); i++) {
         const QPixmap& pic = res().lightpic[i < g.maxlives - g.lives ? 0 : 1];
-        if (!pic.isNull() && r.right > r.left && r.bottom > r.top)
-            dc.drawPixmap(r.left, r.top, scaledpic(pic, r.right - r.left, r.bottom - r.top, devicepixelratio(dc)));
+        const QRect r = light(i);
+        if (!pic.isNull()) dc.drawPixmap(r.topLeft(), scaledpic(pic, r.width(), r.height(), devicepixelratio(dc)));
     }
 }
 
@@ -62,18 +73,11 @@ void ClockWindow::closeEvent(QCloseEvent* e) {
     if (!finished) clockclose(g);
 }
 
-void ClockWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        finish();
-    else
-        QWidget::keyPressEvent(e);
-}
-
 void ClockWindow::finish() {
     if (finished) return;
     finished = true;
     timer.stop();
-    clockdestroyed(g, pos().x(), pos().y());
+    clockdestroyed(g, g.timerx, g.timery);
     hide();
     deleteLater();
 }

@@ -4,6 +4,7 @@
 #include "ui/gamearea.h"
 
 #include "engine/engine.h"
+#include "ui/grid/clues.h"
 #include "ui/grid/paint.h"
 #include "ui/grid/widgets.h"
 #include "ui/qtshell.h"
@@ -177,24 +178,37 @@ void GameArea::refit(bool grow) {
     busy = busywas;
 }
 
+bool GameArea::fitswhole(int B) {
+    const int S = stripsoutside(), Wb = width(), Hb = height();
+    // The grid window showing every cell, as its largest size allows.
+    const int outw = B * g.xblocks - 10 * S + 61, outh = B * g.yblocks - 10 * S + 61;
+    if (editor) return outw <= Wb - 81 && B * g.yblocks + 61 <= Hb + 29;
+    if (outw > Wb - 81 || outh > Hb - 81) return false;
+    const QFont font = makecluefont(g, B);
+    layoutclues(g, g.hclues, false, g.yblocks, B, font);
+    layoutclues(g, g.vclues, true, g.xblocks, B, font);
+    // The clue panels beside and below it, at their full extent.
+    const int Wc = outw - 2 * GridWindow::border, Hc = outh - 2 * GridWindow::border;
+    return 9 * S + g.hclues.maxextent + 1 <= Wb - Wc + 22 && 9 * S + g.vclues.maxextent + 1 <= Hb - Hc + 22;
+}
+
 void GameArea::autosizegrid() {
     if (g.autosize && g.xblocks > 0 && g.yblocks > 0) {
-        const int Wm = width(), Hm = height() + 28; // the main window's client: the toolbar strip and this
-        int by = (editor ? Hm - 60 : Hm - 160) / g.yblocks;
-        if (!editor && by * g.vclues.maxcount > 100) by = (Hm - 60) / (g.vclues.maxcount + g.yblocks);
-        int bx = (Wm - 160) / g.xblocks;
-        if (!editor && bx * g.hclues.maxcount > 100) bx = (Wm - 60) / (g.hclues.maxcount + g.xblocks);
-        int B = std::min(bx, by);
-        // The margins above leave room for selectors outside the grid window; with
-        // them inside it (above the grid) the whole grid could miss by a few pixels,
-        // leaving a last row behind a scroll bar: take the largest size that fits.
-        const int S = stripsoutside(), floor = editor ? 7 : 12;
-        while (B > floor && (B * g.yblocks - 10 * S + 61 > height() - 81 || B * g.xblocks - 10 * S + 61 > Wm - 81) &&
-               !editor)
-            B--;
-        B = std::clamp(std::max(B, floor), 7, 99);
-        g.blocksize = B;
-        shell.setBlockSizeBox(B);
+        // The largest block size at which the whole grid and every clue are in view,
+        // found by halving (a larger size never fits where a smaller one does not);
+        // the smallest size when none fits, and the grid scrolls.
+        int lo = editor ? 7 : AUTOSMALLEST, hi = 99;
+        if (!fitswhole(lo)) {
+            hi = lo;
+        } else {
+            while (lo < hi) {
+                const int mid = (lo + hi + 1) / 2;
+                if (fitswhole(mid)) lo = mid;
+                else hi = mid - 1;
+            }
+        }
+        g.blocksize = lo;
+        shell.setBlockSizeBox(lo);
     }
     refit(true);
     endresize();

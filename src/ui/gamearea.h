@@ -42,6 +42,8 @@ public:
     void refit(bool grow);
     // Picks a block size that fits when autosize is on, then refits.
     void autosizegrid();
+    // The smallest block size autosize picks: below it two-digit clues are no longer legible.
+    static constexpr int AUTOSMALLEST = 9;
     // Rebuilds the line selectors for lineselpos and the play state.
     void setselbars();
 
@@ -71,6 +73,9 @@ protected:
 private:
     // S: 1 when no selector strip takes room inside the grid window.
     int stripsoutside() const;
+    // True when at block size B the whole grid and its clue panels fit the
+    // background (lays the clues out for B).
+    bool fitswhole(int B);
     // Moves the grid window to (-30, -30) with size (w, h) cut to its limits.
     void setgrid(int w, int h);
     void scrolled();

@@ -2,6 +2,7 @@
 #include "ui/mainwindow.h"
 
 #include "engine/model.h"
+#include "ui/clockwindow.h"
 #include "ui/commands.h"
 #include "ui/gamearea.h"
 #include "ui/helpwindow.h"
@@ -229,6 +230,12 @@ void MainWindow::layoutclient() {
         status->move(std::max(w - sw + 48, 440), 2);
     else
         status->move(std::max(w - sw - 2, 250), 2);
+    if (ClockWindow* clock = shell.clock) {
+        // Left of the status window, not over the block-size box while there is room.
+        const int x = std::max(status->x() - clock->width() - 6, 256);
+        clock->move(x, (Toolbar::HEIGHT - clock->height()) / 2);
+        clock->raise();
+    }
     if (intrownd) intrownd->setGeometry(0, 0, w, h);
     if (GameArea* area = shell.area) {
         if (area->parentWidget() != clientarea) {

@@ -5,9 +5,13 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace tessels {
 
@@ -17,27 +21,38 @@ MessageDialog::MessageDialog(Game& game, const QString& text, const QString& cap
       g(game) {
     setObjectName("mb");
     setWindowTitle(caption);
-    setFixedSize(WIDTH, HEIGHT);
+    // Wide enough for the whole caption beside the title bar's buttons; the text and
+    // the button keep their places in the middle.
+    const int width = widthfor(caption), dx = (width - WIDTH) / 2;
+    setFixedSize(width, HEIGHT);
     textfield = new QLabel(text, this);
     textfield->setObjectName("msgtext");
     textfield->setAlignment(Qt::AlignCenter);
     textfield->setFont(font == MsgFont::Impact24 ? res().Impact24 : res().ArialB12);
     if (textAt10x3)
-        textfield->setGeometry(10, 3, 120, 35);
+        textfield->setGeometry(dx + 10, 3, 120, 35);
     else
-        textfield->setGeometry(10, 8, 120, 28);
+        textfield->setGeometry(dx + 10, 8, 120, 28);
     ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
     ok->setDefault(true);
-    ok->setGeometry(40, 44, 60, 24);
+    ok->setGeometry(dx + 40, 44, 60, 24);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     initdialog(this);
     if (owner) {
         QWidget* top = owner->window();
-        move(top->frameGeometry().center() - QPoint(WIDTH / 2, HEIGHT / 2));
+        move(top->frameGeometry().center() - QPoint(width / 2, HEIGHT / 2));
         winId(); // a native window now, so that it can be kept above the owner
         if (QWindow* w = windowHandle()) w->setTransientParent(top->windowHandle());
     }
+}
+
+int MessageDialog::widthfor(const QString& caption) {
+    // The caption in a bold title font, with room for the close box and the margins
+    // of a title bar.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    return std::max(int(WIDTH), QFontMetrics(title).horizontalAdvance(caption) + TITLEROOM);
 }
 
 void MessageDialog::discard() {

@@ -18,6 +18,10 @@ class MessageDialog : public QDialog {
 public:
     // Client size of the dialog, and where its text field and OK button lie.
     static constexpr int WIDTH = 140, HEIGHT = 76;
+    // Width of a title bar's buttons and margins beside its caption.
+    static constexpr int TITLEROOM = 96;
+    // The client width for `caption`: WIDTH, or more when the caption needs it.
+    static int widthfor(const QString& caption);
 
     // Makes the dialog centred over `owner` (the screen without one); it stays above
     // the owner without being disabled with it. With `textAt10x3` the text field lies

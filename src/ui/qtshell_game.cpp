@@ -5,7 +5,9 @@
 #include "engine/engine.h"
 #include "ui/clockwindow.h"
 #include "ui/gamearea.h"
+#include "ui/mainwindow.h"
 #include "ui/messagedialog.h"
+#include "ui/toolbar.h"
 
 namespace tessels {
 
@@ -39,7 +41,9 @@ void QtShell::destroyMessage() {
 
 void QtShell::createClock() {
     if (clock) destroyClock();
-    clock = new ClockWindow(g, gameParent());
+    // The clock sits in the toolbar strip of the main window, placed by its layout.
+    clock = new ClockWindow(g, main ? static_cast<QWidget*>(main->toolbar()) : nullptr);
+    layoutMain();
 }
 
 void QtShell::destroyClock() {

@@ -142,6 +142,8 @@ TEST(Lives, MinesweeperLoss) {
         p.click(1, 0, MouseButton::Left);  // a flag on a white cell: not judged yet
         p.click(1, 1, MouseButton::Right); // opens a mine
         EXPECT_EQ(p.rows(), (std::vector<std::string>{"#43", ".3."}));
+        EXPECT_EQ(p.g.boomx, 1) << "the opened mine is the one that blew up";
+        EXPECT_EQ(p.g.boomy, 1);
         EXPECT_EQ(p.g.playing, PLAY_NONE);
         EXPECT_EQ(p.g.lives, 0);
         EXPECT_EQ(p.sh.saw("message Challenge failed!: Boom!!!"), c.dialog);
@@ -164,6 +166,7 @@ TEST(Reveal, AsksAndShowsTheSolution) {
         EXPECT_EQ(p.rows(), expected);
         EXPECT_EQ(p.g.playing, yes ? PLAY_NONE : PLAY_RANDOM);
         EXPECT_EQ(p.g.timerwnd, !yes);
+        EXPECT_EQ(p.g.boomx, -1) << "no mine blew up";
         EXPECT_EQ(p.sh.saw("repaintGrid") && p.sh.saw("stateChanged"), yes);
         if (yes) {
             EXPECT_FALSE(commandallowed(p.g, Command::Undo)); // the game ended

@@ -9,7 +9,11 @@
 #include "ui/dialogs/hiscoredialog.h"
 #include "ui/dialogs/namedialog.h"
 #include "ui/dialogs/progressdialog.h"
+#include "ui/messagedialog.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -212,6 +216,53 @@ TEST(HiscoreDialog, DrawsFilledRowsInFullAndEmptyRowsAsADash) {
     EXPECT_FALSE(inked(img, QRect(58, 98, 250, 16), bg));
     EXPECT_TRUE(inked(img, QRect(330, 98, 12, 16), bg));
     EXPECT_FALSE(inked(img, QRect(515, 98, 140, 16), bg));
+}
+
+TEST(HiscoreDialog, ALongNameStaysInItsColumn) {
+    DialogWorld w;
+    defaulthiscores(w.g->hiscore);
+    w.g->hiscore[0].name = "Wwwwwwwwwwwwwwwwwwwwwwwwwwwww"; // 29 wide letters
+    w.g->hiscore[0].score = 400;
+    w.g->hiscore[0].width = 99;
+    w.g->hiscore[0].height = 99;
+    w.g->hiscore[0].black = 25;
+    HiscoreDialog d(*w.g, nullptr);
+    const QImage img = d.grab().toImage();
+    const QRgb bg = img.pixel(5, 470);
+    EXPECT_TRUE(inked(img, QRect(58, 80, 140, 16), bg));
+    EXPECT_FALSE(inked(img, QRect(211, 80, 7, 16), bg)) << "nothing between the name and the grid size";
+}
+
+TEST(MessageDialog, IsWideEnoughForItsCaption) {
+    DialogWorld w;
+    for (const char* caption : {"Watch out!", "Challenge failed!"}) {
+        MessageDialog d(*w.g, "Boom!", caption, MsgFont::ArialBold12, false, nullptr);
+        QFont title = QApplication::font();
+        title.setBold(true);
+        EXPECT_GE(d.width(), QFontMetrics(title).horizontalAdvance(caption) + MessageDialog::TITLEROOM) << caption;
+        EXPECT_GE(d.width(), MessageDialog::WIDTH);
+        // The text and the button stay in the middle.
+        EXPECT_NEAR(d.ok->geometry().center().x(), d.width() / 2, 1) << caption;
+        EXPECT_NEAR(d.textfield->geometry().center().x(), d.width() / 2, 1) << caption;
+        d.discard();
+    }
+}
+
+TEST(ProgressDialog, AppearsOnlyWhenTheOperationRunsLonger) {
+    DialogWorld w;
+    const int was = QtShell::progressdelay;
+    QtShell::progressdelay = 150;
+    w.shell->progressOpen("Checking for ambiguities...");
+    ASSERT_TRUE(w.shell->progress);
+    w.shell->progressPump();
+    EXPECT_FALSE(w.shell->progress->isVisible()) << "a short operation ends before it shows";
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 200) w.shell->progressPump();
+    ASSERT_TRUE(w.shell->progress);
+    EXPECT_TRUE(w.shell->progress->isVisible()) << "a long one shows it";
+    w.shell->progressClose();
+    QtShell::progressdelay = was;
 }
 
 TEST(ProgressDialog, CancelStopsTheOperationAndACloseRequestDoesNot) {

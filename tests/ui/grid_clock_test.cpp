@@ -21,7 +21,7 @@ TEST_F(GridTest, TheClockCountsUpOnceASecond) {
     ClockWindow* clock = shell->clock;
     ASSERT_TRUE(clock);
     EXPECT_TRUE(clock->isVisible());
-    EXPECT_EQ(clock->size(), QSize(ClockWindow::WIDTH - ClockWindow::FRAMEX, ClockWindow::LOW - ClockWindow::FRAMEY));
+    EXPECT_EQ(clock->height(), ClockWindow::HEIGHT);
     EXPECT_EQ(clock->text(), "00:00:00");
     EXPECT_TRUE(clock->timer.isActive());
     EXPECT_EQ(clock->timer.interval(), 1000);
@@ -46,14 +46,14 @@ TEST_F(GridTest, ArcadeLightsShowTheLivesLostFirst) {
     ClockWindow* clock = shell->clock;
     ASSERT_TRUE(clock);
     EXPECT_TRUE(clock->isVisible()) << "arcade rules always show the clock";
-    EXPECT_EQ(clock->height(), ClockWindow::HIGH - ClockWindow::FRAMEY);
+    EXPECT_EQ(clock->closebox(), nullptr) << "a clock that counts down cannot be closed";
     click(1, 1); // a mistake
     ASSERT_EQ(g.lives, 6);
     QImage img = clock->grab().toImage();
-    auto centre = [&](int i) { return QPoint((g.lightrc[i].left + g.lightrc[i].right) / 2, 36); };
-    EXPECT_EQ(img.pixelColor(centre(0)), QColor(Qt::red));
-    for (int i = 1; i < 7; i++) EXPECT_EQ(img.pixelColor(centre(i)), QColor(Qt::green)) << i;
-    EXPECT_LE(g.lightrc[6].right, clock->width()) << "seven lights fit the width";
+    EXPECT_EQ(img.pixelColor(clock->light(0).center()), QColor(Qt::red));
+    for (int i = 1; i < 7; i++) EXPECT_EQ(img.pixelColor(clock->light(i).center()), QColor(Qt::green)) << i;
+    EXPECT_LE(clock->light(6).right(), clock->width()) << "seven lights fit the panel";
+    EXPECT_GE(clock->light(0).left(), ClockWindow::TEXTWIDTH) << "the lights are beside the time";
 }
 
 TEST_F(GridTest, TheCloseBoxHidesTheClockUnlessItCountsDown) {
@@ -72,21 +72,15 @@ TEST_F(GridTest, TheCloseBoxHidesTheClockUnlessItCountsDown) {
     }
 }
 
-TEST_F(GridTest, EnterEndsTheClockAndItsPlaceIsKept) {
+TEST_F(GridTest, TheCloseBoxOfAClockThatCountsUpHidesIt) {
     g.showtimer = 1;
     start({"#.", ".#"});
-    ASSERT_TRUE(shell->clock);
-    shell->clock->move(123, 77);
-    QTest::keyClick(shell->clock, Qt::Key_Return);
+    ClockWindow* clock = shell->clock;
+    ASSERT_TRUE(clock && clock->closebox());
+    QTest::mouseClick(clock->closebox(), Qt::LeftButton);
     flush();
-    EXPECT_TRUE(shell->clock.isNull());
-    EXPECT_FALSE(g.timerwnd);
-    EXPECT_EQ(g.timerx, 123);
-    EXPECT_EQ(g.timery, 77);
-    restart(g);
-    flush();
-    ASSERT_TRUE(shell->clock);
-    EXPECT_EQ(shell->clock->pos(), QPoint(123, 77));
+    EXPECT_FALSE(clock->isVisible());
+    EXPECT_EQ(g.showtimer, 0);
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "ui/grid/clues.h"
 #include "ui/grid/paint.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <cstdlib>
 
 namespace tessels {
 namespace {
@@ -100,10 +103,12 @@ TEST_F(GridTest, ARefitKeepsTheVisibleCellsAtANewBlockSize) {
 TEST_F(GridTest, AutosizePicksABlockSizeWithinItsBounds) {
     struct Case { int w, h, playing, want; };
     const Case cases[] = {
-        {100, 100, PLAY_PUZZLE, 12}, // never below 12 in play
-        {100, 100, PLAY_EDITOR, 7},  // never below 7
-        {2, 2, PLAY_PUZZLE, 99},     // never above 99
-        {10, 10, PLAY_PUZZLE, 28},   // (452 + 28 - 60) / (5 clues + 10 rows)
+        {100, 100, PLAY_PUZZLE, GameArea::AUTOSMALLEST}, // never below legible clues in play
+        {100, 100, PLAY_EDITOR, 7},                      // never below 7
+        {2, 2, PLAY_PUZZLE, 99},                         // never above 99
+        // The largest size with the five clues of a column in view below the grid:
+        // 5 B + 10 <= 452 - (10 B + 45) + 22.
+        {10, 10, PLAY_PUZZLE, 27},
     };
     for (const Case& c : cases) {
         g.autosize = 1;
@@ -118,6 +123,43 @@ TEST_F(GridTest, AutosizePicksABlockSizeWithinItsBounds) {
         startgame(g);
         flush();
         EXPECT_EQ(g.blocksize, c.want) << c.w << " x " << c.h;
+    }
+}
+
+// A puzzle whose clue lines are long: a black cell every other cell, so a line of
+// n cells has about n/2 clues of 1 and a few longer runs.
+void manyclues(Game& g, int w, int h) {
+    cleargrid(g.realblock);
+    for (int x = 0; x < w; x++)
+        for (int y = 0; y < h; y++) g.realblock[x][y] = (x + y) % 2 == 0 || (x % 7 == 0 && y % 3 != 0);
+    cleargrid(g.block);
+    g.xblocks = w;
+    g.yblocks = h;
+    initclues(g, g.realblock, g.vclues, g.hclues, true);
+    g.playing = PLAY_PUZZLE;
+    startgame(g);
+}
+
+TEST_F(GridTest, AutosizeShowsTheGridAndEveryClueAndGrowsWithTheWindow) {
+    g.autosize = 1;
+    manyclues(g, 40, 40);
+    flush();
+    int last = 0;
+    for (QSize size : {QSize(800, 547), QSize(1280, 940), QSize(1900, 1000)}) {
+        shell->area->resize(size);
+        flush();
+        const int B = g.blocksize;
+        EXPECT_GT(B, last) << "a larger window gives larger cells";
+        last = B;
+        EXPECT_EQ(g.gwxsize, B * 40 + 1) << size.width();
+        EXPECT_EQ(g.gwysize, B * 40 + 1) << size.height();
+        auto* vpanel = find("vclues.wnd");
+        auto* hpanel = find("hclues.wnd");
+        ASSERT_TRUE(vpanel && hpanel);
+        EXPECT_EQ(vpanel->height(), 9 + g.vclues.maxextent + 1) << "every column clue in view";
+        EXPECT_EQ(hpanel->width(), 9 + g.hclues.maxextent + 1) << "every row clue in view";
+        EXPECT_LE(vpanel->geometry().bottom(), size.height());
+        EXPECT_LE(hpanel->geometry().right(), size.width());
     }
 }
 
@@ -187,6 +229,90 @@ TEST(GridPaint, EachPatternDrawsInTheMiddleAndLeavesTheEdge) {
     drawpattern(dc, 0, 0, B, CELL_MARKED, 6);
     dc.end();
     EXPECT_EQ(img.pixelColor(7, 7), QColor(Qt::white)) << "no seventh pattern";
+}
+
+// Bounding box of the pixels of `img` inside `area` that differ from `ground`.
+QRect inkbox(const QImage& img, const QRect& area, QColor ground) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); y++)
+        for (int x = area.left(); x <= area.right(); x++)
+            if (img.pixelColor(x, y) != ground) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST(GridPaint, MarksAndMinePicturesGrowWithTheCell) {
+    auto game = makegame();
+    Game& g = *game;
+    g.basedir = TESSELS_SOURCE_DIR "/data";
+    initresources(g);
+    struct Case { int B, v, crules; const char* what; };
+    const Case cases[] = {
+        {0, CELL_MARKED, RULES_STANDARD, "blank mark dot"},
+        {0, CELL_BLACK, RULES_MINESWEEPER, "flag"},
+        {0, CELL_MINE, RULES_MINESWEEPER, "mine"},
+        {0, CELL_WRONGFLAG, RULES_MINESWEEPER, "crossed-out flag"},
+    };
+    g.blocktype[CELL_MARKED] = 2;
+    g.blocktypeinfo[CELL_MARKED] = 0;
+    for (const Case& c : cases) {
+        g.crules = c.crules;
+        int small = 0;
+        for (int B : {14, 70}) {
+            QImage img(B + 1, B + 1, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter dc(&img);
+            drawcell(dc, g, CELL_EMPTY, 0, 0, B);
+            QImage blank = img.copy();
+            drawcell(dc, g, c.v, 0, 0, B);
+            dc.end();
+            // What differs from the empty cell.
+            QRect box;
+            for (int y = 1; y < B; y++)
+                for (int x = 1; x < B; x++)
+                    if (img.pixel(x, y) != blank.pixel(x, y)) box |= QRect(x, y, 1, 1);
+            if (c.v == CELL_MINE) box = inkbox(img, QRect(1, 1, B - 1, B - 1), res().blockbrush[0].color());
+            ASSERT_FALSE(box.isEmpty()) << c.what << " at " << B;
+            if (B == 14) {
+                small = box.width();
+            } else {
+                EXPECT_GE(box.width(), small * 70 / 14 * 3 / 4) << c.what << ": grows with the cell";
+                EXPECT_LE(std::abs(box.center().x() - B / 2), B / 8) << c.what << ": in the middle";
+                EXPECT_LE(std::abs(box.center().y() - B / 2), B / 8) << c.what << ": in the middle";
+            }
+        }
+    }
+}
+
+TEST_F(GridTest, TheMineThatBlewUpIsMarked) {
+    g.rules = 4;
+    g.blocksize = 30;
+    start({"#.#", "...", "#.."});
+    ASSERT_EQ(g.crules, RULES_MINESWEEPER);
+    click(2, 0, Qt::RightButton); // opens a mine: the game is lost
+    ASSERT_EQ(g.playing, PLAY_NONE);
+    ASSERT_EQ(g.block[2][0], CELL_MINE);
+    ASSERT_EQ(g.block[0][0], CELL_MINE);
+    QImage img = image(cells());
+    const int B = g.blocksize;
+    const QColor red(255, 0, 0);
+    EXPECT_EQ(img.pixelColor(2 * B + 2, 2), red) << "the opened mine";
+    EXPECT_NE(img.pixelColor(2, 2), red) << "a mine uncovered by the loss";
+}
+
+TEST(GridClues, NumbersFitTheirBoxesAtEverySize) {
+    auto game = makegame();
+    Game& g = *game;
+    g.basedir = TESSELS_SOURCE_DIR "/data";
+    initresources(g);
+    for (int B = 7; B <= 40; B++) {
+        const QFont font = makecluefont(g, B);
+        for (const char* text : {"8", "88", "99", "100"}) {
+            const QFont fit = fitcluefont(font, text, B - 1);
+            EXPECT_LE(QFontMetrics(fit).horizontalAdvance(text), B - 3) << text << " at " << B;
+            if (QFontMetrics(font).horizontalAdvance(text) <= B - 3) EXPECT_EQ(fit, font) << "fits as it is";
+            else EXPECT_LE(QFontMetrics(fit).height(), QFontMetrics(font).height());
+        }
+    }
 }
 
 // The cell window's repaint merges cells into fewer strokes; drawing every cell on

@@ -3,7 +3,9 @@
 #include "shell_support.h"
 
 #include "files/files.h"
+#include "ui/clockwindow.h"
 #include "ui/commands.h"
+#include "ui/gamearea.h"
 #include "ui/gridsizewindow.h"
 #include "ui/statuswindow.h"
 
@@ -263,6 +265,33 @@ TEST(ShellFiles, EditorSavesAPuzzleFileOrABitmap) {
     ASSERT_TRUE(loadpuzzlefile(*g2, tsl.toStdString()));
     EXPECT_EQ(gridrows(*g2, g2->realblock), std::vector<std::string>({"#..", "..#"}));
     EXPECT_EQ(world.g->drawstate, -1);
+}
+
+TEST(ShellClock, TheClockSitsInTheToolbarBesideTheStatusAndNeverTakesTheFocus) {
+    ShellWorld world;
+    world.g->showtimer = 1;
+    world.startpuzzle({"#..", ".#.", "..#"});
+    world.w->activateWindow();
+    QWidget* focused = QApplication::focusWidget();
+    world.startpuzzle({"##.", ".#.", "..#"}); // a second start makes a new clock
+    ClockWindow* clock = world.shell->clock;
+    ASSERT_TRUE(clock);
+    EXPECT_TRUE(clock->isVisible());
+    EXPECT_FALSE(clock->isWindow()) << "part of the main window, not a window of its own";
+    EXPECT_EQ(clock->window(), world.w.get());
+    EXPECT_EQ(clock->parentWidget(), world.w->toolbar());
+    EXPECT_EQ(QApplication::activeWindow(), world.w.get());
+    EXPECT_NE(QApplication::focusWidget(), clock);
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    // Within the toolbar strip, left of the status window: nothing of the game is covered.
+    const QRect status = world.w->toolbar()->status()->geometry();
+    EXPECT_LE(clock->geometry().right(), status.left());
+    EXPECT_LE(clock->geometry().bottom(), Toolbar::HEIGHT);
+    // It follows the window: a wider window moves it with the status window.
+    const int before = clock->x();
+    world.w->resize(world.w->width() + 200, world.w->height());
+    QTest::qWait(1);
+    EXPECT_EQ(clock->x(), before + 200);
 }
 
 } // namespace

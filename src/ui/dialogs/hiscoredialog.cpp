@@ -6,6 +6,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 
@@ -21,6 +22,19 @@ void textout(QPainter& p, int x, int y, const QString& s) {
 // Text on one line in the box from x1 to x2, y to y + 16, centred vertically.
 void textbox(QPainter& p, int x1, int x2, int y, Qt::Alignment h, const QString& s) {
     p.drawText(QRect(x1, y, x2 - x1, 16), h | Qt::AlignVCenter | Qt::TextSingleLine, s);
+}
+
+// A player's name on one line between x1 and x2 - 5 (the next column starts at x2):
+// in the narrow face of the font when the usual one is too wide, cut short with
+// an ellipsis when that is too wide as well.
+void fittedname(QPainter& p, int x1, int x2, int y, const QString& s) {
+    const int room = x2 - 5 - x1;
+    QFont f = p.font();
+    if (QFontMetrics(f).horizontalAdvance(s) > room) f.setFamilies({"Arial Narrow", "Liberation Sans Narrow"});
+    p.save();
+    p.setFont(f);
+    textout(p, x1, y, QFontMetrics(f).elidedText(s, Qt::ElideRight, room));
+    p.restore();
 }
 
 template <size_t N, typename T>
@@ -61,7 +75,7 @@ void HiscoreDialog::paintEvent(QPaintEvent*) {
             continue;
         }
         p.setFont(r.ArialB10);
-        textout(p, 58, y, qtext(e.name));
+        fittedname(p, 58, 215, y, qtext(e.name));
         p.setFont(r.Arial10);
         textbox(p, 220, 270, y, Qt::AlignHCenter, QString::asprintf("%i x %i", e.width, e.height));
         textbox(p, 280, 318, y, Qt::AlignRight, QString::asprintf("%i%%", e.black));

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace tessels {
 
@@ -54,11 +55,38 @@ void layoutclues(const Game& g, CLUEPANEL& panel, bool column, int lines, int B,
     }
 }
 
+QFont fitcluefont(const QFont& font, const QString& text, int width) {
+    auto fits = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text) <= width - 2; };
+    if (fits(font)) return font;
+    QFont narrow = font;
+    narrow.setFamilies({"Arial Narrow", "Liberation Sans Narrow"});
+    if (fits(narrow)) return narrow;
+    QFont small = narrow;
+    for (int px = QFontMetrics(narrow).height(); px > 4; px--) {
+        small.setPixelSize(px);
+        if (fits(small)) return small;
+    }
+    return small;
+}
+
 void paintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column, int lines, int B, int hl,
                 const QFont& font, const QRect& area) {
     const Resources& r = res();
     dc.setFont(font);
     dc.setPen(r.blackpen);
+    // The font each number is drawn in, found once per paint: numbers too wide for
+    // their box take a narrower or smaller font.
+    struct Fitted {
+        int width = -1;
+        QFont font;
+    };
+    std::array<Fitted, MAXGRID + 1> fitted;
+    auto fontfor = [&](int num, int width) -> const QFont& {
+        if (num < 0 || num > MAXGRID) return font;
+        Fitted& f = fitted[size_t(num)];
+        if (f.width != width) f = {width, fitcluefont(font, int2txt(num), width)};
+        return f.font;
+    };
     // Lines whose stripe meets `area`.
     int lo = std::max(0, (column ? area.left() : area.top()) / std::max(1, B));
     int hi = std::min(std::min(lines, MAXGRID) - 1, (column ? area.right() : area.bottom()) / std::max(1, B));
@@ -72,6 +100,7 @@ void paintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column
             int t = c.ticked ? 1 : 0;
             dc.fillRect(rc, lit ? r.highlightbrush[t] : r.cluebrush[t]);
             QRect text(c.rc.left, c.rc.top + 1, c.rc.right + 1 - c.rc.left, c.rc.bottom - c.rc.top - 1);
+            dc.setFont(fontfor(c.num, rc.width()));
             dc.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, int2txt(c.num));
         }
         if (g.showmistakes && line.wrong && line.extent > 0) {

@@ -15,6 +15,10 @@ namespace tessels {
 // on, else at fontsize points; never below 5 points.
 QFont makecluefont(const Game& g, int B);
 
+// `font`, or when `text` does not fit `width` pixels with a pixel to spare on each
+// side, the narrow face of the same size, or else the narrow face made smaller.
+QFont fitcluefont(const QFont& font, const QString& text, int width);
+
 // Lays out the clue cells of the first `lines` lines of `panel` (columns when
 // `column`, stacked downwards; rows otherwise, running rightwards): sets every
 // clue's rc, each line's extent, and the panel's maxextent and maxcount. With
@@ -23,7 +27,7 @@ QFont makecluefont(const Game& g, int B);
 void layoutclues(const Game& g, CLUEPANEL& panel, bool column, int lines, int B, const QFont& font);
 
 // Paints the clue cells of `panel` that meet `area`: the ticked, unticked and
-// highlighted colours, the numbers in `font`, and the show-mistakes outline of
+// highlighted colours, the numbers in `font` (fitted to their box), and the show-mistakes outline of
 // every wrong line when showmistakes is on. `hl` is the highlighted line or -1.
 void paintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column, int lines, int B, int hl,
                 const QFont& font, const QRect& area);

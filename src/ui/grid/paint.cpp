@@ -16,6 +16,9 @@ namespace tessels {
 
 namespace {
 
+// The ground of the mine that lost a minesweeper game.
+const QColor EXPLODED(255, 0, 0);
+
 // Fills (l, t)-(r, b), right and bottom excluded.
 void fill(QPainter& dc, int l, int t, int r, int b, const QBrush& brush) {
     if (r > l && b > t) dc.fillRect(QRect(l, t, r - l, b - t), brush);
@@ -50,17 +53,32 @@ void drawpic(QPainter& dc, const QPixmap& pic, int x, int y, int w, int h) {
     if (!pic.isNull() && w > 0 && h > 0) dc.drawPixmap(x, y, scaledpic(pic, w, h, devicepixelratio(dc)));
 }
 
+// The block size the minesweeper pictures are made for: up to it they keep their
+// own size and place; in larger cells they grow with the cell, centred in it.
+constexpr int PICTUREBLOCK = 14;
+
+// Draws a w x h picture of the minesweeper rules into the cell at (L, T) of B
+// pixels: at (L + dx, T + dy) in small cells, scaled and centred in large ones.
+void cellpic(QPainter& dc, const QPixmap& pic, int L, int T, int B, int w, int h, int dx, int dy) {
+    if (B <= PICTUREBLOCK) {
+        drawpic(dc, pic, L + dx, T + dy, w, h);
+        return;
+    }
+    const int sw = w * B / PICTUREBLOCK, sh = h * B / PICTUREBLOCK;
+    drawpic(dc, pic, L + 1 + (B - 1 - sw) / 2, T + 1 + (B - 1 - sh) / 2, sw, sh);
+}
+
 // An unopened cell drawn stroke by stroke: plain (0), flagged (1) or crossed-out flag (4).
 void unopenedcell(QPainter& dc, int v, int L, int T, int B) {
     const Resources& r = res();
     int R = L + B, D = T + B;
     if (v == CELL_WRONGFLAG) {
         raised(dc, L, T, R, D, 1);
-        drawpic(dc, r.noflagpic, L + (B - 13) / 2, T + (B - 13) / 2, 15, 14);
+        cellpic(dc, r.noflagpic, L, T, B, 15, 14, (B - 13) / 2, (B - 13) / 2);
         return;
     }
     raised(dc, L, T, R, D, 0);
-    if (v == CELL_BLACK) drawpic(dc, r.flagpic, L + (B - 7) / 2, T + (B - 9) / 2, 8, 10);
+    if (v == CELL_BLACK) cellpic(dc, r.flagpic, L, T, B, 8, 10, (B - 7) / 2, (B - 9) / 2);
 }
 
 // The inside of an unopened cell, drawn once per block size and kind and then
@@ -88,14 +106,15 @@ const QPixmap& unopenedtile(int v, int B) {
     return tiles.back().tile;
 }
 
-void minesweepercell(QPainter& dc, int v, int L, int T, int B) {
+// A minesweeper cell; `boom` marks the mine that was opened and lost the game.
+void minesweepercell(QPainter& dc, int v, int L, int T, int B, bool boom = false) {
     const Resources& r = res();
     int R = L + B, D = T + B;
     switch (v) {
     case CELL_MARKED: fill(dc, L + 1, T + 1, R, D, r.blockbrush[0]); break;
     case CELL_MINE:
-        fill(dc, L + 1, T + 1, R, D, r.blockbrush[0]);
-        drawpic(dc, r.minepic, L + (B - 11) / 2, T + (B - 11) / 2, 13, 13);
+        fill(dc, L + 1, T + 1, R, D, boom ? QBrush(EXPLODED) : r.blockbrush[0]);
+        cellpic(dc, r.minepic, L, T, B, 13, 13, (B - 11) / 2, (B - 11) / 2);
         break;
     default:
         if (B > 1) dc.drawPixmap(L + 1, T + 1, unopenedtile(v, B));
@@ -135,7 +154,12 @@ void drawpattern(QPainter& dc, int L, int T, int B, int value, int pattern) {
     int h = B / 2;
     dc.setPen(r.blackpen);
     switch (pattern) {
-    case 0: fill(dc, L + h - 1, T + h - 1, L + h + 2, T + h + 2, r.miniblockbrush); break;
+    case 0: {
+        // A dot of 3 x 3 pixels, growing with cells above 15 pixels.
+        const int d = std::max(3, B / 5);
+        fill(dc, L + h - d / 2, T + h - d / 2, L + h - d / 2 + d, T + h - d / 2 + d, r.miniblockbrush);
+        break;
+    }
     case 1: fill(dc, L + B / 3 + 1, T + B / 3 + 1, L + 4 * B / 6 + 1, T + 4 * B / 6 + 1, r.miniblockbrush); break;
     case 2: {
         int c = (3 * B + 3) / 6, d = B / 6;
@@ -148,13 +172,20 @@ void drawpattern(QPainter& dc, int L, int T, int B, int value, int pattern) {
         break;
     }
     case 3:
-        lineto(dc, L + B / 4 + 1, T + B / 4 + 1, L + 3 * B / 4 + 1, T + 3 * B / 4 + 1);
-        lineto(dc, L + 3 * B / 4, T + B / 4 + 1, L + B / 4, T + 3 * B / 4 + 1);
+    case 4: {
+        // One-pixel strokes, thicker in cells above 23 pixels.
+        const int w = B / 12;
+        if (w > 1) dc.setPen(QPen(r.blackpen.color(), w, Qt::SolidLine, Qt::FlatCap));
+        if (pattern == 3) {
+            lineto(dc, L + B / 4 + 1, T + B / 4 + 1, L + 3 * B / 4 + 1, T + 3 * B / 4 + 1);
+            lineto(dc, L + 3 * B / 4, T + B / 4 + 1, L + B / 4, T + 3 * B / 4 + 1);
+        } else {
+            lineto(dc, L + 1 + w / 2, T + 1 + w / 2, L + B - w / 2, T + B - w / 2);
+            lineto(dc, L + B - w / 2, T + 1 + w / 2, L + 1 + w / 2, T + B - w / 2);
+        }
+        dc.setPen(r.blackpen);
         break;
-    case 4:
-        lineto(dc, L + 1, T + 1, L + B, T + B);
-        lineto(dc, L + B, T + 1, L + 1, T + B);
-        break;
+    }
     case 5: {
         int rad = (B + 1) / 8;
         dc.setBrush(r.miniblockbrush);
@@ -194,7 +225,10 @@ void drawcell(QPainter& dc, const Game& g, int v, int L, int T, int B) {
 void drawblock(QPainter& dc, const Game& g, int x, int y) {
     assert(x >= 0 && x < MAXGRID && y >= 0 && y < MAXGRID);
     int B = g.blocksize;
-    drawcell(dc, g, g.block[x][y], B * x, B * y, B);
+    if (g.crules == RULES_MINESWEEPER && g.block[x][y] == CELL_MINE && x == g.boomx && y == g.boomy)
+        minesweepercell(dc, CELL_MINE, B * x, B * y, B, true);
+    else
+        drawcell(dc, g, g.block[x][y], B * x, B * y, B);
 }
 
 void drawgridlines(QPainter& dc, int xb, int yb, int B, bool single) {
