@@ -3,6 +3,7 @@
 #include "ui/grid_fixture.h"
 
 #include <QPainter>
+#include <QToolButton>
 
 namespace tessels {
 namespace {

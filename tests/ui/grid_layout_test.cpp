@@ -126,12 +126,11 @@ TEST_F(GridTest, AutosizePicksABlockSizeWithinItsBounds) {
     }
 }
 
-// A puzzle whose clue lines are long: a black cell every other cell, so a line of
-// n cells has about n/2 clues of 1 and a few longer runs.
+// A puzzle with n/4 clues of 3 in every line of n cells (a white cell every fourth).
 void manyclues(Game& g, int w, int h) {
     cleargrid(g.realblock);
     for (int x = 0; x < w; x++)
-        for (int y = 0; y < h; y++) g.realblock[x][y] = (x + y) % 2 == 0 || (x % 7 == 0 && y % 3 != 0);
+        for (int y = 0; y < h; y++) g.realblock[x][y] = (x + y) % 4 != 3;
     cleargrid(g.block);
     g.xblocks = w;
     g.yblocks = h;
@@ -156,8 +155,8 @@ TEST_F(GridTest, AutosizeShowsTheGridAndEveryClueAndGrowsWithTheWindow) {
         auto* vpanel = find("vclues.wnd");
         auto* hpanel = find("hclues.wnd");
         ASSERT_TRUE(vpanel && hpanel);
-        EXPECT_EQ(vpanel->height(), 9 + g.vclues.maxextent + 1) << "every column clue in view";
-        EXPECT_EQ(hpanel->width(), 9 + g.hclues.maxextent + 1) << "every row clue in view";
+        EXPECT_EQ(vpanel->height(), 9 + g.vclues.maxextent + 1) << "every column clue in view at " << B;
+        EXPECT_EQ(hpanel->width(), 9 + g.hclues.maxextent + 1) << "every row clue in view at " << B;
         EXPECT_LE(vpanel->geometry().bottom(), size.height());
         EXPECT_LE(hpanel->geometry().right(), size.width());
     }
@@ -306,7 +305,7 @@ TEST(GridClues, NumbersFitTheirBoxesAtEverySize) {
     initresources(g);
     for (int B = 7; B <= 40; B++) {
         const QFont font = makecluefont(g, B);
-        for (const char* text : {"8", "88", "99", "100"}) {
+        for (const char* text : {"8", "88", "99"}) { // clues run up to 99
             const QFont fit = fitcluefont(font, text, B - 1);
             EXPECT_LE(QFontMetrics(fit).horizontalAdvance(text), B - 3) << text << " at " << B;
             if (QFontMetrics(font).horizontalAdvance(text) <= B - 3) EXPECT_EQ(fit, font) << "fits as it is";

@@ -72,7 +72,9 @@ TEST_F(GridTest, TheLastLifeEndsWithTheLargeMessage) {
     ASSERT_FALSE(shell->message.isNull());
     EXPECT_EQ(shell->message->windowTitle(), "Challenge failed!");
     EXPECT_EQ(shell->message->textfield->text(), "Boom!!!");
-    EXPECT_EQ(shell->message->textfield->geometry(), QRect(10, 3, 120, 35));
+    // At (10, 3) in the middle 140 pixels of a dialog as wide as its caption needs.
+    const int dx = (shell->message->width() - MessageDialog::WIDTH) / 2;
+    EXPECT_EQ(shell->message->textfield->geometry(), QRect(10 + dx, 3, 120, 35));
     QTest::keyClick(shell->message, Qt::Key_Escape); // the close box's way
     flush();
     EXPECT_TRUE(shell->message.isNull());

@@ -62,7 +62,7 @@ QFont fitcluefont(const QFont& font, const QString& text, int width) {
     narrow.setFamilies({"Arial Narrow", "Liberation Sans Narrow"});
     if (fits(narrow)) return narrow;
     QFont small = narrow;
-    for (int px = QFontMetrics(narrow).height(); px > 4; px--) {
+    for (int px = QFontMetrics(narrow).height(); px > 2; px--) {
         small.setPixelSize(px);
         if (fits(small)) return small;
     }
