@@ -105,12 +105,18 @@ static void endminegram(Game& g, uint32_t elapsed) {
     g.shell->showBestTimes();
 }
 
+std::string shownname(const std::string& title, const std::string& file) {
+    if (!title.empty()) return title;
+    size_t slash = file.find_last_of('/');
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
 static void endpuzzle(Game& g, uint32_t elapsed) {
     bool best = g.nonocompleted == 0 || int64_t(elapsed) < g.nonocompleted;
     Congratulations c;
     c.layout = CongratsLayout::Plain;
     if (!g.nonofile.empty()) {
-        c.timeLine = g.nononame.str() + " completed in a time of " + formattime(elapsed) + ".";
+        c.timeLine = shownname(g.nononame.str(), g.nonofile.str()) + " completed in a time of " + formattime(elapsed) + ".";
         if (best) c.resultText = "That's a new best time for this puzzle!";
     } else {
         c.timeLine = "Completed in a time of " + formattime(elapsed) + ".";

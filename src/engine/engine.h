@@ -95,6 +95,8 @@ int checkpattern(Game& g);
 std::string formattime(uint32_t ms);
 // "1st", "2nd", "3rd", "%ith".
 std::string ordinal(int rank);
+// The title a puzzle is shown by: its own, or the name of its file (without folders) when it has none.
+std::string shownname(const std::string& title, const std::string& file);
 
 // --- Mistakes, lives, reveal (mistakes.cpp) ---
 // Recomputes the show-mistakes flag of column x (repainting its stripe when it changes and

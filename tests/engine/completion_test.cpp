@@ -197,6 +197,25 @@ TEST(EndOfGame, PuzzleBestTimes) {
     }
 }
 
+TEST(EndOfGame, AnUntitledPuzzleIsNamedByItsFile) {
+    struct Case { const char* file; const char* timeline; };
+    const Case cases[] = {
+        {"cat.tsl", "cat.tsl completed in a time of 00:00:02."},
+        {"old/cat.tsl", "cat.tsl completed in a time of 00:00:02."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Play p;
+        p.g.nonodir = "/games/Puzzles";
+        p.g.nonofile = c.file;
+        p.g.nononame = "";
+        p.start({"#."});
+        solveat(p, 2000);
+        EXPECT_EQ(p.sh.congrats[0].timeLine, c.timeline);
+    }
+    EXPECT_EQ(shownname("Cat", "cat.tsl"), "Cat");
+}
+
 TEST(EndOfGame, MinegramBestTimes) {
     struct Case { int level; uint32_t took; bool best; const char* timeline; };
     const Case cases[] = {

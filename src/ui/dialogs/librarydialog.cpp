@@ -125,7 +125,7 @@ void LibraryDialog::preview() {
         for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
         return;
     }
-    name->setText(qtext(shown.name));
+    name->setText(qtext(shownname(shown.name, QFile::encodeName(file).toStdString())));
     size->setText(QString::asprintf("Size: %i x %i", shown.width, shown.height));
     difficulty->setText(QString::asprintf("Difficulty: %i/10", shown.difficulty));
     author->setText("Author: " + qtext(shown.author));
