@@ -88,8 +88,7 @@ void BM_Random(benchmark::State& state) {
 }
 
 void BM_Corpus(benchmark::State& state) {
-    const char* env = std::getenv("TESSELS_CORPUS");
-    const std::filesystem::path dir = env ? env : TESSELS_SOURCE_DIR "/../shared/corpus";
+    const std::filesystem::path dir = corpusdir();
     std::vector<Clues> set;
     if (std::filesystem::is_directory(dir))
         for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {

@@ -131,9 +131,8 @@ TEST(NonFile, PrefixesAndCorruptBytes) {
 
 // The corpus beside the project: every puzzle unique, line-solvable and equal to its goal.
 TEST(NonFile, CorpusIsUniqueAndEqualsGoal) {
-    const char* env = std::getenv("TESSELS_CORPUS");
-    const std::filesystem::path dir = env ? env : TESSELS_SOURCE_DIR "/../shared/corpus";
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+    const std::filesystem::path dir = corpusdir();
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus beside " << TESSELS_SOURCE_DIR;
     int count = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
         if (e.path().extension() != ".non") continue;

@@ -5,6 +5,8 @@
 #include "solver/solver.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,5 +93,17 @@ inline int bruteforce(const Clues& c, std::vector<std::vector<uint8_t>>* found =
     rec(rec, 0);
     return count;
 }
+
+#ifdef TESSELS_SOURCE_DIR
+// The corpus of .non files: $TESSELS_CORPUS, else shared/corpus beside the source folder (or
+// beside the folder of worktrees that holds it); an empty path when there is none.
+inline std::filesystem::path corpusdir() {
+    if (const char* env = std::getenv("TESSELS_CORPUS")) return env;
+    const std::filesystem::path source = TESSELS_SOURCE_DIR;
+    for (const auto& dir : {source / ".." / "shared" / "corpus", source / ".." / ".." / "shared" / "corpus"})
+        if (std::filesystem::is_directory(dir)) return dir;
+    return {};
+}
+#endif
 
 } // namespace tessels::solver
