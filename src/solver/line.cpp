@@ -11,13 +11,16 @@
 //
 // Lines of up to 127 cells run the same recurrences on bit sets, one machine word (or a
 // 128-bit pair) per table row: each row of fwd is the previous row's ends moved by the
-// block length and flooded forward through cells that may be white (a Kogge-Stone fill,
-// log n steps), so a line costs O(k log n) word operations. The byte version stays for
-// longer lines and as the reference the bit version is tested against.
+// block length and flooded forward through cells that may be white (one addition, whose
+// carry runs along a run of set bits); bwd floods backward, where carries do not go, in
+// log n shift steps. So a line costs O(k log n) word operations. The search calls the bit
+// version on its own bit sets (lineset.h); the byte version stays for longer lines and as
+// the reference the bit version is tested against.
 //
 // Example: clue 3 on "?#??." (n = 5): the block may start at 0 or 1 (not 2: cell 4 is
 // white), so cells 1 and 2 are black in both placements and cell 4 stays white; cells 0
 // and 3 stay unknown.
+#include "solver/lineset.h"
 #include "solver/solver.h"
 
 #include <cassert>
@@ -163,31 +166,27 @@ template <typename T> T smear(T s, int len) {
     return s;
 }
 
-// Flood forward: a bit spreads from i to i+1 while bit i+1 of pro is set.
+// Flood forward: a bit spreads from i to i+1 while bit i+1 of pro is set. One addition does
+// it: the first bits s = (gen << 1) & pro, added to pro, carry from the lowest s of each run
+// of pro to the end of the run, so the bits the carry passed (sum ^ pro ^ s) are the flood.
 template <typename T> T fillup(T gen, T pro) {
-    for (int step = 1; step < bitsof<T>; step *= 2) {
-        gen |= pro & (gen << step);
-        pro &= pro << step;
-    }
-    return gen;
+    const T s = T(gen << 1) & pro;
+    return gen | s | (T(T(pro + s) ^ pro ^ s) & pro);
 }
 
-// Flood backward: a bit spreads from i+1 to i while bit i of pro is set.
-template <typename T> T filldown(T gen, T pro) {
-    for (int step = 1; step < bitsof<T>; step *= 2) {
+// Flood backward: a bit spreads from i+1 to i while bit i of pro is set; carries only run
+// upward, so this takes log n shift steps over a line of n cells.
+template <typename T> T filldown(T gen, T pro, int n) {
+    for (int step = 1; step <= n; step *= 2) {
         gen |= pro & (gen >> step);
         pro &= pro >> step;
     }
     return gen;
 }
 
-template <typename T> bool solvelinebits(const Clue& clue, uint8_t* cells, int n) {
+// The line solver on bit sets: bit i of mw / mb says cell i may be white / black.
+template <typename T> bool solvelinesets(const Clue& clue, int n, T& mw, T& mb) {
     const int k = int(clue.size());
-    T mw = 0, mb = 0; // cells that may be white / black
-    for (int i = 0; i < n; i++) {
-        if (cells[i] & CELL_WHITE) mw |= T(1) << i;
-        if (cells[i] & CELL_BLACK) mb |= T(1) << i;
-    }
     const T cellsmask = (T(1) << n) - 1;
     const T posmask = n + 1 == bitsof<T> ? ~T(0) : (T(1) << (n + 1)) - 1;
     const T known = cellsmask & ~mw; // known black
@@ -207,7 +206,7 @@ template <typename T> bool solvelinebits(const Clue& clue, uint8_t* cells, int n
     for (int j = k - 1; j >= 0; j--) {
         const int len = clue[j];
         const T after = j == k - 1 ? gk : T(mw & (G[j + 1] >> 1));
-        G[j] = filldown(T(R[j] & (after >> len)), mw);
+        G[j] = filldown(T(R[j] & (after >> len)), mw, n);
     }
     T white = 0, black = 0;
     for (int j = 0; j <= k; j++) white |= F[j] & (G[j] >> 1);
@@ -219,15 +218,40 @@ template <typename T> bool solvelinebits(const Clue& clue, uint8_t* cells, int n
         black |= smear(T(left & R[j] & right), len);
     }
     black &= cellsmask;
+    assert((black | white) == cellsmask);
+    mw = white;
+    mb = black;
+    return true;
+}
+
+template <typename T> bool solvelinebits(const Clue& clue, uint8_t* cells, int n) {
+    T mw = 0, mb = 0;
     for (int i = 0; i < n; i++) {
-        const uint8_t v = uint8_t(((black >> i & 1) ? CELL_BLACK : 0) | ((white >> i & 1) ? CELL_WHITE : 0));
-        assert(v != 0);
-        cells[i] = v;
+        if (cells[i] & CELL_WHITE) mw |= T(1) << i;
+        if (cells[i] & CELL_BLACK) mb |= T(1) << i;
     }
+    if (!solvelinesets(clue, n, mw, mb)) return false;
+    for (int i = 0; i < n; i++)
+        cells[i] = uint8_t(((mb >> i & 1) ? CELL_BLACK : 0) | ((mw >> i & 1) ? CELL_WHITE : 0));
     return true;
 }
 
 } // namespace
+
+bool solvelineset(const Clue& clue, int n, LineSet& maywhite, LineSet& mayblack) {
+    assert(n > 0 && n <= MAXSETLINE);
+    long long need = -1;
+    for (int b : clue) need += b + 1;
+    if (need > n) return false;
+    if (n < 64) {
+        uint64_t w = uint64_t(maywhite), b = uint64_t(mayblack);
+        if (!solvelinesets<uint64_t>(clue, n, w, b)) return false;
+        maywhite = w;
+        mayblack = b;
+        return true;
+    }
+    return solvelinesets<LineSet>(clue, n, maywhite, mayblack);
+}
 
 bool solveline(const Clue& clue, uint8_t* cells, int n) {
     long long need = -1;

@@ -12,6 +12,7 @@
 // the second solution. Every solution found is a full grid whose every line was
 // checked by the line solver, so a verdict is never wrong; a budget ends the
 // search with Undecided.
+#include "solver/lineset.h"
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -36,6 +37,8 @@ public:
         stamp.assign(cells.size(), 0);
         seen.assign(cells.size(), 0);
         hot.assign(size_t(w + h), 0);
+        usesets = std::max(w, h) <= MAXSETLINE;
+        if (usesets) loadsets();
         if (limits.maxms > 0) deadline = Clock::now() + std::chrono::milliseconds(limits.maxms);
     }
 
@@ -67,6 +70,7 @@ public:
     bool fixpoint(std::vector<uint8_t>& grid, int* firstline) {
         cells = grid;
         unknown = int(std::count(cells.begin(), cells.end(), CELL_UNKNOWN));
+        if (usesets) loadsets();
         for (int i = 0; i < w + h; i++) enqueue(i);
         first = firstline;
         if (first) *first = -1;
@@ -94,6 +98,18 @@ private:
     long long linesolves = 0, probes = 0, branches = 0, learned = 0;
     Clock::time_point deadline{};
     int* first = nullptr;
+    // Lines of up to MAXSETLINE cells are also kept as bit sets (row y, then column x), and
+    // the line solver's answers are remembered by line and sets: probing asks the same
+    // questions again and again (two in three line solves of random 25 x 25 puzzles).
+    bool usesets = false;
+    std::vector<LineSet> maywhite, mayblack;
+    struct Memo {
+        LineSet white = 0, black = 0, newwhite = 0, newblack = 0;
+        int line = -1;
+        bool ok = false;
+    };
+    std::vector<Memo> memo;
+    int memobits = 0;
 
     void enqueue(int l) {
         if (!queued[l]) {
@@ -105,7 +121,7 @@ private:
     void set(int i, uint8_t v) {
         trail.emplace_back(i, cells[i]);
         if (cells[i] == CELL_UNKNOWN) unknown--;
-        cells[i] = v;
+        put(i, v);
         enqueue(i / w);
         enqueue(h + i % w);
     }
@@ -115,8 +131,26 @@ private:
             auto [i, old] = trail.back();
             trail.pop_back();
             if (old == CELL_UNKNOWN) unknown++;
-            cells[i] = old;
+            put(i, old);
         }
+    }
+
+    // Cell i takes value v, in the grid and in the bit sets of its row and column.
+    void put(int i, uint8_t v) {
+        cells[i] = v;
+        if (!usesets) return;
+        const int y = i / w, x = i % w;
+        const LineSet bx = LineSet(1) << x, by = LineSet(1) << y;
+        if (v & CELL_WHITE) maywhite[y] |= bx, maywhite[h + x] |= by;
+        else maywhite[y] &= ~bx, maywhite[h + x] &= ~by;
+        if (v & CELL_BLACK) mayblack[y] |= bx, mayblack[h + x] |= by;
+        else mayblack[y] &= ~bx, mayblack[h + x] &= ~by;
+    }
+
+    void loadsets() {
+        maywhite.assign(size_t(w + h), 0);
+        mayblack.assign(size_t(w + h), 0);
+        for (int i = 0; i < w * h; i++) put(i, cells[i]);
     }
 
     void clearqueue() {
@@ -136,6 +170,7 @@ private:
     bool solveone(int l) {
         linesolves++;
         checkbudget();
+        if (usesets) return solveset(l);
         const bool row = l < h;
         const int n = row ? w : h;
         const int base = row ? l * w : l - h;
@@ -153,6 +188,37 @@ private:
             }
         }
         if (changed && first && *first < 0) *first = l;
+        return true;
+    }
+
+    // solveone on the bit sets of line l, through the memo.
+    bool solveset(int l) {
+        const bool row = l < h;
+        const LineSet white = maywhite[l], black = mayblack[l];
+        if (memo.empty() || (linesolves > (8ll << memobits) && memobits < 16)) {
+            memobits = memo.empty() ? 10 : memobits + 1;
+            memo.assign(size_t(1) << memobits, Memo{});
+        }
+        uint64_t key = uint64_t(white) * 0x9E3779B97F4A7C15ull ^ uint64_t(white >> 64) * 0xC2B2AE3D27D4EB4Full;
+        key ^= uint64_t(black) * 0x165667B19E3779F9ull ^ uint64_t(black >> 64) * 0xD6E8FEB86659FD93ull;
+        key = (key ^ uint64_t(l) * 0x27D4EB2F165667C5ull) * 0x94D049BB133111EBull;
+        Memo& m = memo[size_t(key >> (64 - memobits))];
+        if (m.line != l || m.white != white || m.black != black) {
+            m.line = l;
+            m.white = m.newwhite = white;
+            m.black = m.newblack = black;
+            m.ok = solvelineset(row ? clues.rows[l] : clues.columns[l - h], row ? w : h, m.newwhite, m.newblack);
+        }
+        if (!m.ok) return false;
+        // Cells that may no longer be black are white, and the other way round.
+        const LineSet towhite = black & ~m.newblack, toblack = white & ~m.newwhite;
+        if (!(towhite | toblack)) return true;
+        if (first && *first < 0) *first = l;
+        for (LineSet bits = towhite | toblack; bits; bits &= bits - 1) {
+            const uint64_t lo = uint64_t(bits);
+            const int i = lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(uint64_t(bits >> 64));
+            set(row ? l * w + i : i * w + (l - h), (towhite >> i & 1) ? CELL_WHITE : CELL_BLACK);
+        }
         return true;
     }
 

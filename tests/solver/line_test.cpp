@@ -1,4 +1,5 @@
 // The line solver against every placement, on every line of up to 7 cells.
+#include "solver/lineset.h"
 #include "solver/solver.h"
 #include "support/solverfixtures.h"
 
@@ -52,7 +53,7 @@ TEST(LineSolver, MatchesEveryPlacement) {
     }
 }
 
-// The bit-set solver against the byte tables on long lines, with cells known from the
+// The bit-set solver (on bytes and on sets) against the byte tables on long lines, with cells known from the
 // picture (always solvable) or at random (often not).
 TEST(LineSolver, BitsMatchBytes) {
     std::mt19937 rng(2024);
@@ -83,6 +84,19 @@ TEST(LineSolver, BitsMatchBytes) {
         }
         if (oka) {
             ASSERT_EQ(show(a.data(), n), show(b.data(), n));
+        }
+        // The search's form: the same on the sets of cells that may be white and black.
+        if (n > MAXSETLINE) continue;
+        LineSet white = 0, black = 0;
+        for (int i = 0; i < n; i++) {
+            if (cells[i] & CELL_WHITE) white |= LineSet(1) << i;
+            if (cells[i] & CELL_BLACK) black |= LineSet(1) << i;
+        }
+        ASSERT_EQ(solvelineset(clue, n, white, black), okb);
+        if (!okb) continue;
+        for (int i = 0; i < n; i++) {
+            const uint8_t v = uint8_t((black >> i & 1 ? CELL_BLACK : 0) | (white >> i & 1 ? CELL_WHITE : 0));
+            ASSERT_EQ(v, b[i]) << "cell " << i;
         }
     }
 }
