@@ -9,7 +9,8 @@
 // that both sides fix alike are learned. Probing repeats until it learns nothing.
 // Then the search branches on the cell whose two probes fixed the most cells in
 // the weaker side (a good split keeps the tree small), black first, and stops at
-// the second solution. Every solution found is a full grid whose every line was
+// the second solution, counting the full grids that probes reach on the way (near
+// the leaves a probe often fills the grid). Every solution is a full grid whose every line was
 // checked by the line solver, so a verdict is never wrong; a budget ends the
 // search with Undecided.
 #include "solver/lineset.h"
@@ -26,6 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Aborted {};
+struct Enough {}; // two different solutions are known
 
 class Search {
 public:
@@ -54,6 +56,8 @@ public:
                 r.verdict = solutions.empty() ? Verdict::None
                           : solutions.size() == 1 ? Verdict::Unique : Verdict::Multiple;
             }
+        } catch (const Enough&) {
+            r.verdict = Verdict::Multiple;
         } catch (const Aborted&) {
             r.verdict = Verdict::Undecided;
             solutions.clear();
@@ -292,6 +296,7 @@ private:
         probes++;
         const size_t mark = trail.size();
         const bool okb = assume(i, CELL_BLACK);
+        if (okb && unknown == 0) record();
         const uint32_t id = ++probeid;
         long long fixedb = 0;
         if (okb) {
@@ -304,6 +309,7 @@ private:
         }
         undo(mark);
         const bool okw = assume(i, CELL_WHITE);
+        if (okw && unknown == 0) record();
         if (!okb && !okw) {
             undo(mark);
             return -1;
@@ -361,10 +367,14 @@ private:
         }
     }
 
+    // Keeps the full grid as a solution unless it is known; a probe that fills the grid finds
+    // one too, and may find again one that the search finds (or found) at its leaf.
     void record() {
         std::vector<uint8_t> s(cells.size());
         for (size_t i = 0; i < cells.size(); i++) s[i] = cells[i] == CELL_BLACK;
+        if (std::find(solutions.begin(), solutions.end(), s) != solutions.end()) return;
         solutions.push_back(std::move(s));
+        if (solutions.size() >= 2) throw Enough{};
     }
 };
 
