@@ -96,6 +96,20 @@ struct Hint {
 // most cells, then a probed cell. Every cell it names has its solution's value.
 Hint nexthint(const Clues& clues, const std::vector<uint8_t>& solution, const std::vector<uint8_t>& marks);
 
+// --- Difficulty (rating.cpp) ---
+struct Rating {
+    bool consistent = false;   // false: the clues contradict themselves (nothing else is set)
+    bool linesolvable = false; // the rounds finish the grid
+    int rounds = 0;            // rounds of line solving from the empty grid that fixed a cell
+    int figure = 0;            // rounds x sqrt(width x height), rounded
+    int difficulty = 0;        // 1 to 10: difficultyof(figure), or 10 when line solving does not finish
+};
+// Line solves the clues from the empty grid in rounds: each round solves the lines that changed in
+// the round before (all in the first) against the grid as it began, then fixes what they found.
+Rating rate(const Clues& clues);
+// The difficulty 1 to 10 of a line-solvable puzzle with this figure; never lower for a higher figure.
+int difficultyof(int figure);
+
 // --- Unique pictures (unique.cpp) ---
 struct UniqueStats {
     int rounds = 0, flips = 0;

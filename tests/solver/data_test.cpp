@@ -1,5 +1,6 @@
 // Every puzzle and Picture Challenge level shipped in data/ has exactly one solution, its own picture,
-// and line solving alone finds it; the Challenge pictures do not shrink from stage to stage.
+// and line solving alone finds it; each puzzle's stored difficulty is the one its figure gives, and
+// the Challenge pictures do not shrink from stage to stage.
 #include "engine/engine.h"
 #include "files/files.h"
 #include "solver/solver.h"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace tessels {
@@ -45,6 +48,34 @@ TEST(ShippedDataSolver, LibraryPuzzlesAreUniqueAndLineSolvable) {
         count++;
     }
     EXPECT_GE(count, 50);
+}
+
+// The rating of a width x height picture of `grid` (from its clues).
+solver::Rating ratingof(const Grid& grid, int width, int height) {
+    return solver::rate(solver::cluesof(cellsof(grid, width, height), width, height));
+}
+
+TEST(ShippedDataSolver, LibraryDifficultiesFollowTheFigure) {
+    auto g = makegame();
+    FakeShell shell;
+    g->shell = &shell;
+    std::vector<std::pair<int, int>> rated; // figure, stored difficulty
+    for (const auto& e : fs::directory_iterator(datadir / "Puzzles")) {
+        if (e.path().extension() != ".tsl") continue;
+        std::string error;
+        ASSERT_TRUE(loadpuzzlefile(*g, e.path().string(), &error)) << e.path() << ": " << error;
+        const solver::Rating r = ratingof(g->realblock, g->xblocks, g->yblocks);
+        EXPECT_EQ(g->nonodiff, r.difficulty) << e.path() << " figure " << r.figure;
+        EXPECT_FALSE(g->nonocomment.empty()) << e.path();
+        rated.emplace_back(r.figure, g->nonodiff);
+    }
+    // A harder figure never has a lower difficulty, and the library spans the scale.
+    std::sort(rated.begin(), rated.end());
+    for (size_t i = 1; i < rated.size(); i++)
+        EXPECT_GE(rated[i].second, rated[i - 1].second) << "figure " << rated[i].first;
+    ASSERT_FALSE(rated.empty());
+    EXPECT_LE(rated.front().second, 2);
+    EXPECT_GE(rated.back().second, 9);
 }
 
 TEST(ShippedDataSolver, ChallengeLevelsAreUniqueAndGrow) {

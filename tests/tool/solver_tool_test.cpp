@@ -76,6 +76,25 @@ TEST(SolveTool, UsageErrors) {
     }
 }
 
+TEST(RateTool, OneLinePerFileInOrder) {
+    Tool t;
+    const std::string u = t.puzzle("u.tsl", {"#.#", "###", "#.#"});
+    const std::string deep = t.puzzle("deep.tsl", {".#..#", ".##..", "##.#.", "..###", "...#."});
+    const std::string m = t.puzzle("m.tsl", {"#.", ".#"});
+    const std::string n = t.write("n.non", "width 3\nheight 3\nrows\n1,1\n0\n1\ncolumns\n3\n0\n0\n");
+    const std::string bad = t.write("bad.non", "width 2\n");
+    const Outcome o = t.run("rate '" + u + "' '" + deep + "' '" + m + "' '" + n + "' '" + bad + "'");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "difficulty=1 figure=3 rounds=1 linesolvable=yes " + u +
+                         "\ndifficulty=5 figure=65 rounds=13 linesolvable=yes " + deep +
+                         "\ndifficulty=10 figure=0 rounds=0 linesolvable=no " + m + "\ncontradiction " + n +
+                         "\nunreadable " + bad + ": the width or height is missing\n");
+    for (const char* args : {"rate", "rate --bogus x.tsl"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(t.run(args).status, 2);
+    }
+}
+
 TEST(SolveTool, ExportAndCluesReadNon) {
     Tool t;
     const std::string p = t.puzzle("p.tsl", {"##..", "#..#", "...."});

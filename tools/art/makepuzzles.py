@@ -207,6 +207,51 @@ def analyse(art):
     return cells, cols, rows, ("unique" if n == 1 else "ambiguous"), grid
 
 
+# Lowest figure of difficulty 2 to 10, as the solver's difficultyof has them.
+DIFFICULTY_BOUNDS = [16, 25, 40, 60, 90, 140, 220, 350, 550]
+
+
+def rate(cols, rows):
+    """Returns (rounds, figure, difficulty) as `tessels-tool rate` gives them: line solving from the
+    empty grid in rounds (each round solves the lines that changed in the round before against the
+    grid as it began), figure = rounds x sqrt(width x height), difficulty 1..10 by DIFFICULTY_BOUNDS
+    (10 when line solving does not finish)."""
+    w, h = len(cols), len(rows)
+    grid = [[-1] * w for _ in range(h)]
+    dirty_rows, dirty_cols = set(range(h)), set(range(w))
+    rounds = 0
+    while True:
+        changes = {}
+        for y in dirty_rows:
+            for x, v in enumerate(solve_line(rows[y], grid[y])):
+                if v != grid[y][x]:
+                    changes[(x, y)] = v
+        for x in dirty_cols:
+            for y, v in enumerate(solve_line(cols[x], [grid[y][x] for y in range(h)])):
+                if v != grid[y][x]:
+                    changes[(x, y)] = v
+        if not changes:
+            break
+        rounds += 1
+        for (x, y), v in changes.items():
+            grid[y][x] = v
+        dirty_rows = {y for _, y in changes}
+        dirty_cols = {x for x, _ in changes}
+    figure = math.floor(rounds * math.sqrt(w * h) + 0.5)
+    if any(v == -1 for r in grid for v in r):
+        return rounds, figure, 10
+    return rounds, figure, 1 + sum(figure >= b for b in DIFFICULTY_BOUNDS)
+
+
+def tool_rating(tool, path):
+    """The (rounds, figure, difficulty) that `tessels-tool rate` prints for a file."""
+    rc, text = run_tool(tool, ["rate", path])
+    fields = dict(f.split("=", 1) for f in text.split()[:-1] if "=" in f)
+    if rc != 0 or not fields:
+        raise SystemExit(f"tessels-tool rate failed on {path} (exit {rc}): {text.strip()}")
+    return int(fields["rounds"]), int(fields["figure"]), int(fields["difficulty"])
+
+
 def show_partial(grid):
     return "\n".join("".join("#" if v == 1 else "." if v == 0 else "?" for v in r) for r in grid)
 
@@ -316,7 +361,9 @@ def main():
             cells, cols, rows, state, partial = analyse(e["grid"])
             h, w = len(cells), len(cells[0])
             black = sum(map(sum, cells))
-            print(f"{kind:6} {e['key']:14} {w:3} x {h:<3} black {100 * black // (w * h):3}%  {state}")
+            rating = rate(cols, rows)
+            print(f"{kind:6} {e['key']:14} {w:3} x {h:<3} black {100 * black // (w * h):3}%  {state}  "
+                  f"rounds {rating[0]:2}  figure {rating[1]:4}  difficulty {rating[2]:2}")
             if args.show == e["key"] or state != "line":
                 print(show_partial(partial))
             if args.render:
@@ -329,12 +376,14 @@ def main():
             if args.check_only:
                 continue
             if kind == "puzzle":
-                diff = int(e["difficulty"])
-                if not 1 <= diff <= 10:
-                    raise SystemExit(f"[{e['key']}] difficulty {diff} outside 1..10")
+                if "difficulty" in e:
+                    raise SystemExit(f"[{e['key']}] gives a difficulty; it is computed from the clues")
                 path = os.path.join(out_p, e["key"] + ".tsl")
-                write_file(path, tsl_bytes(e["name"], cells, diff, e.get("author", "Tessels"), e["comment"]))
+                write_file(path, tsl_bytes(e["name"], cells, rating[2], e.get("author", "Tessels"), e["comment"]))
                 if args.tool:
+                    if tool_rating(args.tool, path) != rating:
+                        print(f"       note: tessels-tool rate gives {tool_rating(args.tool, path)}")
+                        problems += 1
                     n = fixer_count(args.tool, path)
                     print(f"       fixer: fixes: {n}" if n is not None else "       fixer: not available")
                     if n:
@@ -363,6 +412,9 @@ def main():
                         made = f.read()
                     if made != mine:
                         print(f"       note: the tool's file differs from this script's for stage {stage}")
+                        problems += 1
+                    if tool_rating(args.tool, path) != rating:
+                        print(f"       note: tessels-tool rate gives {tool_rating(args.tool, path)}")
                         problems += 1
                     rc, text = run_tool(args.tool, ["check-level", path])
                     print(f"       check-level: {text.strip()}")

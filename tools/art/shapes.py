@@ -689,27 +689,6 @@ def repair(cells, limit=400):
     return flips, open_cells
 
 
-def passes(cells):
-    """The number of row-then-column sweeps line solving needs: a rough difficulty measure."""
-    h, w = len(cells), len(cells[0])
-    rows = [mp.runs(r) for r in cells]
-    cols = [mp.runs([cells[y][x] for y in range(h)]) for x in range(w)]
-    grid = [[-1] * w for _ in range(h)]
-    n = 0
-    while True:
-        before = sum(v == -1 for r in grid for v in r)
-        for y in range(h):
-            grid[y] = mp.solve_line(rows[y], grid[y])
-        for x in range(w):
-            col = mp.solve_line(cols[x], [grid[y][x] for y in range(h)])
-            for y in range(h):
-                grid[y][x] = col[y]
-        n += 1
-        after = sum(v == -1 for r in grid for v in r)
-        if after == 0 or after == before:
-            return n
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--only")
@@ -726,15 +705,15 @@ def main():
         flips, left = repair(cells)
         if left:
             raise SystemExit(f"[{p['key']}] still has {len(left)} undecided cells after {len(flips)} flips")
-        sweeps = passes(cells)
-        area = p["w"] * p["h"]
-        difficulty = max(1, min(10, round(1 + math.log2(area) / 2 + sweeps / 4 - 2.5)))
-        print(f"{p['key']:12} {p['w']:3} x {p['h']:<3} flips {len(flips):3}  sweeps {sweeps:3}  "
-              f"difficulty {difficulty}", file=sys.stderr)
+        rows = [mp.runs(r) for r in cells]
+        cols = [mp.runs([r[x] for r in cells]) for x in range(p["w"])]
+        rounds, figure, difficulty = mp.rate(cols, rows)
+        print(f"{p['key']:12} {p['w']:3} x {p['h']:<3} flips {len(flips):3}  rounds {rounds:3}  "
+              f"figure {figure:4}  difficulty {difficulty}", file=sys.stderr)
         if args.render:
             os.makedirs(args.render, exist_ok=True)
             mp.write_png(os.path.join(args.render, p["key"] + ".png"), cells, cells)
-        out += [f"[{p['key']}]", f"name: {p['name']}", f"difficulty: {difficulty}", "author: Tessels",
+        out += [f"[{p['key']}]", f"name: {p['name']}", "author: Tessels",
                 f"comment: {p['comment']}", "art:"]
         out += ["".join("#" if v else "." for v in r) for r in cells]
         out.append("")
