@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -78,18 +79,59 @@ TEST(ShippedDataSolver, LibraryDifficultiesFollowTheFigure) {
     EXPECT_GE(rated.back().second, 9);
 }
 
-TEST(ShippedDataSolver, ChallengeLevelsAreUniqueAndGrow) {
+// The stages rise in size and never drop in difficulty figure; each time limit is fair for its
+// difficulty d: half a minute to read the clues, then at least 1 + d / 10 seconds a cell (at most ten
+// seconds more), so a harder stage never gives less time a cell than an easier one.
+TEST(ShippedDataSolver, ChallengeLevelsAreUniqueAndRiseWithFairTimes) {
     auto g = makegame();
-    int lastarea = 0;
+    struct Stage { int cells, figure, difficulty; double percell; };
+    std::vector<Stage> stages;
     for (int stage = 0; stage < 16; stage++) {
         PLEVEL rec;
         std::string error;
         fs::path path = datadir / "Challenge" / ("Puzzle" + std::to_string(stage + 1) + ".nch");
         ASSERT_EQ(readlevelfile(path.string(), stage, rec, &g->tempbl, &error), LevelStatus::Valid)
             << path << ": " << error;
+        SCOPED_TRACE(path.string());
         expectuniqueandfair(g->tempbl, rec.width, rec.height, path.string());
-        EXPECT_GE(rec.width * rec.height, lastarea) << path;
-        lastarea = rec.width * rec.height;
+        const solver::Rating r = ratingof(g->tempbl, rec.width, rec.height);
+        const int cells = rec.width * rec.height;
+        const double fair = 30 + cells * (1 + r.difficulty / 10.0), seconds = rec.time / 1000.0;
+        EXPECT_GE(seconds, fair - 1e-9);
+        EXPECT_LT(seconds, fair + 10);
+        if (!stages.empty()) {
+            EXPECT_GT(cells, stages.back().cells);
+            EXPECT_GE(r.figure, stages.back().figure);
+            EXPECT_GE(r.difficulty, stages.back().difficulty);
+        }
+        stages.push_back({cells, r.figure, r.difficulty, (seconds - 30) / cells});
+    }
+    for (const Stage& a : stages)
+        for (const Stage& b : stages)
+            if (a.difficulty < b.difficulty) {
+                EXPECT_LE(a.percell, b.percell) << a.cells << " and " << b.cells;
+            }
+    EXPECT_GE(stages.back().difficulty - stages.front().difficulty, 5);
+}
+
+// No Challenge picture is also a library puzzle.
+TEST(ShippedDataSolver, ChallengePicturesAreNotInTheLibrary) {
+    auto g = makegame();
+    FakeShell shell;
+    g->shell = &shell;
+    std::set<std::pair<int, std::vector<uint8_t>>> library; // width, picture
+    for (const auto& e : fs::directory_iterator(datadir / "Puzzles")) {
+        if (e.path().extension() != ".tsl") continue;
+        std::string error;
+        ASSERT_TRUE(loadpuzzlefile(*g, e.path().string(), &error)) << e.path() << ": " << error;
+        library.emplace(g->xblocks, cellsof(g->realblock, g->xblocks, g->yblocks));
+    }
+    for (int stage = 0; stage < 16; stage++) {
+        PLEVEL rec;
+        std::string error;
+        fs::path path = datadir / "Challenge" / ("Puzzle" + std::to_string(stage + 1) + ".nch");
+        ASSERT_EQ(readlevelfile(path.string(), stage, rec, &g->tempbl, &error), LevelStatus::Valid) << path;
+        EXPECT_FALSE(library.count({rec.width, cellsof(g->tempbl, rec.width, rec.height)})) << path;
     }
 }
 

@@ -243,6 +243,13 @@ def rate(cols, rows):
     return rounds, figure, 1 + sum(figure >= b for b in DIFFICULTY_BOUNDS)
 
 
+def allowance(w, h, difficulty):
+    """The time limit in seconds of a Picture Challenge stage: half a minute to read the clues, then
+    1 + difficulty / 10 seconds a cell, rounded up to ten seconds."""
+    tenths = 300 + w * h * (10 + difficulty)
+    return -(-tenths // 100) * 10
+
+
 def tool_rating(tool, path):
     """The (rounds, figure, difficulty) that `tessels-tool rate` prints for a file."""
     rc, text = run_tool(tool, ["rate", path])
@@ -349,6 +356,7 @@ def main():
     args = ap.parse_args()
 
     problems = 0
+    ladder = []  # (stage, cells, figure, key) of each level
     puzzles = read_art(os.path.join(HERE, "puzzles.txt")) + read_art(os.path.join(HERE, "shapes.txt"))
     levels = read_art(os.path.join(HERE, "challenge.txt"))
     out_p = os.path.join(ROOT, "data", "Puzzles")
@@ -390,7 +398,11 @@ def main():
                         problems += 1
             else:
                 stage = int(e["stage"])
-                title, seconds, desc = e["title"], int(e["seconds"]), e["description"]
+                if "seconds" in e:
+                    raise SystemExit(f"[{e['key']}] gives a time limit; it is computed from the difficulty")
+                title, seconds, desc = e["title"], allowance(w, h, rating[2]), e["description"]
+                print(f"       time limit {seconds} s")
+                ladder.append((stage, w * h, rating[1], e["key"]))
                 if not 1 <= stage <= 16 or len(title) > 31 or len(desc) > 255 or title != title.upper():
                     raise SystemExit(f"[{e['key']}] bad stage, title or description")
                 path = os.path.join(out_c, f"Puzzle{stage}.nch")
@@ -422,6 +434,11 @@ def main():
                         problems += 1
                 else:
                     write_file(path, mine)
+    ladder.sort()
+    for (_, cells0, fig0, key0), (_, cells1, fig1, key1) in zip(ladder, ladder[1:]):
+        if cells1 <= cells0 or fig1 < fig0:
+            print(f"[{key1}] is not larger and at least as hard as [{key0}] before it")
+            problems += 1
     stages = sorted(int(e["stage"]) for e in levels)
     if stages != list(range(1, 17)):
         print(f"stages present: {stages}; expected 1..16")
