@@ -4,7 +4,7 @@
 // when it is there. Each set runs twice: with our solver, and with the independent SAT checker
 // (tests/support/satcheck: CaDiCaL on a line-automaton encoding) deciding the same question
 // under the same budget. Counters give the verdict mix, the slowest puzzle and the solver's
-// work; the last set runs the 25 x 25 puzzles without probing, for comparison.
+// work; the last set runs the 25 x 25 puzzles without probing (5 s budget each), for comparison.
 #include "solver/nonfile.h"
 #include "solver/solver.h"
 #include "support/satcheck.h"
@@ -84,7 +84,9 @@ const std::vector<Clues>& randomfixed(int count, int side) {
 // Args: count, side, probing (0 or 1), SAT checker instead of the solver (0 or 1).
 void BM_Random(benchmark::State& state) {
     const int count = int(state.range(0)), side = int(state.range(1));
-    runset(state, randomfixed(count, side), state.range(2) != 0, side > 25 ? 5000 : 0, state.range(3) != 0);
+    // Without probing the search may branch for minutes on one puzzle: it gets the 5 s budget too.
+    const bool probing = state.range(2) != 0;
+    runset(state, randomfixed(count, side), probing, side > 25 || !probing ? 5000 : 0, state.range(3) != 0);
 }
 
 void BM_Corpus(benchmark::State& state) {
