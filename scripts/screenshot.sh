@@ -3,7 +3,11 @@
 # lays out from data/), optionally presses keys, and saves a screenshot of the screen.
 #   scripts/screenshot.sh OUT.png [BUILD_DIR] [KEY...]     e.g. scripts/screenshot.sh /tmp/s.png build ctrl+r Return
 # The key "focus" gives the main window the keyboard again (with no window manager, nothing
-# does that when a dialog closes). TESSELS_SCREEN sets the virtual screen (default 1024x768x24); QT_SCALE_FACTOR=2 shows the game at HiDPI.
+# does that when a dialog closes); "click:X,Y" clicks the left button at a point of the screen
+# ("rclick:X,Y" the right one), "type:TEXT" types
+# TEXT (no blanks), "wait:S" waits S seconds. TESSELS_SCREEN sets the virtual screen (default 1024x768x24); QT_SCALE_FACTOR=2 shows the game at HiDPI.
+# TESSELS_SHOT_WINDOW="TITLE" saves only the last window whose title is TITLE (a dialog, or the main window
+# "Radoz Or Uveraza") instead of the screen.
 # Needs xvfb-run, import (imagemagick) and, for keys, xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,8 +24,17 @@ xvfb-run -a -s "-screen 0 ${TESSELS_SCREEN:-1024x768x24}" bash -c '
     main=$(xdotool search --name "^Radoz Or Uveraza$" | head -1)
     xdotool windowfocus "$main"; sleep 0.3
     for k in $4; do
-      if [ "$k" = focus ]; then xdotool windowfocus "$main"; sleep 0.3; else xdotool key "$k"; sleep 1; fi
+      case "$k" in
+        focus) xdotool windowfocus "$main"; sleep 0.3 ;;
+        click:*) xy=${k#click:}; xdotool mousemove "${xy%,*}" "${xy#*,}" click 1; sleep 0.4 ;;
+        rclick:*) xy=${k#rclick:}; xdotool mousemove "${xy%,*}" "${xy#*,}" click 3; sleep 0.4 ;;
+        type:*) xdotool type --delay 20 "${k#type:}"; sleep 0.5 ;;
+        wait:*) sleep "${k#wait:}" ;;
+        *) xdotool key "$k"; sleep 1 ;;
+      esac
     done
   fi
-  import -window root "$3"; kill $pid' _ "$game" "$exe" "$(realpath -m "$out")" "$keys"
+  win=root
+  if [ -n "$5" ]; then win=$(xdotool search --name "^$5\$" | tail -1); [ -n "$win" ] || { echo "no window $5"; kill $pid; exit 1; }; fi
+  import -window "$win" "$3"; kill $pid' _ "$game" "$exe" "$(realpath -m "$out")" "$keys" "${TESSELS_SHOT_WINDOW:-}"
 echo "saved $out"

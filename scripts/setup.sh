@@ -2,7 +2,8 @@
 # Installs every system package the project needs, and nothing when all are present.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libcadical-dev fonts-liberation xvfb xauth desktop-file-utils appstream poppler-utils)
+          libbenchmark-dev libcadical-dev fonts-liberation xvfb xauth desktop-file-utils appstream poppler-utils
+          imagemagick xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
