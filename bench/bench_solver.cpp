@@ -90,13 +90,9 @@ void BM_Random(benchmark::State& state) {
 }
 
 void BM_Corpus(benchmark::State& state) {
-    const std::filesystem::path dir = corpusdir();
     std::vector<Clues> set;
-    if (std::filesystem::is_directory(dir))
-        for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
-            NonPuzzle p;
-            if (e.path().extension() == ".non" && readnonfile(e.path().string(), p)) set.push_back(p.clues);
-        }
+    for (const auto& file : corpusfiles())
+        if (NonPuzzle p; readnonfile(file.string(), p)) set.push_back(p.clues);
     if (set.empty()) {
         state.SkipWithError("no corpus");
         return;

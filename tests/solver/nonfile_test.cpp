@@ -131,24 +131,20 @@ TEST(NonFile, PrefixesAndCorruptBytes) {
 
 // The corpus beside the project: every puzzle unique, line-solvable and equal to its goal.
 TEST(NonFile, CorpusIsUniqueAndEqualsGoal) {
-    const std::filesystem::path dir = corpusdir();
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus beside " << TESSELS_SOURCE_DIR;
-    int count = 0;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
-        if (e.path().extension() != ".non") continue;
-        SCOPED_TRACE(e.path().string());
+    const auto files = corpusfiles();
+    if (files.empty()) GTEST_SKIP() << "no corpus beside " << TESSELS_SOURCE_DIR;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.string());
         NonPuzzle p;
         std::string error;
-        ASSERT_TRUE(readnonfile(e.path().string(), p, &error)) << error;
+        ASSERT_TRUE(readnonfile(file.string(), p, &error)) << error;
         const Result r = solve(p.clues);
         ASSERT_EQ(r.verdict, Verdict::Unique);
         EXPECT_TRUE(r.linesolvable);
         if (!p.goal.empty()) {
             EXPECT_EQ(r.solutions[0], p.goal);
         }
-        count++;
     }
-    EXPECT_GT(count, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -103,6 +104,16 @@ inline std::filesystem::path corpusdir() {
     for (const auto& dir : {source / ".." / "shared" / "corpus", source / ".." / ".." / "shared" / "corpus"})
         if (std::filesystem::is_directory(dir)) return dir;
     return {};
+}
+
+// The .non files of the corpus in a fixed order; none when there is no corpus.
+inline std::vector<std::filesystem::path> corpusfiles() {
+    std::vector<std::filesystem::path> files;
+    if (const std::filesystem::path dir = corpusdir(); !dir.empty())
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+            if (e.path().extension() == ".non") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 #endif
 
