@@ -33,7 +33,21 @@ bool commandallowed(const Game& g, Command c) {
     // Undo and redo need a game and a step to go to.
     case Command::Undo: return s != PLAY_NONE && g.undoindex != g.undostart;
     case Command::Redo: return s != PLAY_NONE && g.undoindex != g.redoend;
+    // A puzzle in play under standard or arcade rules: not in Challenge stages, the
+    // editor or Minegram, and not once the grid is solved (which ends the game).
+    case Command::Hint: return (s == PLAY_RANDOM || s == PLAY_PUZZLE) && g.crules != RULES_MINESWEEPER;
     default: return true;
+    }
+}
+
+bool keepshint(Command c) {
+    switch (c) {
+    case Command::Hint:
+    case Command::ToggleClock:
+    case Command::BlockSizeUp:
+    case Command::BlockSizeDown:
+    case Command::ApplyBlockSize: return true;
+    default: return false;
     }
 }
 

@@ -49,11 +49,15 @@ enum class Command : int {
     MinegramExpert = 253,
     MinegramBestTimes = 254,
     MinegramPicture = 255,
+    Hint = 260,           // Ctrl+H: the next step for the player's marks
 };
 
 // True when command `c` acts in the current state: the one place that decides
 // whether a command runs and whether its menu item, key and button are enabled.
 bool commandallowed(const Game& g, Command c);
+// True when command `c` leaves the hint on show: it changes only the view (block size,
+// clock) or is the Hint itself. Every other command takes the hint away.
+bool keepshint(Command c);
 // True when the item of command `c` shows a check mark (Show Mistakes while on).
 bool commandchecked(const Game& g, Command c);
 

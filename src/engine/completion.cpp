@@ -55,7 +55,22 @@ static bool solved(Game& g) {
     return true;
 }
 
+// A random game in which a hint was shown: congratulations without a score.
+static void endhelped(Game& g, uint32_t elapsed) {
+    Congratulations c;
+    c.layout = CongratsLayout::Full;
+    c.highScoresButton = true;
+    c.timeLine = "Completed in a time of " + formattime(elapsed) + ".";
+    c.scoreLine = "No score: you used a hint.\n\n";
+    c.resultText = "Congratulations!";
+    g.shell->showCongratulations(c);
+}
+
 static void endrandom(Game& g, uint32_t elapsed) {
+    if (g.hintused) {
+        endhelped(g, elapsed);
+        return;
+    }
     int s = score(g.xblocks, g.yblocks, g.blackpct, g.randomtype, g.rdiff);
     int last = g.hiscore[19].score;
     if (s > last) {

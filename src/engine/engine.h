@@ -154,6 +154,18 @@ void highlightclues(Game& g, int px, int py);
 // The pointer left the cell area or a selector strip.
 void pointerleft(Game& g);
 
+// --- Hints (hint.cpp) ---
+// The Hint command (when commandallowed): the next step for the player's marks against the
+// solution - the marks that are wrong, else the cells a row's or column's clue decides from
+// the marks, else a cell whose other colour leads to a contradiction, else a cell of the
+// solution - put on show in hintkind, hintrow, hintcol and hintcell and as a note. The game
+// then counts as helped (hintused).
+void hint(Game& g);
+// Takes the hint on show off the grid and the note; nothing when none is shown.
+void clearhint(Game& g);
+// The note that tells what the hint on show says; empty when none is shown.
+std::string hintnote(const Game& g);
+
 // --- Score and high scores (score.cpp) ---
 // The score of a random puzzle of that size, black percentage, pattern type and rules setting.
 int score(int width, int height, int black, int type, int rules);

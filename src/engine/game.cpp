@@ -54,6 +54,8 @@ static MenuBar menufor(int playing) {
 static void startwith(Game& g, const GameStart* s) {
     Shell& sh = *g.shell;
     destroyclock(g);
+    clearhint(g);
+    g.hintused = 0;
     sh.destroyGameWindows();
     sh.showToolbar(true);
 

@@ -95,6 +95,7 @@ void cellpointer(Game& g, Pointer ev, int px, int py, MouseButton button, Button
     case Pointer::Press: {
         int action = pressaction(g, button, held);
         if (action < 0) return;
+        clearhint(g);
         int x, y;
         int c = cellat(g, px, py, x, y) ? g.block[x][y] : CELL_EMPTY;
         g.drawstate = DRAW_CELL + (action == 0 || c == action ? CELL_EMPTY : action);
@@ -129,6 +130,7 @@ void selectorpointer(Game& g, bool column, Pointer ev, int pos, MouseButton butt
     case Pointer::Press: {
         int action = pressaction(g, button, held);
         if (action < 0) return;
+        clearhint(g);
         saveundopos(g);
         int index = selectorline(g, column, pos);
         if (fillline(g, column, index, action, action == 0, true)) loselife(g);
@@ -152,6 +154,7 @@ void cornerpointer(Game& g, MouseButton button, Buttons3 held) {
     if (g.playing == PLAY_NONE) return;
     int action = pressaction(g, button, held);
     if (action < 0) return;
+    clearhint(g);
     saveundopos(g);
     bool mistake = false;
     for (int y = 0; y < g.yblocks; y++) mistake |= fillline(g, false, y, action, action == 0, false);

@@ -64,6 +64,11 @@ enum class RevealMode { Solution = 1, Mines = 2 };
 // Kinds of the last game started, held in `gametype`.
 enum : int32_t { GAME_RANDOM = 1, GAME_IMAGE = 2, GAME_PUZZLE = 3 };
 
+// What the hint on show points at, held in `hintkind`: nothing, marks against the solution,
+// cells a line's clue decides, a cell whose other colour leads to a contradiction, or a cell
+// shown outright when nothing follows from the clues and marks.
+enum : int32_t { HINT_NONE = 0, HINT_WRONGMARK = 1, HINT_LINE = 2, HINT_PROBE = 3, HINT_REVEAL = 4 };
+
 // Ambiguity fix methods, held in `fixbyadd`.
 enum : int32_t { FIX_REMOVE = 0, FIX_ADD = 1, FIX_MOVE = 2 };
 
@@ -187,6 +192,15 @@ struct Game {
     // The mine the player opened when a minesweeper game was lost (-1: none).
     int32_t boomx = -1, boomy = -1;
     int32_t hlrow = 0, hlcol = 0;
+
+    // The hint on show (Hint command): its kind, the row or column it names (-1 for none),
+    // and per cell what the hint says it is (CELL_BLACK or CELL_MARKED; 0 for cells it
+    // does not name). Not part of undo: the next mark or command takes it away.
+    int32_t hintkind = HINT_NONE;
+    int32_t hintrow = -1, hintcol = -1;
+    Grid hintcell = {};
+    // A hint was shown in the game in play: a random game then earns no score.
+    int32_t hintused = 0;
 
     // Undo ring.
     int32_t undoblock[UNDOSLOTS][MAXGRID][MAXGRID] = {};

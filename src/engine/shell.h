@@ -57,6 +57,8 @@ public:
     virtual void repaintClueDisplays() {}
     virtual void repaintStatusPosition(bool /*erase*/) {}
     virtual void repaintStatus() {}
+    // A short note in the toolbar strip (what the hint on show says); empty takes it away.
+    virtual void showNote(const std::string& /*text*/) {}
 
     // Message boxes; the answer for OK-only boxes is OK.
     virtual Answer ask(const std::string& /*text*/, const std::string& /*caption*/, Buttons b) {

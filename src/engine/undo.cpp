@@ -37,6 +37,7 @@ void checkundopos(Game& g) {
 
 // Makes slot s the player's grid again, with its size.
 static void restoreslot(Game& g, int s) {
+    clearhint(g);
     if (g.undox[s] != g.xblocks || g.undoy[s] != g.yblocks) {
         g.xblocks = g.undox[s];
         g.yblocks = g.undoy[s];

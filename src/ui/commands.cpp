@@ -189,6 +189,7 @@ const std::vector<CommandRow>& commandtable() {
         {C::MinegramBestTimes, "Best Times", NOKEY, NOKEY, [](MainWindow& w) { runBestTimesDialog(&w, w.shell); }},
         {C::MinegramPicture, "Picture", K(Qt::Key_F9), NOKEY,
          [](MainWindow& w) { runLibraryDialog(&w, w.shell, true); }},
+        {C::Hint, "&Hint", K(Qt::CTRL | Qt::Key_H), NOKEY, [](MainWindow& w) { hint(w.g); }},
     };
     return table;
 }
@@ -206,6 +207,7 @@ bool commandenabled(const MainWindow& w, Command c) {
 
 void docommand(MainWindow& w, Command c) {
     if (!commandenabled(w, c)) return;
+    if (!keepshint(c)) clearhint(w.g);
     commandrow(c)->handler(w);
     w.refreshcommands();
 }

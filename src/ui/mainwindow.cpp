@@ -66,7 +66,7 @@ std::vector<Popup> bardefinition(MenuBar m) {
         return {{"File", {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::Save, {C::LoadGame, "Load Game"},
                           SEP, C::Print, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP, C::Exit}},
                 OPTIONS,
-                {"Game", {C::Undo, C::Redo, SEP, C::Reveal, C::Restart, C::ShowMistakes, SEP, C::PuzzleInfo}},
+                {"Game", {C::Undo, C::Redo, SEP, C::Hint, C::Reveal, C::Restart, C::ShowMistakes, SEP, C::PuzzleInfo}},
                 EDITOR, HELP};
     case MenuBar::Editing:
         return {{"File", {C::LoadPuzzle, C::SavePuzzle, C::NewRandom, C::NewFromImage, SEP,
@@ -236,6 +236,9 @@ void MainWindow::layoutclient() {
         clock->move(x, (Toolbar::HEIGHT - clock->height()) / 2);
         clock->raise();
     }
+    // The note from beside the block-size box up to the clock or the status window.
+    const int noteright = shell.clock && shell.clock->isVisible() ? shell.clock->x() : status->x();
+    tools->placenote(tools->blocksizebox()->geometry().right() + 10, noteright - 8);
     if (intrownd) intrownd->setGeometry(0, 0, w, h);
     if (GameArea* area = shell.area) {
         if (area->parentWidget() != clientarea) {

@@ -37,6 +37,10 @@ void QtShell::repaintStatus() {
     if (main) main->toolbar()->status()->update();
 }
 
+void QtShell::showNote(const std::string& text) {
+    if (main) main->toolbar()->setnote(QString::fromLocal8Bit(text.c_str()));
+}
+
 Answer QtShell::ask(const std::string& text, const std::string& caption, Buttons b) {
     QMessageBox box(main);
     box.setWindowTitle(QString::fromLocal8Bit(caption.c_str()));

@@ -49,6 +49,7 @@ public:
     uint32_t now() override;
     void repaintStatusPosition(bool erase) override;
     void repaintStatus() override;
+    void showNote(const std::string& text) override;
     Answer ask(const std::string& text, const std::string& caption, Buttons b) override;
     void setMainEnabled(bool enabled) override;
     void installMenu(MenuBar m) override;

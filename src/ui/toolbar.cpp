@@ -137,6 +137,11 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     gridsizewnd->setGeometry(265, 0, 160, 26);
     gridsizewnd->hide();
 
+    notelabel = new QLabel(this);
+    notelabel->setFont(res().MSSans8);
+    notelabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    notelabel->hide();
+
     newbtn = new QPushButton("New", this);
     newbtn->setFont(res().MSSans8);
     newbtn->setFocusPolicy(Qt::NoFocus);
@@ -179,6 +184,18 @@ void Toolbar::syncgridsize() {
     bool editor = shell.g.playing == PLAY_EDITOR;
     if (editor) gridsizewnd->showsize();
     gridsizewnd->setVisible(editor);
+}
+
+void Toolbar::setnote(const QString& text) {
+    notetext = text;
+    notelabel->setToolTip(text);
+    notelabel->setVisible(!text.isEmpty());
+    placenote(notelabel->x(), notelabel->x() + notelabel->width());
+}
+
+void Toolbar::placenote(int left, int right) {
+    notelabel->setGeometry(left, 3, std::max(0, right - left), 20);
+    notelabel->setText(notelabel->fontMetrics().elidedText(notetext, Qt::ElideRight, notelabel->width()));
 }
 
 void Toolbar::paintEvent(QPaintEvent*) {

@@ -78,6 +78,11 @@ public:
     void setblocksize(int b);
     // Shows the grid-size window (with xblocks and yblocks) in the editor only.
     void syncgridsize();
+    // The note beside the block-size box (what the hint on show says); empty hides it.
+    void setnote(const QString& text);
+    QLabel* note() const { return notelabel; }
+    // Places the note from x = `left` up to x = `right`, its text cut to fit.
+    void placenote(int left, int right);
 
 Q_SIGNALS:
     // The "New" button or the block-size box asks the main window for a command.
@@ -94,6 +99,8 @@ private:
     NumberBox* blockbox = nullptr;
     StatusWindow* statuswnd = nullptr;
     GridSizeWindow* gridsizewnd = nullptr;
+    QLabel* notelabel = nullptr;
+    QString notetext; // the whole note; the label may show it cut
 };
 
 } // namespace tessels

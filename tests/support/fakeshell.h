@@ -53,6 +53,7 @@ public:
     }
     void repaintClueDisplays() override { log.push_back("repaintClueDisplays"); }
     void repaintStatusPosition(bool erase) override { log.push_back(erase ? "statuspos erase" : "statuspos"); }
+    void showNote(const std::string& text) override { log.push_back("note " + text); }
     Answer ask(const std::string& text, const std::string& caption, Buttons b) override {
         log.push_back("ask " + caption + ": " + text);
         if (!answers.empty()) {

@@ -3,6 +3,7 @@
 
 #include "ui/gamearea.h"
 #include "ui/grid/clues.h"
+#include "ui/grid/hintpaint.h"
 #include "ui/grid/keyplay.h"
 #include "ui/grid/paint.h"
 #include "ui/resources.h"
@@ -121,6 +122,7 @@ CellWindow::CellWindow(Game& game, QWidget* parent) : QWidget(parent), g(game) {
 void CellWindow::paintEvent(QPaintEvent* e) {
     QPainter dc(this);
     paintcellarea(dc, g, e->rect());
+    painthint(dc, g);
     if (keys && keys->shown()) paintkeycursor(dc, keys->x(), keys->y(), g.blocksize);
 }
 

@@ -1,0 +1,117 @@
+// The Hint command: the next step for the player's marks, found by the solver against
+// the solution, shown on the grid and as a note until the next mark or command. Hints
+// only show; the player makes the marks.
+#include "engine/engine.h"
+
+#include "solver/solver.h"
+
+#include <cstdio>
+
+namespace tessels {
+
+namespace {
+
+// The player's grid as the solver's cells: black, marked white, or undecided.
+std::vector<uint8_t> marksof(const Game& g) {
+    std::vector<uint8_t> m(size_t(g.xblocks) * size_t(g.yblocks), solver::CELL_UNKNOWN);
+    for (int y = 0; y < g.yblocks; y++)
+        for (int x = 0; x < g.xblocks; x++) {
+            const int v = g.block[x][y];
+            if (v == CELL_BLACK) m[size_t(y) * g.xblocks + x] = solver::CELL_BLACK;
+            else if (v == CELL_MARKED) m[size_t(y) * g.xblocks + x] = solver::CELL_WHITE;
+        }
+    return m;
+}
+
+std::vector<uint8_t> solutionof(const Game& g) {
+    std::vector<uint8_t> p(size_t(g.xblocks) * size_t(g.yblocks));
+    for (int y = 0; y < g.yblocks; y++)
+        for (int x = 0; x < g.xblocks; x++) p[size_t(y) * g.xblocks + x] = g.realblock[x][y] == CELL_BLACK;
+    return p;
+}
+
+int kindof(solver::Hint::Kind k) {
+    switch (k) {
+    case solver::Hint::Kind::WrongMark: return HINT_WRONGMARK;
+    case solver::Hint::Kind::Line: return HINT_LINE;
+    case solver::Hint::Kind::Probe: return HINT_PROBE;
+    case solver::Hint::Kind::Reveal: return HINT_REVEAL;
+    default: return HINT_NONE;
+    }
+}
+
+// Counts the cells the hint names as black and as white.
+void countcells(const Game& g, int& black, int& white) {
+    black = white = 0;
+    for (int x = 0; x < g.xblocks; x++)
+        for (int y = 0; y < g.yblocks; y++) {
+            black += g.hintcell[x][y] == CELL_BLACK;
+            white += g.hintcell[x][y] == CELL_MARKED;
+        }
+}
+
+// The one cell a probe or reveal names, as (column, row) counted from 1.
+std::string cellname(const Game& g) {
+    for (int x = 0; x < g.xblocks; x++)
+        for (int y = 0; y < g.yblocks; y++)
+            if (g.hintcell[x][y]) return std::to_string(x + 1) + " , " + std::to_string(y + 1);
+    return "";
+}
+
+std::string cells(int n, const char* what) {
+    return std::to_string(n) + (n == 1 ? " cell " : " cells ") + what;
+}
+
+} // namespace
+
+std::string hintnote(const Game& g) {
+    int black, white;
+    countcells(g, black, white);
+    switch (g.hintkind) {
+    case HINT_WRONGMARK:
+        return black + white == 1 ? "Hint: the framed mark is wrong." : "Hint: the " + std::to_string(black + white) +
+                                                                         " framed marks are wrong.";
+    case HINT_LINE: {
+        std::string line = g.hintrow >= 0 ? "row " + std::to_string(g.hintrow + 1) : "column " + std::to_string(g.hintcol + 1);
+        std::string what;
+        if (black) what = cells(black, "black");
+        if (white) what += (black ? ", " : "") + cells(white, "white");
+        return "Hint: the clue of " + line + " decides " + what + ".";
+    }
+    case HINT_PROBE:
+        return "Hint: cell " + cellname(g) + " is " + (black ? "black" : "white") + ": the other colour leads to a contradiction.";
+    case HINT_REVEAL:
+        return "Hint: cell " + cellname(g) + " is " + (black ? "black" : "white") + " (no step follows from the clues).";
+    default: return "";
+    }
+}
+
+void hint(Game& g) {
+    if (!commandallowed(g, Command::Hint)) return;
+    const std::vector<uint8_t> solution = solutionof(g);
+    const solver::Hint h = solver::nexthint(solver::cluesof(solution, g.xblocks, g.yblocks), solution, marksof(g));
+    clearhint(g);
+    g.hintkind = kindof(h.kind);
+    if (g.hintkind == HINT_NONE) return;
+    if (h.kind == solver::Hint::Kind::Line) {
+        if (h.line < g.yblocks) g.hintrow = h.line;
+        else g.hintcol = h.line - g.yblocks;
+    }
+    for (size_t k = 0; k < h.cells.size(); k++)
+        g.hintcell[h.cells[k] % g.xblocks][h.cells[k] / g.xblocks] =
+            h.values[k] == solver::CELL_BLACK ? CELL_BLACK : CELL_MARKED;
+    g.hintused = 1;
+    g.shell->repaintGrid();
+    g.shell->showNote(hintnote(g));
+}
+
+void clearhint(Game& g) {
+    if (g.hintkind == HINT_NONE) return;
+    g.hintkind = HINT_NONE;
+    g.hintrow = g.hintcol = -1;
+    cleargrid(g.hintcell);
+    g.shell->repaintGrid();
+    g.shell->showNote("");
+}
+
+} // namespace tessels

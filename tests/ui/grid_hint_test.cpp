@@ -1,0 +1,77 @@
+// The Hint command on screen: its menu item and key put the hint on the grid and a note
+// in the toolbar strip; the next mark takes both away. The hint's colour stands apart
+// from the player's cell colours.
+#include "shell_support.h"
+#include "ui/commands.h"
+#include "ui/grid/hintpaint.h"
+#include "ui/resources.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+using namespace tessels;
+
+namespace {
+
+QWidget* cellwindow(ShellWorld& world) { return world.shell->area->findChild<QWidget*>("gamewnd"); }
+
+// The colour of a pixel of the cell window as it is painted now.
+QColor pixel(ShellWorld& world, int x, int y) { return cellwindow(world)->grab().toImage().pixelColor(x, y); }
+
+double distance(QColor a, QColor b) {
+    return std::hypot(a.red() - b.red(), std::hypot(a.green() - b.green(), a.blue() - b.blue()));
+}
+
+} // namespace
+
+TEST(GridHint, TheGameMenuItemShowsTheHintOnTheGridUntilTheNextMark) {
+    ShellWorld world;
+    world.g->autosize = 0;
+    world.startpuzzle({"###", "#..", "#.#"}, PLAY_RANDOM);
+    QAction* item = world.w->menuitem(MenuBar::Playing, Command::Hint);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    ASSERT_TRUE(item->isEnabled());
+    const int B = world.g->blocksize;
+    const QColor hintc = hintcolour(*world.g);
+    const QColor white = colourof(world.g->colour[0]);
+    // The frame of cell (0, 0) and the middle of cell (1, 1), on the top row and left column.
+    ASSERT_EQ(pixel(world, 2, 2), white);
+    ASSERT_EQ(pixel(world, B + B / 2, B + B / 2), white);
+
+    item->trigger();
+    QTest::qWait(1);
+    ASSERT_EQ(world.g->hintkind, HINT_LINE);
+    EXPECT_EQ(world.g->hintused, 1);
+    EXPECT_EQ(pixel(world, 2, 2), hintc);                         // the line's outline and the cell's frame
+    EXPECT_EQ(pixel(world, B / 2, B / 2), hintc);                 // the filled square: this cell is black
+    EXPECT_EQ(pixel(world, B + B / 2, B + B / 2), white);         // a cell outside the hint
+    QLabel* note = world.w->toolbar()->note();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->toolTip().startsWith("Hint: the clue of ")) << note->toolTip().toStdString();
+
+    QTest::mouseClick(cellwindow(world), Qt::RightButton, Qt::NoModifier, QPoint(B + B / 2, B + B / 2));
+    QTest::qWait(1);
+    EXPECT_EQ(world.g->hintkind, HINT_NONE);
+    EXPECT_EQ(pixel(world, 2, 2), white);
+    EXPECT_FALSE(note->isVisible());
+
+    world.key(Qt::Key_H, Qt::ControlModifier); // the key does the same
+    EXPECT_EQ(world.g->hintkind, HINT_LINE);
+    EXPECT_EQ(pixel(world, 2, 2), hintc);
+    world.w->action(Command::ShowMistakes)->trigger(); // any other command takes it away
+    EXPECT_EQ(world.g->hintkind, HINT_NONE);
+    EXPECT_EQ(pixel(world, 2, 2), white);
+}
+
+TEST(GridHint, TheColourStandsApartFromTheCellColours) {
+    auto g = makegame();
+    const QColor first = hintcolour(*g);
+    for (int k = 0; k < 3; k++) EXPECT_GE(distance(first, colourof(g->colour[k])), 120) << k;
+    // A background of nearly the first choice's colour moves the hint to another colour.
+    g->colour[0] = uint32_t(first.red() + 10) | uint32_t(first.green()) << 8 | uint32_t(first.blue()) << 16;
+    const QColor second = hintcolour(*g);
+    EXPECT_NE(second, first);
+    for (int k = 0; k < 3; k++) EXPECT_GE(distance(second, colourof(g->colour[k])), 120) << k;
+}
