@@ -35,6 +35,45 @@ bool bestline(const Clues& c, const std::vector<uint8_t>& marks, Hint& out) {
     return most > 0;
 }
 
+// Probes cell i of `cells`, a line-solving fixpoint, with value v: solves again only the
+// lines through cells that change, from the cell's row and column on, and puts `cells`
+// back afterwards. True when that leads to a contradiction. On a 100 x 100 grid a probe
+// solves a handful of lines where a fixpoint from scratch solves all 200 at least.
+bool contradicts(const Clues& c, std::vector<uint8_t>& cells, int i, uint8_t v, std::vector<uint8_t>& line,
+                 std::vector<uint8_t>& queued, std::vector<int>& changed) {
+    const int w = c.width, h = c.height;
+    std::vector<int> queue = {i / w, h + i % w};
+    queued.assign(size_t(w + h), 0);
+    queued[size_t(i / w)] = queued[size_t(h + i % w)] = 1;
+    changed.assign(1, i);
+    const uint8_t before = cells[size_t(i)];
+    cells[size_t(i)] = v;
+    bool bad = false;
+    while (!queue.empty() && !bad) {
+        const int l = queue.back();
+        queue.pop_back();
+        queued[size_t(l)] = 0;
+        const bool row = l < h;
+        const int n = row ? w : h, base = row ? l * w : l - h, step = row ? 1 : w;
+        for (int k = 0; k < n; k++) line[size_t(k)] = cells[size_t(base + k * step)];
+        if (!solveline(row ? c.rows[size_t(l)] : c.columns[size_t(l - h)], line.data(), n)) {
+            bad = true;
+            break;
+        }
+        for (int k = 0; k < n; k++) {
+            const int at = base + k * step;
+            if (line[size_t(k)] == cells[size_t(at)]) continue;
+            cells[size_t(at)] = line[size_t(k)];
+            changed.push_back(at);
+            const int cross = row ? h + k : k;
+            if (!queued[size_t(cross)]) queued[size_t(cross)] = 1, queue.push_back(cross);
+        }
+    }
+    for (int at : changed) cells[size_t(at)] = CELL_UNKNOWN;
+    cells[size_t(i)] = before;
+    return bad;
+}
+
 } // namespace
 
 Hint nexthint(const Clues& c, const std::vector<uint8_t>& solution, const std::vector<uint8_t>& marks) {
@@ -51,11 +90,14 @@ Hint nexthint(const Clues& c, const std::vector<uint8_t>& solution, const std::v
     std::vector<uint8_t> known(cells);
     for (size_t i = 0; i < cells; i++) known[i] = marks[i] == CELL_UNKNOWN ? CELL_UNKNOWN : want(solution, i);
     if (bestline(c, known, hint)) return hint;
+    // No line fixes a cell, so `known` is a fixpoint of line solving.
+    std::vector<uint8_t> line(size_t(std::max(c.width, c.height))), queued;
+    std::vector<int> changed;
     for (size_t i = 0; i < cells; i++) {
         if (known[i] != CELL_UNKNOWN) continue;
-        std::vector<uint8_t> tried = known;
-        tried[i] = want(solution, i) == CELL_BLACK ? CELL_WHITE : CELL_BLACK;
-        if (!propagate(c, tried)) return Hint{Hint::Kind::Probe, -1, {int(i)}, {want(solution, i)}};
+        const uint8_t other = want(solution, i) == CELL_BLACK ? CELL_WHITE : CELL_BLACK;
+        if (contradicts(c, known, int(i), other, line, queued, changed))
+            return Hint{Hint::Kind::Probe, -1, {int(i)}, {want(solution, i)}};
     }
     for (size_t i = 0; i < cells; i++)
         if (known[i] == CELL_UNKNOWN) return Hint{Hint::Kind::Reveal, -1, {int(i)}, {want(solution, i)}};

@@ -174,7 +174,8 @@ TEST(Hint, WrongMarksComeFirstAndTheNoteCountsThem) {
 }
 
 // On several puzzles and random mark states (with and without wrong marks), the hint never
-// names a cell against the solution, and a line hint names only what its clue forces.
+// names a cell against the solution, and a line hint names only what its clue forces; from
+// marks without mistakes, following the hints solves the puzzle.
 TEST(Hint, NeverContradictsTheSolution) {
     std::vector<std::vector<std::string>> puzzles = {SMALL};
     for (const char* name : {"anchor.tsl", "bicycle.tsl", "cactus.tsl"}) {
@@ -193,6 +194,7 @@ TEST(Hint, NeverContradictsTheSolution) {
             for (char& c : r) c = rng() % 100 < 45 ? '#' : '.';
         puzzles.push_back(rows);
     }
+    int kinds[5] = {};
     for (size_t k = 0; k < puzzles.size(); k++) {
         for (int round = 0; round < 25; round++) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " puzzle " + std::to_string(k) + " round " +
@@ -202,8 +204,20 @@ TEST(Hint, NeverContradictsTheSolution) {
             randommarks(p.g, rng, int(rng() % 90), round % 2 ? 0 : 5);
             hint(p.g);
             checkhint(p.g);
+            kinds[p.g.hintkind]++;
+            // Without wrong marks, go on as a player who follows every hint to the end.
+            for (int step = 0; round % 2 && p.g.playing != PLAY_NONE && step < 2000; step++) {
+                for (const Named& c : named(p.g)) p.g.block[c.x][c.y] = c.value;
+                if (checkpattern(p.g)) break;
+                hint(p.g);
+                ASSERT_NO_FATAL_FAILURE(checkhint(p.g));
+                kinds[p.g.hintkind]++;
+            }
+            EXPECT_TRUE(round % 2 == 0 || p.g.playing == PLAY_NONE) << "the hints lead to the end";
         }
     }
+    // Every kind of hint was met and checked.
+    for (int kind : {HINT_WRONGMARK, HINT_LINE, HINT_PROBE, HINT_REVEAL}) EXPECT_GT(kinds[kind], 0) << kind;
 }
 
 TEST(Hint, GoesAtTheNextMarkUndoOrGameButTheGameStaysHelped) {
@@ -213,7 +227,7 @@ TEST(Hint, GoesAtTheNextMarkUndoOrGameButTheGameStaysHelped) {
         {"a line selector", [](Play& p) { selectorpointer(p.g, false, Pointer::Press, Play::px(1), MouseButton::Left, {true, false, false}); }, false},
         {"the corner", [](Play& p) { cornerpointer(p.g, MouseButton::Right, {false, true, false}); }, false},
         {"undo", [](Play& p) { undo(p.g); }, false},
-        {"a new game", [](Play& p) { p.start(SMALL, PLAY_RANDOM); }, true},
+        {"a new game", [](Play& p) { startgame(p.g); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
