@@ -46,6 +46,7 @@ convert -size 240x200 xc:white -fill black -draw "polygon 20,100 120,20 220,100"
 # The program's screens
 shot intro "$main" ""
 shot playpuzzle "$main" "$heart $heartsome"
+shot playhint "$main" "$heart $heartsome ctrl+h"
 shot solvedheart "$main" "$heart $heartall wait:1 Return focus"
 shot playrandom "$main" "ctrl+r Return focus"
 shot playeditor "$main" "click:630,398"
