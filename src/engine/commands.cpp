@@ -29,7 +29,8 @@ bool commandallowed(const Game& g, Command c) {
     case Command::FixAmbiguities:
     case Command::Invert:
     case Command::Crop:
-    case Command::AddBorder: return s == PLAY_EDITOR;
+    case Command::AddBorder:
+    case Command::ShowDifferences: return s == PLAY_EDITOR;
     // Undo and redo need a game and a step to go to.
     case Command::Undo: return s != PLAY_NONE && g.undoindex != g.undostart;
     case Command::Redo: return s != PLAY_NONE && g.undoindex != g.redoend;

@@ -50,6 +50,7 @@ enum class Command : int {
     MinegramBestTimes = 254,
     MinegramPicture = 255,
     Hint = 260,           // Ctrl+H: the next step for the player's marks
+    ShowDifferences = 262, // the editor: marks the cells where two solutions of the picture differ
 };
 
 // True when command `c` acts in the current state: the one place that decides

@@ -190,6 +190,10 @@ const std::vector<CommandRow>& commandtable() {
         {C::MinegramPicture, "Picture", K(Qt::Key_F9), NOKEY,
          [](MainWindow& w) { runLibraryDialog(&w, w.shell, true); }},
         {C::Hint, "&Hint", K(Qt::CTRL | Qt::Key_H), NOKEY, [](MainWindow& w) { hint(w.g); }},
+        {C::ShowDifferences, "Show &Differences", NOKEY, NOKEY,
+         [](MainWindow& w) {
+             if (w.shell.area) w.shell.area->showdifferences(!w.shell.area->differencesshown());
+         }},
     };
     return table;
 }
@@ -202,6 +206,8 @@ const CommandRow* commandrow(Command c) {
 
 bool commandenabled(const MainWindow& w, Command c) {
     const CommandRow* r = commandrow(c);
+    // Show Differences needs the editor's verdict to have found two solutions.
+    if (c == Command::ShowDifferences && !(w.shell.area && w.shell.area->verdictmultiple())) return false;
     return r && r->handler && commandallowed(w.g, c);
 }
 

@@ -10,8 +10,11 @@
 #include "ui/qtshell.h"
 #include "ui/resources.h"
 #include "ui/utils.h"
+#include "ui/verdict.h"
 
+#include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -41,6 +44,20 @@ GameArea::GameArea(Game& game, QtShell& sh, QWidget* parent)
     if (editor) {
         editortitlewnd = new EditorTitle(this);
         editortitlewnd->setGeometry(300, 0, 60, 60);
+        verdictline = new QLabel(this);
+        verdictline->setObjectName("verdictline");
+        verdictline->setFont(res().Arial10);
+        verdictline->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        verdictline->setWordWrap(true);
+        check = new VerdictCheck(this);
+        connect(check, &VerdictCheck::changed, this, [this] {
+            verdictline->setText(check->text());
+            shell.stateChanged(); // Show Differences follows the verdict
+        });
+        verdicttimer = new QTimer(this);
+        verdicttimer->setSingleShot(true);
+        verdicttimer->setInterval(0);
+        connect(verdicttimer, &QTimer::timeout, this, &GameArea::checkpicture);
     } else {
         vpanel = new CluePanel(g, true, this);
         vpanel->setGeometry(200, 0, 100, 200);
@@ -126,6 +143,8 @@ void GameArea::gridsized() {
 
     const int beside = (Wb - Wc + 24) / 2 + Wc - 74; // the middle of the free area right of the grid, less 50
     if (editortitlewnd) editortitlewnd->setGeometry(beside, (Hb - 100) / 2 - 20, 100, 40);
+    if (verdictline) // the width of the free area right of the grid, under the title
+        verdictline->setGeometry(Wc - 20, (Hb - 100) / 2 + 2, std::max(0, Wb - Wc + 16), 40);
     if (vpanel && hpanel) {
         const int inset = g.lineselpos == LINESEL_ABOVE ? 27 : 17;
         hpanel->viewwnd->setGeometry(9 * S2 + 1, inset, std::max(0, Wb - Wc - 10 * S2 + 22), std::max(0, gy - 1));
@@ -151,6 +170,7 @@ void GameArea::endresize() {
 }
 
 void GameArea::refit(bool grow) {
+    edited(); // the size may have changed
     const bool busywas = busy;
     busy = true;
     const int B = g.blocksize;
@@ -240,6 +260,7 @@ void GameArea::setselbars() {
 
 void GameArea::start() {
     started = true;
+    checkpicture();
     busy = true;
     if (vpanel && hpanel) {
         vpanel->dispwnd->layout();
@@ -285,6 +306,7 @@ void GameArea::scrolled() {
 }
 
 void GameArea::repaintCell(int x, int y) {
+    edited();
     const int B = g.blocksize;
     gamewnd->update(B * x + 1, B * y + 1, B - 1, B - 1);
     MiniGrid* mini = miniwnd->grid;
@@ -292,6 +314,7 @@ void GameArea::repaintCell(int x, int y) {
 }
 
 void GameArea::repaintGrid() {
+    edited();
     gamewnd->update();
     miniwnd->grid->update();
 }
@@ -309,5 +332,25 @@ void GameArea::repaintClueDisplays() {
     if (vpanel) vpanel->dispwnd->update();
     if (hpanel) hpanel->dispwnd->update();
 }
+
+void GameArea::edited() {
+    if (verdicttimer) verdicttimer->start();
+}
+
+void GameArea::checkpicture() {
+    if (check && check->check(g.block, g.xblocks, g.yblocks)) showdifferences(false);
+}
+
+bool GameArea::verdictmultiple() const { return check && check->multiple(); }
+
+void GameArea::showdifferences(bool on) {
+    if (on && verdictmultiple())
+        gamewnd->setmarked(check->differences(), check->width());
+    else if (gamewnd->hasmarks())
+        gamewnd->setmarked({}, 0);
+    shell.stateChanged();
+}
+
+bool GameArea::differencesshown() const { return gamewnd->hasmarks(); }
 
 } // namespace tessels

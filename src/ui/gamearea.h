@@ -23,6 +23,9 @@ class LineStrip;
 class CornerButton;
 class MiniWindow;
 class EditorTitle;
+class VerdictCheck;
+class QLabel;
+class QTimer;
 
 class GameArea : public QWidget {
     Q_OBJECT
@@ -63,6 +66,17 @@ public:
     // Keyboard play: the cursor and the held marking key.
     KeyPlay& keyplay() { return *keys; }
 
+    // The editor's verdict line under its title and the check behind it (null outside
+    // the editor); a changed picture is checked again once the event that changed it ends.
+    VerdictCheck* verdict() const { return check; }
+    QLabel* verdictlabel() const { return verdictline; }
+    // The verdict found two solutions: Show Differences may mark where they differ.
+    bool verdictmultiple() const;
+    // Show Differences: marks the cells where the two solutions differ (only with such a
+    // verdict), or removes the marks; any change of the picture removes them too.
+    void showdifferences(bool on);
+    bool differencesshown() const;
+
     // The grid window's size limits for the current block size and background.
     QSize minsize() const;
     QSize maxsize() const;
@@ -79,6 +93,10 @@ private:
     // Moves the grid window to (-30, -30) with size (w, h) cut to its limits.
     void setgrid(int w, int h);
     void scrolled();
+    // The picture may have changed: check it once the current event is done.
+    void edited();
+    // Checks the editor's picture when it changed since the last check.
+    void checkpicture();
 
     Game& g;
     QtShell& shell;
@@ -94,6 +112,9 @@ private:
     QPointer<CornerButton> selgridwnd;
     MiniWindow* miniwnd;
     EditorTitle* editortitlewnd = nullptr;
+    VerdictCheck* check = nullptr;
+    QLabel* verdictline = nullptr;
+    QTimer* verdicttimer = nullptr;
     std::unique_ptr<KeyPlay> keys;
     bool started = false;
     bool busy = false; // a layout is running: the resize events it causes are not layouts of their own

@@ -73,8 +73,8 @@ std::vector<Popup> bardefinition(MenuBar m) {
                           {C::LoadGame, "Load Game"}, SEP, C::Print, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP,
                           C::Exit}},
                 OPTIONS,
-                {"Editor", {C::CreatePuzzle, SEP, C::AddBorder, C::Crop, C::Invert, C::FixAmbiguities, SEP,
-                            {C::PuzzleInfo, "Edit Puzzle &Info"}, SEP, C::PlayPuzzle}},
+                {"Editor", {C::CreatePuzzle, SEP, C::AddBorder, C::Crop, C::Invert, C::FixAmbiguities,
+                            C::ShowDifferences, SEP, {C::PuzzleInfo, "Edit Puzzle &Info"}, SEP, C::PlayPuzzle}},
                 HELP};
     case MenuBar::Challenge:
         return {{"File", {{C::Challenge, "Change Stage"}, C::EndChallenge, SEP, C::Exit}},
@@ -146,7 +146,7 @@ void MainWindow::buildactions() {
             a->setShortcutContext(Qt::ApplicationShortcut);
             a->setAutoRepeat(true);
         }
-        if (row.command == Command::ShowMistakes) a->setCheckable(true);
+        if (row.command == Command::ShowMistakes || row.command == Command::ShowDifferences) a->setCheckable(true);
         const Command cmd = row.command;
         connect(a, &QAction::triggered, this, [this, cmd] {
             if (isEnabled()) command(cmd);
@@ -198,7 +198,10 @@ QAction* MainWindow::action(Command cmd) const {
 void MainWindow::refreshcommands() {
     for (auto& [cmd, a] : actions) {
         a->setEnabled(commandenabled(*this, cmd));
-        if (a->isCheckable()) a->setChecked(commandchecked(g, cmd));
+        if (cmd == Command::ShowDifferences)
+            a->setChecked(shell.area && shell.area->differencesshown()); // a view of the editor, not game state
+        else if (a->isCheckable())
+            a->setChecked(commandchecked(g, cmd));
     }
 }
 

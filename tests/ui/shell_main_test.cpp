@@ -62,7 +62,8 @@ TEST(ShellMenus, EachPlayStateShowsItsMenuBar) {
     EXPECT_EQ(bartitles(bar), QStringList({"File", "Options", "Editor", "Help"}));
     EXPECT_EQ(itemtexts(world.w->menus(MenuBar::Editing)[2]),
               QStringList({"&Create New Puzzle\tCtrl+C", "-", "Add White Border", "Crop Blank Edges", "In&vert",
-                           "&Fix Ambiguities\tCtrl+F", "-", "Edit Puzzle &Info\tCtrl+I", "-", "&Play Puzzle"}));
+                           "&Fix Ambiguities\tCtrl+F", "Show &Differences", "-", "Edit Puzzle &Info\tCtrl+I", "-",
+                           "&Play Puzzle"}));
 }
 
 TEST(ShellMenus, FilePopupsListTheirItemsInOrder) {

@@ -10,9 +10,11 @@
 #include "ui/dialogs/randomdialog.h"
 #include "ui/commands.h"
 #include "ui/grid/paint.h"
+#include "ui/grid/widgets.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
 #include "ui/utils.h"
+#include "ui/verdict.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -34,6 +36,8 @@ namespace {
 // Sizes of the picture view and the preview grid, in pixels.
 constexpr int VIEWSIZE = 151;
 constexpr int MINISIZE = 101;
+// Width of the verdict line under the preview, which wraps longer verdicts.
+constexpr int VERDICTWIDTH = 170;
 
 // The Load dialog's filters. Metafiles keep their own filters so that picking one
 // gets the message that says why it cannot be used.
@@ -114,6 +118,11 @@ void ImageMiniGrid::setsize(int columns, int rows) {
     update();
 }
 
+void ImageMiniGrid::setmarked(std::vector<int> cells) {
+    marked = std::move(cells);
+    update();
+}
+
 void ImageMiniGrid::paintEvent(QPaintEvent*) {
     QPainter dc(this);
     const Resources& r = res();
@@ -127,6 +136,8 @@ void ImageMiniGrid::paintEvent(QPaintEvent*) {
     for (int x = 0; x < nx; x++)
         for (int y = 0; y < ny; y++)
             if (grid[x][y] == CELL_BLACK) dc.fillRect(miniblockrect(size(), x, y, nx, ny, false), r.miniblockbrush);
+    for (int i : marked)
+        if (i < nx * ny) dc.fillRect(miniblockrect(size(), i % nx, i / nx, nx, ny, false), DIFFERENCECOLOUR);
     dc.setPen(r.blackpen);
     DrawRect(dc, RECT{ox, oy, std::min(ox + gw, W - 1), std::min(oy + gh, H - 1)});
 }
@@ -163,6 +174,18 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     pictures->addSpacing(24);
     auto* right = new QVBoxLayout;
     right->addWidget(minigrid, 0, Qt::AlignHCenter);
+    verdictlabel = new QLabel(this);
+    verdictlabel->setObjectName("verdictline");
+    verdictlabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    verdictlabel->setWordWrap(true);
+    verdictlabel->setFixedWidth(VERDICTWIDTH);
+    verdictlabel->setMinimumHeight(2 * verdictlabel->fontMetrics().height());
+    right->addWidget(verdictlabel, 0, Qt::AlignHCenter);
+    check = new VerdictCheck(this);
+    connect(check, &VerdictCheck::changed, this, [this] {
+        verdictlabel->setText(check->text());
+        minigrid->setmarked(check->differences());
+    });
     fixnow = new QPushButton("Fix Now", this);
     right->addWidget(fixnow, 0, Qt::AlignHCenter);
     right->addStretch();
@@ -245,6 +268,7 @@ void ImageDialog::rebuild() {
     ny = fieldheight();
     bitmaptogrid(picture.bimage, previewgrid->cells, nx, ny, slider->value(), invertbox->isChecked());
     minigrid->setsize(nx, ny);
+    check->check(previewgrid->cells, nx, ny);
     fixnow->show();
     fixbox->setEnabled(true);
     fixed = false;
@@ -296,6 +320,7 @@ void ImageDialog::fixpreview() {
     auto copy = std::make_unique<GridBox>();
     if (!fixedcopy(copy->cells)) return;
     copygrid(previewgrid->cells, copy->cells);
+    check->check(previewgrid->cells, nx, ny);
     fixnow->hide();
     fixbox->setEnabled(false);
     fixed = true;

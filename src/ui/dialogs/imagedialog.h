@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -21,6 +22,7 @@ namespace tessels {
 
 class QtShell;
 class SizeBox;
+class VerdictCheck;
 
 // The picture of the dialog: as decoded (drawn in the picture view) and its opaque
 // bitmap copy (sampled into the preview). Both null until a picture was loaded.
@@ -53,6 +55,8 @@ class ImageMiniGrid : public QWidget {
 public:
     ImageMiniGrid(const Grid& grid, QWidget* parent);
     void setsize(int nx, int ny);
+    // Cells (y * nx + x) shown in red: where two solutions of the preview differ.
+    void setmarked(std::vector<int> cells);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -60,6 +64,7 @@ protected:
 private:
     const Grid& grid;
     int nx = 0, ny = 0;
+    std::vector<int> marked;
 };
 
 class ImageDialog : public QDialog {
@@ -95,6 +100,9 @@ public:
     QPushButton* cancelButton() const { return cancel; }
     ImageView* pictureView() const { return view; }
     ImageMiniGrid* previewGrid() const { return minigrid; }
+    // The verdict line under the preview and the check of the preview behind it.
+    QLabel* verdictLabel() const { return verdictlabel; }
+    VerdictCheck* verdict() const { return check; }
 
 private:
     struct GridBox { Grid cells = {}; };
@@ -135,6 +143,8 @@ private:
     QSlider* slider;
     ImageView* view;
     ImageMiniGrid* minigrid;
+    QLabel* verdictlabel;
+    VerdictCheck* check;
     QCheckBox* invertbox;
     QCheckBox* fixbox;
     QPushButton* fixnow;

@@ -119,10 +119,29 @@ CellWindow::CellWindow(Game& game, QWidget* parent) : QWidget(parent), g(game) {
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted: no background first
 }
 
+void CellWindow::setmarked(std::vector<int> cells, int width) {
+    marked = std::move(cells);
+    markedwidth = width;
+    update();
+}
+
 void CellWindow::paintEvent(QPaintEvent* e) {
     QPainter dc(this);
     paintcellarea(dc, g, e->rect());
     painthint(dc, g);
+    if (!marked.empty() && markedwidth > 0) {
+        // A red frame inside each marked cell, clear on black and white cells alike.
+        const int B = g.blocksize, pen = std::max(2, B / 6);
+        for (int i : marked) {
+            const QRect cell(B * (i % markedwidth) + 1, B * (i / markedwidth) + 1, B - 1, B - 1);
+            if (!cell.intersects(e->rect())) continue;
+            const QRect inner = cell.adjusted(1, 1, -1, -1);
+            dc.fillRect(inner.x(), inner.y(), inner.width(), pen, DIFFERENCECOLOUR);
+            dc.fillRect(inner.x(), inner.bottom() - pen + 1, inner.width(), pen, DIFFERENCECOLOUR);
+            dc.fillRect(inner.x(), inner.y(), pen, inner.height(), DIFFERENCECOLOUR);
+            dc.fillRect(inner.right() - pen + 1, inner.y(), pen, inner.height(), DIFFERENCECOLOUR);
+        }
+    }
     if (keys && keys->shown()) paintkeycursor(dc, keys->x(), keys->y(), g.blocksize);
 }
 

@@ -7,8 +7,10 @@
 
 #include "engine/engine.h"
 
+#include <QColor>
 #include <QPointer>
 #include <functional>
+#include <vector>
 #include <QWidget>
 
 class QMouseEvent;
@@ -18,6 +20,9 @@ namespace tessels {
 
 class GameArea;
 class KeyPlay;
+
+// The frame of the cells where two solutions of the editor's picture differ.
+inline const QColor DIFFERENCECOLOUR(220, 0, 0);
 
 // Pointer input of a Qt event as the engine's plain values.
 MouseButton mousebutton(Qt::MouseButton b);
@@ -67,6 +72,9 @@ class CellWindow : public QWidget {
 public:
     CellWindow(Game& g, QWidget* parent);
     KeyPlay* keys = nullptr; // keyboard play, whose cursor is drawn over the cells
+    // Frames `cells` (y * width + x) in red over their paint (Show Differences); none by default.
+    void setmarked(std::vector<int> cells, int width);
+    bool hasmarks() const { return !marked.empty(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -77,6 +85,8 @@ protected:
 
 private:
     Game& g;
+    std::vector<int> marked;
+    int markedwidth = 0;
 };
 
 // A clue display ("V Cluedisp Window" for columns, "H Cluedisp Window" for rows):

@@ -1,0 +1,26 @@
+// The verdict line.
+#include "solver/verdictline.h"
+
+namespace tessels::solver {
+
+std::string verdictline(const Result& r) {
+    switch (r.verdict) {
+    case Verdict::Unique: return r.linesolvable ? "Unique, solvable line by line" : "Unique, needs guessing";
+    case Verdict::Multiple: return "2+ solutions: differing cells shown";
+    case Verdict::None: return "No solution";
+    case Verdict::Undecided: break;
+    }
+    return "Undecided";
+}
+
+std::vector<int> differingcells(const Result& r) {
+    std::vector<int> cells;
+    if (r.verdict != Verdict::Multiple || r.solutions.size() < 2) return cells;
+    const std::vector<uint8_t>& a = r.solutions[0];
+    const std::vector<uint8_t>& b = r.solutions[1];
+    for (size_t i = 0; i < a.size() && i < b.size(); i++)
+        if (a[i] != b[i]) cells.push_back(int(i));
+    return cells;
+}
+
+} // namespace tessels::solver

@@ -1,0 +1,56 @@
+// The verdict check on a worker thread.
+#include "ui/verdict.h"
+
+#include "solver/verdictline.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace tessels {
+
+VerdictCheck::VerdictCheck(QObject* parent)
+    : QObject(parent), solvefn([](const solver::Clues& c, const solver::Limits& l) { return solver::solve(c, l); }) {}
+
+VerdictCheck::~VerdictCheck() {
+    if (stop) stop->store(true);
+}
+
+bool VerdictCheck::check(const Grid& grid, int width, int height) {
+    std::vector<uint8_t> pic(size_t(width) * size_t(height));
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) pic[size_t(y) * size_t(width) + size_t(x)] = grid[x][y] == CELL_BLACK;
+    if (!line.isEmpty() && width == w && height == h && pic == picture) return false;
+    picture = std::move(pic);
+    w = width;
+    h = height;
+    if (stop) stop->store(true);
+    stop = std::make_shared<std::atomic<bool>>(false);
+    const int run = ++generation;
+    auto* watcher = new QFutureWatcher<solver::Result>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, run] {
+        watcher->deleteLater();
+        if (run != generation) return; // a newer picture came meanwhile
+        last = watcher->result();
+        busy = false;
+        line = QString::fromStdString(solver::verdictline(last));
+        Q_EMIT changed();
+    });
+    // The worker owns copies of all it reads: the clues, the solver and the cancel flag.
+    watcher->setFuture(QtConcurrent::run([solve = solvefn, clues = solver::cluesof(picture, w, h), flag = stop] {
+        solver::Limits limits;
+        limits.maxms = BUDGETMS;
+        limits.cancel = flag.get();
+        return solve(clues, limits);
+    }));
+    busy = true;
+    line = solver::CHECKINGLINE;
+    Q_EMIT changed();
+    return true;
+}
+
+std::vector<int> VerdictCheck::differences() const {
+    if (busy) return {};
+    return solver::differingcells(last);
+}
+
+} // namespace tessels
