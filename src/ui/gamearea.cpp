@@ -144,7 +144,8 @@ void GameArea::gridsized() {
     const int beside = (Wb - Wc + 24) / 2 + Wc - 74; // the middle of the free area right of the grid, less 50
     if (editortitlewnd) editortitlewnd->setGeometry(beside, (Hb - 100) / 2 - 20, 100, 40);
     if (verdictline) // the width of the free area right of the grid, under the title
-        verdictline->setGeometry(Wc - 20, (Hb - 100) / 2 + 2, std::max(0, Wb - Wc + 16), 40);
+        verdictline->setGeometry(Wc - 20, (Hb - 100) / 2 + 2, std::max(0, Wb - Wc + 16),
+                                 4 * verdictline->fontMetrics().height());
     if (vpanel && hpanel) {
         const int inset = g.lineselpos == LINESEL_ABOVE ? 27 : 17;
         hpanel->viewwnd->setGeometry(9 * S2 + 1, inset, std::max(0, Wb - Wc - 10 * S2 + 22), std::max(0, gy - 1));

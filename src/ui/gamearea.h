@@ -10,7 +10,9 @@
 
 #include <memory>
 
+class QLabel;
 class QScrollBar;
+class QTimer;
 
 namespace tessels {
 
@@ -24,8 +26,6 @@ class CornerButton;
 class MiniWindow;
 class EditorTitle;
 class VerdictCheck;
-class QLabel;
-class QTimer;
 
 class GameArea : public QWidget {
     Q_OBJECT

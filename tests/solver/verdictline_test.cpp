@@ -54,10 +54,11 @@ TEST(VerdictLine, TextForSolvedClues) {
     // Row and column totals that disagree.
     EXPECT_EQ(verdictline(solve({2, 2, {{2}, {}}, {{1}, {}}})), "No solution");
     // A check cancelled before it began.
+    std::mt19937 rng(7);
     std::atomic<bool> stop{true};
     Limits cancelled;
     cancelled.cancel = &stop;
-    EXPECT_EQ(verdictline(solve(cluesof(picture({"#.", ".#"}), 2, 2), cancelled)), "Undecided");
+    EXPECT_EQ(verdictline(solve(cluesof(randompicture(rng, 30, 30, 50), 30, 30), cancelled)), "Undecided");
 }
 
 TEST(VerdictLine, DifferingCellsOfTwoSolutions) {

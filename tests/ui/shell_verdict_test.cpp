@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSlider>
 #include <QThread>
 
 #include <atomic>
@@ -77,10 +78,9 @@ TEST(VerdictLine, ANewerEditSupersedesTheOlderCheck) {
         if (calls->fetch_add(1) == 0) {
             for (int i = 0; i < 5000 && !l.cancel->load(); i++) QThread::msleep(1);
             firstcancelled->store(l.cancel->load());
-            solver::Result stale;
-            stale.verdict = solver::Verdict::Multiple;
-            stale.solutions = {std::vector<uint8_t>(size_t(c.width) * c.height, 0),
-                               std::vector<uint8_t>(size_t(c.width) * c.height, 1)};
+            solver::Result stale; // an answer no check of these pictures gives
+            stale.verdict = solver::Verdict::Unique;
+            stale.solutions = {std::vector<uint8_t>(size_t(c.width) * c.height, 0)};
             return stale;
         }
         return solver::solve(c, l);
@@ -95,7 +95,7 @@ TEST(VerdictLine, ANewerEditSupersedesTheOlderCheck) {
     QTRY_COMPARE(world.line()->text(), QString(MULTIPLE));
     EXPECT_EQ(calls->load(), 2);
     // The stale answer of the first check never reached the line.
-    EXPECT_EQ(seen, QStringList({solver::CHECKINGLINE, solver::CHECKINGLINE, MULTIPLE}));
+    EXPECT_EQ(seen.join(" | ").toStdString(), "Checking... | Checking... | " + std::string(MULTIPLE));
     QTest::qWait(50);
     EXPECT_EQ(world.line()->text(), QString(MULTIPLE));
 }
@@ -153,12 +153,13 @@ TEST(VerdictLine, TheImageDialogShowsTheVerdictOfItsPreview) {
     EXPECT_EQ(d.verdictLabel()->text(), "") << "no picture, no verdict";
     ASSERT_TRUE(d.loadfile(diagonalpicture(w)));
     QTRY_COMPARE(d.verdictLabel()->text(), QString(MULTIPLE));
-    // The preview shows the differing cells in red: here all four.
+    // The preview shows the differing cells in red, light red where white: here all four.
     const QImage preview = d.previewGrid()->grab().toImage();
     for (int x = 0; x < 2; x++)
         for (int y = 0; y < 2; y++) {
-            const QPoint centre = miniblockrect(d.previewGrid()->size(), x, y, 2, 2, false).center();
-            EXPECT_EQ(preview.pixelColor(centre), DIFFERENCECOLOUR) << x << "," << y;
+            const QColor c = preview.pixelColor(miniblockrect(d.previewGrid()->size(), x, y, 2, 2, false).center());
+            EXPECT_EQ(c.red(), x == y ? DIFFERENCECOLOUR.red() : 255) << x << "," << y;
+            EXPECT_EQ(c.green(), x == y ? 0 : 170) << x << "," << y;
         }
     // Tolerance 0 makes every cell black: one solution, and the red cells go.
     d.toleranceSlider()->setValue(0);

@@ -36,6 +36,8 @@ namespace {
 // Sizes of the picture view and the preview grid, in pixels.
 constexpr int VIEWSIZE = 151;
 constexpr int MINISIZE = 101;
+// A cell of the preview where two solutions differ: red, light red where the preview is white.
+const QColor LIGHTDIFFERENCECOLOUR(255, 170, 170);
 // Width of the verdict line under the preview, which wraps longer verdicts.
 constexpr int VERDICTWIDTH = 170;
 
@@ -136,8 +138,12 @@ void ImageMiniGrid::paintEvent(QPaintEvent*) {
     for (int x = 0; x < nx; x++)
         for (int y = 0; y < ny; y++)
             if (grid[x][y] == CELL_BLACK) dc.fillRect(miniblockrect(size(), x, y, nx, ny, false), r.miniblockbrush);
-    for (int i : marked)
-        if (i < nx * ny) dc.fillRect(miniblockrect(size(), i % nx, i / nx, nx, ny, false), DIFFERENCECOLOUR);
+    for (int i : marked) {
+        if (i >= nx * ny) continue;
+        const int x = i % nx, y = i / nx;
+        dc.fillRect(miniblockrect(size(), x, y, nx, ny, false),
+                    grid[x][y] == CELL_BLACK ? DIFFERENCECOLOUR : LIGHTDIFFERENCECOLOUR);
+    }
     dc.setPen(r.blackpen);
     DrawRect(dc, RECT{ox, oy, std::min(ox + gw, W - 1), std::min(oy + gh, H - 1)});
 }

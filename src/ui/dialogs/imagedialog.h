@@ -55,7 +55,7 @@ class ImageMiniGrid : public QWidget {
 public:
     ImageMiniGrid(const Grid& grid, QWidget* parent);
     void setsize(int nx, int ny);
-    // Cells (y * nx + x) shown in red: where two solutions of the preview differ.
+    // Cells (y * nx + x) shown in red (light red when white): where two solutions of the preview differ.
     void setmarked(std::vector<int> cells);
 
 protected:
