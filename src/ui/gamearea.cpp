@@ -354,4 +354,10 @@ void GameArea::showdifferences(bool on) {
 
 bool GameArea::differencesshown() const { return gamewnd->hasmarks(); }
 
+void GameArea::endchecks() {
+    delete check;
+    check = nullptr;
+    if (verdicttimer) verdicttimer->stop();
+}
+
 } // namespace tessels

@@ -76,6 +76,9 @@ public:
     // verdict), or removes the marks; any change of the picture removes them too.
     void showdifferences(bool on);
     bool differencesshown() const;
+    // Stops the verdict for good (the area is on its way out): the running check is
+    // cancelled and nothing of it reaches the window or the shell any more.
+    void endchecks();
 
     // The grid window's size limits for the current block size and background.
     QSize minsize() const;

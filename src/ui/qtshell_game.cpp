@@ -74,6 +74,7 @@ void QtShell::stopClockTimer() {
 void QtShell::destroyGameWindows() {
     destroyClock();
     if (area) {
+        area->endchecks();
         area->hide();
         area->deleteLater();
     }
