@@ -4,10 +4,16 @@
 #include "ui/qtshell.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #endif
 
 int main(int argc, char** argv) {
 #ifdef TESSELS_UI_TESTS
+    // Qt's own settings (the file dialog's last folder, for one) live in a scratch folder for
+    // the run: a test neither reads the user's nor leaves a folder there that the next run's
+    // file dialogs would open (a dialog opened on /proc hangs reading /proc/kmsg).
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     // Progress dialogs show at once, so that tests can answer them.
     tessels::QtShell::progressdelay = 0;
