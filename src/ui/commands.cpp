@@ -120,6 +120,18 @@ void savepuzzle(MainWindow& w) {
     savepuzzledialog(w);
 }
 
+// Hint: puts the next step on show and scrolls its first cell into view.
+void showhint(MainWindow& w) {
+    hint(w.g);
+    if (!w.shell.area) return;
+    for (int y = 0; y < w.g.yblocks; y++)
+        for (int x = 0; x < w.g.xblocks; x++)
+            if (w.g.hintcell[x][y]) {
+                w.shell.area->showcell(x, y);
+                return;
+            }
+}
+
 using K = QKeySequence;
 const K NOKEY;
 
@@ -189,7 +201,7 @@ const std::vector<CommandRow>& commandtable() {
         {C::MinegramBestTimes, "Best Times", NOKEY, NOKEY, [](MainWindow& w) { runBestTimesDialog(&w, w.shell); }},
         {C::MinegramPicture, "Picture", K(Qt::Key_F9), NOKEY,
          [](MainWindow& w) { runLibraryDialog(&w, w.shell, true); }},
-        {C::Hint, "&Hint", K(Qt::CTRL | Qt::Key_H), NOKEY, [](MainWindow& w) { hint(w.g); }},
+        {C::Hint, "&Hint", K(Qt::CTRL | Qt::Key_H), NOKEY, showhint},
         {C::ShowDifferences, "Show &Differences", NOKEY, NOKEY,
          [](MainWindow& w) {
              if (w.shell.area) w.shell.area->showdifferences(!w.shell.area->differencesshown());

@@ -270,3 +270,15 @@ TEST(Hint, RandomGameHelpedByAHintEarnsNoScore) {
         EXPECT_EQ(p.g.highscore, helped ? -1 : 0);
     }
 }
+
+// The commands that only change the view leave the hint on show; all others take it away.
+TEST(Hint, OnlyViewCommandsKeepIt) {
+    struct Case { Command command; bool keeps; };
+    const Case cases[] = {
+        {Command::Hint, true},          {Command::ToggleClock, true}, {Command::BlockSizeUp, true},
+        {Command::BlockSizeDown, true}, {Command::ApplyBlockSize, true}, {Command::Undo, false},
+        {Command::Redo, false},         {Command::ShowMistakes, false}, {Command::Reveal, false},
+        {Command::Restart, false},      {Command::Save, false},       {Command::NewGame, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keepshint(c.command), c.keeps) << int(c.command);
+}

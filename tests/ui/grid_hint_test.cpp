@@ -65,6 +65,33 @@ TEST(GridHint, TheGameMenuItemShowsTheHintOnTheGridUntilTheNextMark) {
     EXPECT_EQ(pixel(world, 2, 2), white);
 }
 
+TEST(GridHint, ScrollsTheHintIntoView) {
+    ShellWorld world;
+    world.g->autosize = 0;
+    world.g->blocksize = 20;
+    // A 99 x 99 puzzle with one black cell in the bottom-right corner.
+    world.g->xblocks = world.g->yblocks = 99;
+    cleargrid(world.g->realblock);
+    cleargrid(world.g->block);
+    world.g->realblock[98][98] = CELL_BLACK;
+    initclues(*world.g, world.g->realblock, world.g->vclues, world.g->hclues, true);
+    world.g->playing = PLAY_PUZZLE;
+    startgame(*world.g);
+    QTest::qWait(1);
+    world.g->block[97][97] = CELL_BLACK; // a wrong mark far from the top-left corner
+    ASSERT_EQ(world.g->hscrollpos, 0);
+    ASSERT_EQ(world.g->vscrollpos, 0);
+    world.w->action(Command::Hint)->trigger();
+    QTest::qWait(1);
+    ASSERT_EQ(world.g->hintkind, HINT_WRONGMARK);
+    const int cols = world.g->gwxsize / 20, lines = world.g->gwysize / 20;
+    ASSERT_LT(cols, 97);
+    EXPECT_LE(world.g->hscrollpos, 97);
+    EXPECT_GT(world.g->hscrollpos + cols, 97);
+    EXPECT_LE(world.g->vscrollpos, 97);
+    EXPECT_GT(world.g->vscrollpos + lines, 97);
+}
+
 TEST(GridHint, TheColourStandsApartFromTheCellColours) {
     auto g = makegame();
     const QColor first = hintcolour(*g);
