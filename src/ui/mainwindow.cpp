@@ -239,8 +239,8 @@ void MainWindow::layoutclient() {
         clock->move(x, (Toolbar::HEIGHT - clock->height()) / 2);
         clock->raise();
     }
-    // The note from beside the block-size box up to the clock or the status window.
-    const int noteright = shell.clock && shell.clock->isVisible() ? shell.clock->x() : status->x();
+    // The note from beside the block-size box up to the clock's place (shown or not) or the status window.
+    const int noteright = shell.clock ? shell.clock->x() : status->x();
     tools->placenote(tools->blocksizebox()->geometry().right() + 10, noteright - 8);
     if (intrownd) intrownd->setGeometry(0, 0, w, h);
     if (GameArea* area = shell.area) {
