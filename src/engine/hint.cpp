@@ -50,11 +50,11 @@ void countcells(const Game& g, int& black, int& white) {
         }
 }
 
-// The one cell a probe or reveal names, as (column, row) counted from 1.
+// The one cell a probe or reveal names, as "column x, row y" counted from 1.
 std::string cellname(const Game& g) {
     for (int x = 0; x < g.xblocks; x++)
         for (int y = 0; y < g.yblocks; y++)
-            if (g.hintcell[x][y]) return std::to_string(x + 1) + " , " + std::to_string(y + 1);
+            if (g.hintcell[x][y]) return "column " + std::to_string(x + 1) + ", row " + std::to_string(y + 1);
     return "";
 }
 
@@ -79,9 +79,10 @@ std::string hintnote(const Game& g) {
         return "Hint: the clue of " + line + " decides " + what + ".";
     }
     case HINT_PROBE:
-        return "Hint: cell " + cellname(g) + " is " + (black ? "black" : "white") + ": the other colour leads to a contradiction.";
+        return "Hint: the framed cell (" + cellname(g) + ") is " + (black ? "black" : "white") + ": " +
+               (black ? "white" : "black") + " would lead to a contradiction.";
     case HINT_REVEAL:
-        return "Hint: cell " + cellname(g) + " is " + (black ? "black" : "white") + " (no step follows from the clues).";
+        return "Hint: no simple step is left; the framed cell (" + cellname(g) + ") is " + (black ? "black." : "white.");
     default: return "";
     }
 }

@@ -205,6 +205,8 @@ TEST(Hint, NeverContradictsTheSolution) {
             hint(p.g);
             checkhint(p.g);
             kinds[p.g.hintkind]++;
+            EXPECT_TRUE(p.sh.saw("note " + hintnote(p.g)));
+            EXPECT_EQ(hintnote(p.g).rfind("Hint: ", 0), 0u);
             // Without wrong marks, go on as a player who follows every hint to the end.
             for (int step = 0; round % 2 && p.g.playing != PLAY_NONE && step < 2000; step++) {
                 for (const Named& c : named(p.g)) p.g.block[c.x][c.y] = c.value;
