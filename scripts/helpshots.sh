@@ -40,6 +40,13 @@ for xy in 2,0 0,3 4,3 0,4 1,4 3,4 4,4; do
 done
 # A picture of a house to turn into a puzzle.
 picture="$tmp/house.png"
+# In the editor (20 x 20 cells of 31 pixels from (149, 107)): a heart and, apart from it, two cells on a diagonal,
+# which the clues cannot tell from the other diagonal.
+edcell() { echo "click:$((164 + 31 * $1)),$((122 + 31 * $2))"; }
+drawing=""
+for xy in 8,7 9,7 11,7 12,7 8,8 9,8 10,8 11,8 12,8 8,9 9,9 10,9 11,9 12,9 9,10 10,10 11,10 10,11 3,14 4,15; do
+  drawing="$drawing $(edcell "${xy%,*}" "${xy#*,}")"
+done
 convert -size 240x200 xc:white -fill black -draw "polygon 20,100 120,20 220,100" -draw "rectangle 45,100 195,190" \
   -fill white -draw "rectangle 102,128 138,190" -draw "rectangle 62,115 88,141" -draw "rectangle 152,115 178,141" "$picture"
 
@@ -49,7 +56,7 @@ shot playpuzzle "$main" "$heart $heartsome"
 shot playhint "$main" "$heart $heartsome ctrl+h"
 shot solvedheart "$main" "$heart $heartall wait:1 Return focus"
 shot playrandom "$main" "ctrl+r Return focus"
-shot playeditor "$main" "click:630,398"
+shot playeditor "$main" "click:630,398 $drawing click:246,40 d wait:1"
 shot playchallenge "$main" "click:390,483 click:616,212 Return"
 shot playminegram "$main" "F6 focus"
 # The dialogs
