@@ -1,11 +1,14 @@
 // Speed of puzzle making: a whole random game start (generation, ambiguity fix
-// by moving blocks, game start) per pattern type at 99 x 99 and 60 % black, the
+// by moving blocks, game start) per pattern type at 99 x 99 and 60 % black, the same
+// with "Prove unique" over every type and density at 50 x 50 and 100 x 100, the
 // generator alone, and sampling a large decoded picture at 99 x 99.
 #include "engine/engine.h"
 #include "making/making.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -18,21 +21,36 @@ struct Bench {
     Bench() { game->shell = &shell; }
 };
 
-// Arguments: pattern type, fix (1) or not (0).
+// Arguments: pattern type, fix (1) or not (0), prove unique (1) or not (0), side, black
+// percentage. Each iteration is a new seed; "slowest_ms" is the slowest start.
 void BM_StartRandom(benchmark::State& state) {
     Bench b;
     Game& g = *b.game;
     g.randomtype = int(state.range(0));
-    g.blackpct = 60;
     g.fixambigs = int(state.range(1));
+    g.proveunique = int(state.range(2));
+    const int side = int(state.range(3));
+    g.blackpct = int(state.range(4));
     uint32_t seed = 1;
-    for (auto _ : state) benchmark::DoNotOptimize(startrandom(g, 99, 99, seed++));
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(startrandom(g, side, side, seed++));
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["slowest_ms"] = slowest;
     state.SetLabel(rtypename[g.randomtype]);
 }
 BENCHMARK(BM_StartRandom)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 0}})
-    ->ArgNames({"type", "fix"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 0}, {0}, {99}, {60}})
+    ->ArgNames({"type", "fix", "prove", "side", "black"})
     ->Unit(benchmark::kMillisecond);
+// "Prove unique": every pattern type and density at 50 x 50 (target 1 s) and 100 x 100 (5 s).
+BENCHMARK(BM_StartRandom)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1}, {1}, {50, 100}, {10, 25, 40, 55, 70, 85}})
+    ->ArgNames({"type", "fix", "prove", "side", "black"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 
 void BM_InitGrid(benchmark::State& state) {
     Bench b;

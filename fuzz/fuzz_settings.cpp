@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(within(g->xblocks, 2, 99) && within(g->yblocks, 2, 99) && within(g->blackpct, 0, 100));
     require(within(g->tolerance, 0, 100) && within(g->blocksize, 7, 99) && within(g->fontsize, 5, 99));
     for (int32_t flag : {g->fixambigs, g->fixtwidth, g->autofontsize, g->highlight, g->swapbuttons, g->autosize,
-                         g->showtimer})
+                         g->showtimer, g->proveunique})
         require(within(flag, 0, 1));
-    require(within(g->lineselpos, 0, 3) && within(g->fixbyadd, 0, 2) && within(g->randomtype, 0, 5));
+    require(within(g->lineselpos, 0, 3) && within(g->fixbyadd, 0, 3) && within(g->randomtype, 0, 5));
     require(within(g->rules, 0, 4) && within(g->rdiff, 0, 4));
     require(within(g->rchallenge, 0, 16) && within(g->pchallenge, 0, 16));
     for (int k = 1; k <= 2; k++) require(within(g->blocktype[k], 1, 3) && within(g->blocktypeinfo[k], 0, 5));

@@ -1,5 +1,5 @@
 // tessels-tool convert (--size WxH | --width W) [--tolerance T] [--invert]
-//                      [--fix remove|add|move --seed N] IMAGE OUT.tsl
+//                      [--fix remove|add|move|prove --seed N] IMAGE OUT.tsl
 // Turns a picture into a puzzle file as the image dialog does: sampled once per
 // cell against the tolerance's threshold, optionally inverted and fixed.
 #include "command.h"
@@ -17,7 +17,7 @@
 namespace tessels::tool {
 
 static const char* const convertusage =
-    "convert (--size WxH | --width W) [--tolerance T] [--invert] [--fix remove|add|move --seed N] IMAGE OUT.tsl";
+    "convert (--size WxH | --width W) [--tolerance T] [--invert] [--fix remove|add|move|prove --seed N] IMAGE OUT.tsl";
 
 static int cmdconvert(const Args& a) {
     std::string size, width, tolerance = "50", fix, seed;
@@ -57,8 +57,9 @@ static int cmdconvert(const Args& a) {
     if (w < 2 || w > 99 || (bysize && (h < 2 || h > 99)))
         return badargument("convert", "size " + (bysize ? size : width) + " is outside 2..99");
     if (tol < 0 || tol > 100) return badargument("convert", "tolerance " + tolerance + " is outside 0..100");
-    const int method = fix == "remove" ? FIX_REMOVE : fix == "add" ? FIX_ADD : fix == "move" ? FIX_MOVE : -1;
-    if (!fix.empty() && method < 0) return badargument("convert", "unknown fix method '" + fix + "' (remove, add or move)");
+    const int method = fix == "remove" ? FIX_REMOVE : fix == "add" ? FIX_ADD : fix == "move" ? FIX_MOVE
+                     : fix == "prove"  ? FIX_PROVE : -1;
+    if (!fix.empty() && method < 0) return badargument("convert", "unknown fix method '" + fix + "' (remove, add, move or prove)");
     if (samefile(files[0], files[1])) return badargument("convert", "OUT is the picture IN; writing it would destroy it");
 
     QImage bitmap;

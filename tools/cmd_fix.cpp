@@ -1,4 +1,4 @@
-// tessels-tool fix --method remove|add|move --seed N IN.tsl OUT.tsl
+// tessels-tool fix --method remove|add|move|prove --seed N IN.tsl OUT.tsl
 // Checks a puzzle file's picture for ambiguities and fixes them as the game does,
 // the generator seeded with N, and writes the puzzle with its information
 // unchanged and the fixed grid.
@@ -13,7 +13,7 @@
 
 namespace tessels::tool {
 
-static const char* const fixusage = "fix --method remove|add|move --seed N IN.tsl OUT.tsl";
+static const char* const fixusage = "fix --method remove|add|move|prove --seed N IN.tsl OUT.tsl";
 
 static int cmdfix(const Args& a) {
     std::string method, seed;
@@ -30,7 +30,8 @@ static int cmdfix(const Args& a) {
             files.push_back(o);
         }
     }
-    int how = method == "remove" ? FIX_REMOVE : method == "add" ? FIX_ADD : method == "move" ? FIX_MOVE : -1;
+    int how = method == "remove" ? FIX_REMOVE : method == "add" ? FIX_ADD : method == "move" ? FIX_MOVE
+            : method == "prove"  ? FIX_PROVE : -1;
     uint32_t n = 0;
     auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), n);
     if (how < 0 || seed.empty() || ec != std::errc() || end != seed.data() + seed.size() || files.size() != 2)

@@ -1,7 +1,8 @@
 // tessels-tool generate --size WxH --black P --type T --seed N [--fix] [--unique] OUT.tsl
 // Makes a random puzzle as the game does, seeded with N in place of the tick
 // count, and writes it as a puzzle file. --unique then flips cells until the
-// solver proves the clues have that picture as their only solution.
+// solver proves the clues have that picture as their only solution, as the game's
+// "Prove unique" option does.
 #include "command.h"
 #include "engine/engine.h"
 #include "files/files.h"
@@ -80,19 +81,10 @@ static int cmdgenerate(const Args& a) {
     g->blackpct = pct;
     g->randomtype = t;
     g->fixambigs = fix ? 1 : 0;
-    startrandom(*g, w, h, n);
+    g->proveunique = unique ? 1 : 0; // the game's own path: after the fix, repaired until proved unique
+    if (!startrandom(*g, w, h, n)) return badfile("generate", out, "generation stopped; nothing written");
     std::string note;
-    if (unique) {
-        std::vector<uint8_t> p = pictureofgrid(g->realblock, w, h);
-        solver::UniqueStats st;
-        solver::Limits limits;
-        limits.maxms = 60000;
-        if (!solver::makeunique(p, w, h, limits, &st))
-            return badfile("generate", out, "no unique puzzle found within a minute; nothing written");
-        for (int y = 0; y < h; y++)
-            for (int x = 0; x < w; x++) g->realblock[x][y] = p[size_t(y) * w + x] ? CELL_BLACK : CELL_EMPTY;
-        note = ", unique after " + std::to_string(st.flips) + " flips" + (st.linesolvable ? ", solvable line by line" : "");
-    }
+    if (unique) note = ", proved unique";
     std::string error;
     if (!autosavepattern(*g, out, w, h, g->realblock, &error)) return badfile("generate", out, error);
     std::printf("%s: %d x %d, %s, %d%% black%s\n", out.c_str(), w, h, rtypename[t],

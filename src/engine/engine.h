@@ -40,6 +40,7 @@ struct GameStart {
     // game dialog, Minegram); untouched when `setsrandom` is false.
     bool setsrandom = false;
     int32_t rdiff = 0, blackpct = 60, randomtype = 0, fixambigs = 1;
+    int32_t proveunique = 0; // prove the random puzzle unique (never for a Minegram level)
 };
 // Makes `s` the running game: grids, size, information, rules and lives, then the
 // windows (startgame). Nothing can fail or be cancelled here.

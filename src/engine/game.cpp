@@ -107,6 +107,7 @@ void begingame(Game& g, const GameStart& s) {
         g.blackpct = s.blackpct;
         g.randomtype = s.randomtype;
         g.fixambigs = s.fixambigs;
+        g.proveunique = s.proveunique;
     }
     g.drawstate = DRAW_NONE;
     if (s.playing == PLAY_EDITOR) {

@@ -69,8 +69,9 @@ enum : int32_t { GAME_RANDOM = 1, GAME_IMAGE = 2, GAME_PUZZLE = 3 };
 // shown outright when nothing follows from the clues and marks.
 enum : int32_t { HINT_NONE = 0, HINT_WRONGMARK = 1, HINT_LINE = 2, HINT_PROBE = 3, HINT_REVEAL = 4 };
 
-// Ambiguity fix methods, held in `fixbyadd`.
-enum : int32_t { FIX_REMOVE = 0, FIX_ADD = 1, FIX_MOVE = 2 };
+// Ambiguity fix methods, held in `fixbyadd`. FIX_PROVE repairs with the solver until the
+// clues have the picture as their only solution.
+enum : int32_t { FIX_REMOVE = 0, FIX_ADD = 1, FIX_MOVE = 2, FIX_PROVE = 3 };
 
 // A grid: 100 x 100 cells indexed [x][y], x the column, y the row.
 using Grid = int32_t[MAXGRID][MAXGRID];
@@ -213,6 +214,7 @@ struct Game {
     int32_t randomtype = 0;
     int32_t fixambigs = 1;
     int32_t fixbyadd = FIX_REMOVE;
+    int32_t proveunique = 0; // random puzzles are repaired until proved unique (off by default)
     int32_t cancel = 0;
     uint32_t randstate = 0; // the program's own generator (see rand())
 

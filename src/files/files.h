@@ -119,7 +119,7 @@ int32_t challengecheck(int32_t r, int32_t p);
 // Reads the settings file; 1 when read, 0 when it cannot be opened. Values are clamped.
 int loadsettings(Game& g, const std::string& path);
 int loadsettings(Game& g); // basedir/WTessels.ini
-// Writes all 32 lines of the settings file.
+// Writes the 32 lines of the settings file and the named lines of later options.
 bool savesettings(const Game& g, const std::string& path, std::string* error = nullptr);
 bool savesettings(const Game& g); // basedir/WTessels.ini
 

@@ -1,5 +1,6 @@
 // The settings file: 32 lines of options, records of the Random Game Options
-// dialog, folders, appearance and the Challenge progress with its check value.
+// dialog, folders, appearance and the Challenge progress with its check value,
+// then named lines of later options that older readers leave unread.
 #include "files/fileparts.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ const NumberLine aftername[] = {
     {"TOLERANCE= %i", &Game::tolerance, 0, 100},     {"BLOCKSIZE= %i", &Game::blocksize, 7, 99},
     {"FIX TEXT WIDTH= %i", &Game::fixtwidth, 0, 1},   {"FONT SIZE= %i", &Game::fontsize, 5, 99},
     {"AUTO FONT SIZE= %i", &Game::autofontsize, 0, 1}, {"LINE SELECTOR POS= %i", &Game::lineselpos, LINESEL_BESIDE, LINESEL_OFF},
-    {"HIGHLIGHT CLUES= %i", &Game::highlight, 0, 1},  {"FIX BY ADD= %i", &Game::fixbyadd, 0, 2},
+    {"HIGHLIGHT CLUES= %i", &Game::highlight, 0, 1},  {"FIX BY ADD= %i", &Game::fixbyadd, 0, 3},
     {"RANDOM TYPE= %i", &Game::randomtype, 0, 5},
 };
 
@@ -122,6 +123,13 @@ bool readcolours(Lines& l, Game& g) {
     return true;
 }
 
+// Lines after the last one of the fixed layout, which older readers never look at: each
+// names its setting, so their order does not matter and unknown ones are skipped.
+void readextras(Lines& l, Game& g) {
+    while (l.next())
+        if (l.starts("PROVE UNIQUE=")) number(l, "PROVE UNIQUE= %i", g.proveunique, 0, 1);
+}
+
 } // namespace
 
 int loadsettings(Game& g, const std::string& path) {
@@ -141,6 +149,7 @@ int loadsettings(Game& g, const std::string& path) {
         if (!l.next()) return 1;
         g.blpicpath[k] = l.buf;
     }
+    readextras(l, g);
     return 1;
 }
 
@@ -170,6 +179,7 @@ bool savesettings(const Game& g, const std::string& path, std::string* error) {
                 std::fprintf(f, "%u %u %u\r\n", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
             puttextline(f, g.blpicpath[1].c_str());
             puttextline(f, g.blpicpath[2].c_str());
+            std::fprintf(f, "PROVE UNIQUE= %i\r\n", g.proveunique);
         },
         error);
 }

@@ -777,6 +777,8 @@ bool fixambiguities(Game& g, int nx, int ny, Grid& grid, int& fixes) {
     Shell noshell;
     Shell& sh = g.shell ? *g.shell : noshell;
     fixes = 0;
+    if (g.fixbyadd == FIX_PROVE)
+        return nx >= 1 && ny >= 1 && proveunique(g, nx, ny, grid, "Checking for ambiguities...", &fixes) && fixes > 0;
     g.cancel = 0;
     sh.progressOpen("Checking for ambiguities...");
     auto scan = std::make_unique<Scan>(g, nx, ny, grid);

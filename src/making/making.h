@@ -9,10 +9,19 @@
 namespace tessels {
 
 // --- Ambiguity check and fix (ambiguities.cpp) ---
-// Checks and fixes the nx x ny area of `grid` in place; true when a fix was made.
+// Checks and fixes the nx x ny area of `grid` in place by g.fixbyadd; true when a fix was
+// made. FIX_PROVE repairs with proveunique under the same dialog text (a cancel then leaves
+// the grid as it was).
 bool fixambiguities(Game& g, int nx, int ny, Grid& grid);
 // The same, also counting the fixes made into `fixes`.
 bool fixambiguities(Game& g, int nx, int ny, Grid& grid, int& fixes);
+
+// --- Proved uniqueness (prove.cpp) ---
+// Flips cells of the nx x ny area of `grid` (1..100 each) that fit their neighbours until
+// the solver proves its clues have it as their only solution; works off the calling thread
+// under the progress dialog `text`, whose Cancel leaves `grid` as it was and returns false.
+// `flips` receives the number of cells changed.
+bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* flips = nullptr);
 
 // --- Random puzzles (randomgame.cpp) ---
 // Generates into `grid` (cleared first) a width x height solution (1..100 each) of pattern
@@ -23,12 +32,13 @@ bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type);
 bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type, uint32_t seed);
 // Black percentage of the width x height area of `grid` (100 above 95).
 int countblack(const Grid& grid, int width, int height);
-// Puts the player's random settings (rules, black, pattern type, fix) and a width x height
+// Puts the player's random settings (rules, black, pattern type, fix, proof) and a width x height
 // size into `s`.
 void randomsettings(const Game& g, GameStart& s, int width, int height);
 // Generates a random game into `s` from its size and random settings, seeded with `seed`,
-// fixing ambiguities by moving blocks when s.fixambigs; named after s.minesweeper (0 for
-// a random puzzle, 1..3 for a Minegram level). False when cancelled; only `s` changes.
+// fixing ambiguities by moving blocks when s.fixambigs, then, when s.proveunique and not for
+// a Minegram level, repairing until proved unique; named after s.minesweeper (0 for a random
+// puzzle, 1..3 for a Minegram level). False when cancelled; only `s` changes.
 bool preparerandom(Game& g, GameStart& s, uint32_t seed);
 // Starts a random game with the current settings at the current size; false when cancelled.
 bool startrandom(Game& g);

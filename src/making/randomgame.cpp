@@ -102,6 +102,7 @@ void randomsettings(const Game& g, GameStart& s, int width, int height) {
     s.blackpct = g.blackpct;
     s.randomtype = g.randomtype;
     s.fixambigs = g.fixambigs;
+    s.proveunique = g.proveunique;
 }
 
 bool preparerandom(Game& g, GameStart& s, uint32_t seed) {
@@ -112,6 +113,10 @@ bool preparerandom(Game& g, GameStart& s, uint32_t seed) {
         fixambiguities(g, s.xblocks, s.yblocks, s.picture);
         g.fixbyadd = method;
     }
+    // Minegram levels stay as they are, so their best times compare like with like.
+    if (s.proveunique && s.minesweeper == 0 &&
+        !proveunique(g, s.xblocks, s.yblocks, s.picture, "Generating Puzzle..."))
+        return false;
     static const char* const names[4] = {"RANDOM PUZZLE", "MINEGRAM BEGINNER", "MINEGRAM INTERMEDIATE",
                                          "MINEGRAM EXPERT"};
     s.playing = PLAY_RANDOM;

@@ -119,8 +119,9 @@ struct UniqueStats {
 // only solution, keeping its look: each round solves the clues line by line and flips, among
 // the cells left open, those whose neighbours mostly have the other colour. True when proved
 // unique; false when `limits` ran out or cancelled (the picture is then a valid picture, maybe
-// still ambiguous).
+// still ambiguous). `progress`, when given, rises from 0 towards 100 as the cells that line
+// solving leaves open shrink; another thread may read it.
 bool makeunique(std::vector<uint8_t>& picture, int width, int height, const Limits& limits = {},
-                UniqueStats* stats = nullptr);
+                UniqueStats* stats = nullptr, std::atomic<int>* progress = nullptr);
 
 } // namespace tessels::solver

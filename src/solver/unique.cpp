@@ -76,7 +76,8 @@ int flipsome(std::vector<uint8_t>& p, int w, int h, const std::vector<int>& cell
 
 } // namespace
 
-bool makeunique(std::vector<uint8_t>& picture, int w, int h, const Limits& limits, UniqueStats* stats) {
+bool makeunique(std::vector<uint8_t>& picture, int w, int h, const Limits& limits, UniqueStats* stats,
+                std::atomic<int>* progress) {
     UniqueStats st;
     for (auto& c : picture) c = c == 1;
     const auto start = std::chrono::steady_clock::now();
@@ -95,6 +96,11 @@ bool makeunique(std::vector<uint8_t>& picture, int w, int h, const Limits& limit
         std::vector<int> open;
         for (size_t i = 0; i < cells.size(); i++)
             if (cells[i] == CELL_UNKNOWN) open.push_back(int(i));
+        if (progress) {
+            // The share of cells fixed by line solving, never going back.
+            const int p = int(100 - open.size() * 100 / picture.size());
+            if (p > progress->load(std::memory_order_relaxed)) progress->store(p, std::memory_order_relaxed);
+        }
         if (open.empty()) {
             st.linesolvable = done = true;
             break;

@@ -21,7 +21,8 @@ const std::string settings =
     "Zoe\r\nTOLERANCE= 40\r\nBLOCKSIZE= 20\r\nFIX TEXT WIDTH= 0\r\nFONT SIZE= 10\r\nAUTO FONT SIZE= 0\r\n"
     "LINE SELECTOR POS= 1\r\nHIGHLIGHT CLUES= 0\r\nFIX BY ADD= 2\r\nRANDOM TYPE= 4\r\nSWAP BUTTONS= 1\r\n"
     "AUTO SIZE= 0\r\nRULES= 3\r\nRDIFF= 4\r\nSHOW TIMER= 1\r\nCHECK 1= 1\r\nCHECK 2= 0\r\nCHECK 3= 1237\r\n"
-    "/p\r\n/g\r\nCOLOUR SETTINGS= 3 1 5 2\r\n10 20 30\r\n255 0 128\r\n1 2 3\r\n0 0 0\r\nB.gif\r\n\r\n";
+    "/p\r\n/g\r\nCOLOUR SETTINGS= 3 1 5 2\r\n10 20 30\r\n255 0 128\r\n1 2 3\r\n0 0 0\r\nB.gif\r\n\r\n"
+    "PROVE UNIQUE= 1\r\n";
 const std::string hiscores = "v1\r\nAnn\r\n4000 20 15 60 3 2 3725000\r\nBo\r\n99 5 5 10 5 4 7\r\n";
 const std::string times = "MinegramTimes 1\r\nAda\r\n41\r\nBo\r\n250\r\nCy\r\n599\r\n";
 
@@ -119,9 +120,9 @@ TEST(Robustness, Settings) {
         ASSERT_TRUE(within(g->blackpct, 0, 100) && within(g->tolerance, 0, 100));
         ASSERT_TRUE(within(g->blocksize, 7, 99) && within(g->fontsize, 5, 99));
         for (int32_t flag : {g->fixambigs, g->fixtwidth, g->autofontsize, g->highlight, g->swapbuttons, g->autosize,
-                             g->showtimer})
+                             g->showtimer, g->proveunique})
             ASSERT_TRUE(within(flag, 0, 1));
-        ASSERT_TRUE(within(g->lineselpos, 0, 3) && within(g->fixbyadd, 0, 2) && within(g->randomtype, 0, 5));
+        ASSERT_TRUE(within(g->lineselpos, 0, 3) && within(g->fixbyadd, 0, 3) && within(g->randomtype, 0, 5));
         ASSERT_TRUE(within(g->rules, 0, 4) && within(g->rdiff, 0, 4));
         ASSERT_TRUE(within(g->rchallenge, 0, 16) && within(g->pchallenge, 0, 16));
         for (int k = 1; k <= 2; k++)

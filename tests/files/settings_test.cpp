@@ -5,13 +5,16 @@ using namespace tessels;
 
 namespace {
 
-const std::string settings =
+// The 32 lines of the fixed layout, which every older reader reads.
+const std::string oldsettings =
     "Do not edit - you have been warned!\r\nv1.3\r\nGRIDSIZE= 15 x 12\r\nBLACK= 55\r\nFIX AMBIGUITIES= 0\r\n"
     "Zoe\r\nTOLERANCE= 40\r\nBLOCKSIZE= 20\r\nFIX TEXT WIDTH= 0\r\nFONT SIZE= 10\r\nAUTO FONT SIZE= 0\r\n"
     "LINE SELECTOR POS= 1\r\nHIGHLIGHT CLUES= 0\r\nFIX BY ADD= 2\r\nRANDOM TYPE= 4\r\nSWAP BUTTONS= 1\r\n"
     "AUTO SIZE= 0\r\nRULES= 3\r\nRDIFF= 4\r\nSHOW TIMER= 1\r\nCHECK 1= 1\r\nCHECK 2= 0\r\nCHECK 3= 1237\r\n"
     "/home/zoe/pictures\r\n/home/zoe/games\r\nCOLOUR SETTINGS= 3 1 5 2\r\n10 20 30\r\n255 0 128\r\n1 2 3\r\n"
     "0 0 0\r\nBlocks/Red.gif\r\n\r\n";
+// The same with the named lines of later options after them.
+const std::string settings = oldsettings + "PROVE UNIQUE= 1\r\n";
 
 // The settings text with the first occurrence of `from` replaced.
 std::string with(std::string s, const std::string& from, const std::string& to) {
@@ -68,6 +71,7 @@ TEST_F(SettingsFixture, ReadsEveryLineAndWritesTheSameBytes) {
     EXPECT_EQ(g->colour[3], 0u);
     EXPECT_EQ(g->blpicpath[1], "Blocks/Red.gif");
     EXPECT_EQ(g->blpicpath[2], "");
+    EXPECT_EQ(g->proveunique, 1);
 
     ASSERT_TRUE(savesettings(*g, dir.file("again.ini")));
     EXPECT_EQ(readbytes(dir.file("again.ini")), settings);
@@ -100,6 +104,45 @@ TEST_F(SettingsFixture, OlderLayoutsWithoutVersionAndOptionalLines) {
         EXPECT_EQ(g->blpicpath[1], "Blocks/Red.gif");
     }
     EXPECT_EQ(g->rules, 3);
+}
+
+TEST_F(SettingsFixture, LaterOptionsAreNamedLinesAfterTheOldLayout) {
+    // A file of the old layout loads with the proof off.
+    g->proveunique = 0;
+    ASSERT_EQ(load(oldsettings), 1);
+    EXPECT_EQ(g->proveunique, 0);
+    EXPECT_EQ(g->blpicpath[1], "Blocks/Red.gif");
+    // Saved again, its 32 lines come first unchanged, so an older reader finds every value.
+    ASSERT_TRUE(savesettings(*g, dir.file("again.ini")));
+    EXPECT_EQ(readbytes(dir.file("again.ini")), oldsettings + "PROVE UNIQUE= 0\r\n");
+
+    // A round trip keeps the proof and the fix method "Prove unique".
+    g->proveunique = 1;
+    g->fixbyadd = FIX_PROVE;
+    ASSERT_TRUE(savesettings(*g, dir.file("again.ini")));
+    g = makegame();
+    ASSERT_EQ(loadsettings(*g, dir.file("again.ini")), 1);
+    EXPECT_EQ(g->proveunique, 1);
+    EXPECT_EQ(g->fixbyadd, FIX_PROVE);
+
+    // Named lines may come in any order; unknown ones are skipped and values clamped.
+    const struct {
+        std::string tail;
+        int expect;
+    } cases[] = {
+        {"LATER OPTION= 4\r\nPROVE UNIQUE= 1\r\n", 1},
+        {"PROVE UNIQUE= 9\r\nLATER OPTION= 4\r\n", 1},
+        {"PROVE UNIQUE= -2\r\n", 0},
+        {"PROVE UNIQUE= x\r\n", 0},
+        {"PROVE UNIQUE=", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        g->proveunique = 0;
+        ASSERT_EQ(load(oldsettings + c.tail), 1);
+        EXPECT_EQ(g->proveunique, c.expect);
+        EXPECT_EQ(g->blpicpath[1], "Blocks/Red.gif");
+    }
 }
 
 TEST(ChallengeCheck, KnownValues) {

@@ -55,9 +55,12 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     fixmove = new QRadioButton("By moving blocks", fixgroup);
     fixremove = new QRadioButton("By removing blocks", fixgroup);
     fixadd = new QRadioButton("By adding blocks", fixgroup);
+    fixprove = new QRadioButton("Prove unique", fixgroup);
+    fixprove->setToolTip("Repair with the solver until the picture is its clues' only solution");
     fixlayout->addWidget(fixmove, 0, 0, 1, 2, Qt::AlignHCenter);
     fixlayout->addWidget(fixremove, 1, 0);
     fixlayout->addWidget(fixadd, 1, 1);
+    fixlayout->addWidget(fixprove, 2, 0, 1, 2, Qt::AlignHCenter);
     layout->addWidget(fixgroup);
 
     auto* fontgroup = new QGroupBox("Clue font size:", this);
@@ -124,6 +127,7 @@ QRadioButton* OptionsDialog::fixButton(int fixbyadd) const {
     case FIX_REMOVE: return fixremove;
     case FIX_ADD: return fixadd;
     case FIX_MOVE: return fixmove;
+    case FIX_PROVE: return fixprove;
     default: return nullptr;
     }
 }
@@ -149,7 +153,7 @@ void OptionsDialog::accept() {
     g.highlight = highlight->isChecked();
     for (int pos : {1, 2, 3})
         if (lineselButton(pos)->isChecked()) g.lineselpos = pos;
-    for (int fix : {FIX_REMOVE, FIX_ADD, FIX_MOVE})
+    for (int fix : {FIX_REMOVE, FIX_ADD, FIX_MOVE, FIX_PROVE})
         if (fixButton(fix)->isChecked()) g.fixbyadd = fix;
     // 6. Rebuild the selectors, refit keeping the visible cells and lay out the clues again.
     if (GameArea* area = shell.area) {

@@ -27,7 +27,7 @@ public:
     QCheckBox* swapBox() const { return swap; }
     // The "Line select buttons:" choice for lineselpos 3 (Off), 1 (Above), 2 (Below).
     QRadioButton* lineselButton(int lineselpos) const;
-    // The "Fix ambiguities:" choice for fixbyadd 0 (removing), 1 (adding), 2 (moving).
+    // The "Fix ambiguities:" choice for fixbyadd 0 (removing), 1 (adding), 2 (moving), 3 (proving).
     QRadioButton* fixButton(int fixbyadd) const;
     QCheckBox* autofontBox() const { return autofont; }
     NumberBox* pointBox() const { return points; }
@@ -42,7 +42,7 @@ private:
     QtShell& shell;
     QCheckBox *highlight, *square, *autosize, *timer, *swap, *autofont;
     QRadioButton *seloff, *selabove, *selbelow;
-    QRadioButton *fixmove, *fixremove, *fixadd;
+    QRadioButton *fixmove, *fixremove, *fixadd, *fixprove;
     NumberBox* points;
     QComboBox* rules;
     QPushButton *ok, *cancel;

@@ -91,7 +91,15 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     scorelabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(scorelabel);
     fix = new QCheckBox("Fix ambiguities", this);
-    layout->addWidget(fix, 0, Qt::AlignHCenter);
+    prove = new QCheckBox("Prove unique", this);
+    prove->setToolTip("Repair the puzzle until the solver proves it has only one solution");
+    auto* checks = new QHBoxLayout;
+    checks->addStretch();
+    checks->addWidget(fix);
+    checks->addSpacing(16);
+    checks->addWidget(prove);
+    checks->addStretch();
+    layout->addLayout(checks);
 
     auto* buttons = new QHBoxLayout;
     ok = new QPushButton("OK", this);
@@ -112,6 +120,7 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     pattern->setCurrentIndex(g.randomtype >= 0 && g.randomtype < int(rtypename.size()) ? g.randomtype : 0);
     rules->setCurrentIndex(g.rdiff >= 0 && g.rdiff < int(rdiffname.size()) ? g.rdiff : 0);
     fix->setChecked(g.fixambigs != 0);
+    prove->setChecked(g.proveunique != 0);
 
     connect(widthbox, &SizeBox::edited, this, &RandomDialog::refresh);
     connect(heightbox, &SizeBox::edited, this, &RandomDialog::refresh);
@@ -142,6 +151,7 @@ void RandomDialog::accept() {
     s->yblocks = heightbox->value();
     s->blackpct = slider->value();
     s->fixambigs = fix->isChecked() ? 1 : 0;
+    s->proveunique = prove->isChecked() ? 1 : 0;
     if (!preparerandom(g, *s, shell.now())) return; // cancelled: the game on screen stays as it was
     begingame(g, *s);
     QDialog::accept();

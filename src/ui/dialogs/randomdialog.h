@@ -1,6 +1,6 @@
 // The "Random Game Options" dialog: grid size, black share, pattern type, rules,
-// the live score of that choice and "Fix ambiguities". OK generates and starts the
-// game; the dialog closes only when the game started.
+// the live score of that choice, "Fix ambiguities" and the opt-in "Prove unique". OK
+// generates and starts the game; the dialog closes only when the game started.
 #pragma once
 
 #include <QDialog>
@@ -46,6 +46,7 @@ public:
     QComboBox* rulesBox() const { return rules; }
     QLabel* scoreLabel() const { return scorelabel; }
     QCheckBox* fixBox() const { return fix; }
+    QCheckBox* proveBox() const { return prove; }
     QPushButton* okButton() const { return ok; }
     QPushButton* cancelButton() const { return cancel; }
 
@@ -64,6 +65,7 @@ private:
     QComboBox* rules;
     QLabel* scorelabel;
     QCheckBox* fix;
+    QCheckBox* prove;
     QPushButton* ok;
     QPushButton* cancel;
 };
