@@ -133,6 +133,7 @@ TEST(ImageDialog, PreviewIsWhatTheToolConverts) {
         {"ramp.png", 200, 100, false, "25", "17", 35, false, FIX_MOVE, 9, "--size 25x17 --tolerance 35 --fix move --seed 9"},
         {"ramp.png", 200, 100, false, "18", "14", 50, false, FIX_REMOVE, 2, "--size 18x14 --fix remove --seed 2"},
         {"ramp.png", 200, 100, false, "14", "9", 60, false, FIX_ADD, 77, "--size 14x9 --tolerance 60 --fix add --seed 77"},
+        {"ramp.png", 200, 100, false, "30", "20", 45, false, FIX_PROVE, 5, "--size 30x20 --tolerance 45 --fix prove --seed 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);

@@ -47,6 +47,7 @@ TEST(Options, OkStoresEachControlAndCancelNothing) {
         {"above", [](OptionsDialog& d) { d.lineselButton(1)->click(); }, [](const Game& g) { return g.lineselpos == 1; }},
         {"moving", [](OptionsDialog& d) { d.fixButton(FIX_MOVE)->click(); }, [](const Game& g) { return g.fixbyadd == FIX_MOVE; }},
         {"adding", [](OptionsDialog& d) { d.fixButton(FIX_ADD)->click(); }, [](const Game& g) { return g.fixbyadd == FIX_ADD; }},
+        {"proving", [](OptionsDialog& d) { d.fixButton(FIX_PROVE)->click(); }, [](const Game& g) { return g.fixbyadd == FIX_PROVE; }},
         {"autofont", [](OptionsDialog& d) { d.autofontBox()->click(); }, [](const Game& g) { return g.autofontsize == 0; }},
         {"points", [](OptionsDialog& d) { d.autofontBox()->click(); typeinto(d.pointBox(), "12"); },
          [](const Game& g) { return g.fontsize == 12; }},

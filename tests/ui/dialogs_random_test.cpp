@@ -3,6 +3,7 @@
 #include "dialogs_support.h"
 
 #include "engine/engine.h"
+#include "solver/solver.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/progressdialog.h"
 #include "ui/dialogs/randomdialog.h"
@@ -167,6 +168,73 @@ TEST(RandomDialog, CancelledGenerationLeavesTheGameAsItWasAndTheDialogOpen) {
     // The dialog keeps the player's choice for another try.
     EXPECT_EQ(d.widthBox()->value(), 99);
     EXPECT_EQ(d.patternBox()->currentIndex(), 1);
+}
+
+// "Prove unique" starts unticked, shows the stored choice, and a proved game's clues have
+// its solution as their only one (the search without probing, independent of the repair).
+TEST(RandomDialog, ProveUniqueStartsAProvedGameAndIsKept) {
+    DialogWorld w;
+    Game& g = *w.g;
+    {
+        RandomDialog d(*w.shell, nullptr);
+        EXPECT_EQ(d.proveBox()->text(), "Prove unique");
+        EXPECT_FALSE(d.proveBox()->isChecked());
+    }
+    RandomDialog d(*w.shell, nullptr);
+    d.show();
+    typeinto(d.widthBox(), "45");
+    typeinto(d.heightBox(), "40");
+    d.blackSlider()->setValue(40);
+    d.patternBox()->setCurrentIndex(0);
+    d.proveBox()->setChecked(true);
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
+    ASSERT_EQ(g.playing, PLAY_RANDOM);
+    EXPECT_EQ(g.proveunique, 1);
+    EXPECT_EQ(g.xblocks, 45);
+    std::vector<uint8_t> p;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 45; x++) p.push_back(g.realblock[x][y] == CELL_BLACK);
+    solver::Limits plain;
+    plain.probing = false;
+    const solver::Result r = solver::solve(solver::cluesof(p, 45, 40), plain);
+    ASSERT_EQ(r.verdict, solver::Verdict::Unique);
+    EXPECT_EQ(r.solutions[0], p);
+    RandomDialog again(*w.shell, nullptr);
+    EXPECT_TRUE(again.proveBox()->isChecked());
+}
+
+// Cancel in the progress dialog of the proof: no game starts and the dialog stays open.
+TEST(RandomDialog, CancelledProofLeavesTheGameAsItWas) {
+    DialogWorld w;
+    Game& g = *w.g;
+    setgrid(g, g.realblock, {"#.#.#", ".###.", "#...#"});
+    g.playing = PLAY_PUZZLE;
+    g.nononame = "Old puzzle";
+    auto before = makegame();
+    std::memcpy(static_cast<void*>(before.get()), static_cast<const void*>(&g), sizeof(Game));
+    RandomDialog d(*w.shell, nullptr);
+    d.show();
+    typeinto(d.widthBox(), "99");
+    typeinto(d.heightBox(), "99");
+    d.blackSlider()->setValue(40);
+    d.patternBox()->setCurrentIndex(0); // White Noise: the only progress dialog is the proof's
+    d.fixBox()->setChecked(false);
+    d.proveBox()->setChecked(true);
+    bool sawprogress = false;
+    whenmodal([&](QWidget* m) {
+        auto* p = qobject_cast<ProgressDialog*>(m);
+        ASSERT_NE(p, nullptr);
+        sawprogress = true;
+        QTest::mouseClick(p->cancelButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
+    EXPECT_TRUE(sawprogress);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(g.playing, PLAY_PUZZLE);
+    EXPECT_EQ(g.xblocks, 5);
+    EXPECT_EQ(g.nononame.str(), "Old puzzle");
+    EXPECT_EQ(g.proveunique, 0);
+    EXPECT_EQ(std::memcmp(g.realblock, before->realblock, sizeof(Grid)), 0);
 }
 
 TEST(RandomDialog, CancelChangesNothing) {

@@ -2,6 +2,7 @@
 // commands under their conditions, the close question and the minimum sizes.
 #include "shell_support.h"
 
+#include "solver/solver.h"
 #include "ui/commands.h"
 #include "ui/gridsizewindow.h"
 #include "ui/helpwindow.h"
@@ -189,6 +190,34 @@ TEST(ShellMenus, CropAndBorderAreOneUndoStepEach) {
         redo(g);
         EXPECT_EQ(state(), c.after);
     }
+}
+
+// Fix Ambiguities by "Prove unique" makes the picture its clues' only solution (checked by the
+// search without probing) in one undo step.
+TEST(ShellMenus, FixByProvingGivesAUniquePictureInOneUndoStep) {
+    ShellWorld world;
+    Game& g = *world.g;
+    world.w->menuitem(MenuBar::General, Command::CreatePuzzle)->trigger();
+    ASSERT_EQ(g.playing, PLAY_EDITOR);
+    setgrid(g, g.block, {"#.#...", ".#.#..", "#.#.#.", ".#.#.#", "..#.#.", "...#.#"});
+    world.shell->gridSizeChanged();
+    const std::vector<std::string> before = gridrows(g, g.block);
+    g.fixbyadd = FIX_PROVE;
+    world.w->menuitem(MenuBar::Editing, Command::FixAmbiguities)->trigger();
+    const std::vector<std::string> after = gridrows(g, g.block);
+    EXPECT_NE(after, before);
+    std::vector<uint8_t> p;
+    for (int y = 0; y < 6; y++)
+        for (int x = 0; x < 6; x++) p.push_back(g.block[x][y] == CELL_BLACK);
+    solver::Limits plain;
+    plain.probing = false;
+    const solver::Result r = solver::solve(solver::cluesof(p, 6, 6), plain);
+    ASSERT_EQ(r.verdict, solver::Verdict::Unique);
+    EXPECT_EQ(r.solutions[0], p);
+    undo(g);
+    EXPECT_EQ(gridrows(g, g.block), before) << "one undo takes the whole repair back";
+    redo(g);
+    EXPECT_EQ(gridrows(g, g.block), after);
 }
 
 TEST(ShellKeys, UpAndDownStepTheBlockSizeWithinSevenToNinetyNine) {
