@@ -108,7 +108,8 @@ TEST(Ambiguities, MatchesOracle) {
             ny = 2 + int(rng() % 3);
         }
         if (rng() % 2) std::swap(nx, ny);
-        int method = int(rng() % 4); // 3: any other value moves
+        int method = int(rng() % 4);
+        if (method == FIX_PROVE) method = 4; // a value beyond the methods moves blocks
         int cancel = rng() % 10 == 0 ? int(rng() % 2000) : -1;
         auto grid = std::make_unique<GridBox>();
         randomgrid(rng, grid->cells, nx, ny);
