@@ -20,7 +20,7 @@ bool fixambiguities(Game& g, int nx, int ny, Grid& grid, int& fixes);
 // Flips cells of the nx x ny area of `grid` (1..100 each) that fit their neighbours until
 // the solver proves its clues have it as their only solution; works off the calling thread
 // under the progress dialog `text`, whose Cancel leaves `grid` as it was and returns false.
-// `flips` receives the number of cells changed.
+// `flips` receives the number of cells that changed colour.
 bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* flips = nullptr);
 
 // --- Random puzzles (randomgame.cpp) ---

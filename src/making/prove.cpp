@@ -24,11 +24,10 @@ bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* fli
     std::atomic<int> percent{0};
     solver::Limits limits;
     limits.cancel = &stop;
-    solver::UniqueStats stats;
     g.cancel = 0;
     sh.progressOpen(text);
     auto job = std::async(std::launch::async,
-                          [&] { return solver::makeunique(picture, nx, ny, limits, &stats, &percent); });
+                          [&] { return solver::makeunique(picture, nx, ny, limits, nullptr, &percent); });
     // The shell looks at its clock only every few pumps, so pump often while waiting.
     int shown = -1;
     do {
@@ -43,9 +42,10 @@ bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* fli
     if (g.cancel || !proved) return false;
     for (int y = 0; y < ny; y++)
         for (int x = 0; x < nx; x++)
-            if ((grid[x][y] == CELL_BLACK) != (picture[size_t(y) * nx + x] != 0))
+            if ((grid[x][y] == CELL_BLACK) != (picture[size_t(y) * nx + x] != 0)) {
                 grid[x][y] = picture[size_t(y) * nx + x] ? CELL_BLACK : CELL_EMPTY;
-    if (flips) *flips = stats.flips;
+                if (flips) ++*flips;
+            }
     return true;
 }
 

@@ -2,6 +2,7 @@
 // oracle, and bad input.
 #include "engine/engine.h"
 #include "files/files.h"
+#include "solver/solver.h"
 #include "support/ambiguities_oracle.h"
 #include "support/fixtures.h"
 
@@ -102,6 +103,35 @@ TEST(FixTool, WritesTheOraclesGridWithTheSameInformation) {
         EXPECT_EQ(slurp(f.path("out.tsl")), slurp(f.path("want.tsl")));
         EXPECT_NE(slurp(f.path("out.tsl")), slurp(f.path("in.tsl")));
     }
+}
+
+// The method "prove": the written picture is its clues' only solution (the search without
+// probing), its information unchanged, and the count is the cells changed.
+TEST(FixTool, ProveWritesAUniquePicture) {
+    Folder f;
+    auto g = makegame();
+    makepuzzle(*g);
+    ASSERT_TRUE(autosavepattern(*g, f.path("in.tsl"), g->xblocks, g->yblocks, g->realblock));
+    Outcome r = f.run("fix --method prove --seed 1 '" + f.path("in.tsl") + "' '" + f.path("out.tsl") + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto out = makegame();
+    ASSERT_TRUE(loadpuzzlefile(*out, f.path("out.tsl")));
+    EXPECT_EQ(out->nononame, "Crossings");
+    EXPECT_EQ(out->nonocompleted, 65432);
+    std::vector<uint8_t> p;
+    int flipped = 0;
+    for (int y = 0; y < g->yblocks; y++)
+        for (int x = 0; x < g->xblocks; x++) {
+            p.push_back(out->realblock[x][y] == CELL_BLACK);
+            flipped += out->realblock[x][y] != g->realblock[x][y];
+        }
+    EXPECT_GT(flipped, 0);
+    EXPECT_EQ(r.out, "fixes: " + std::to_string(flipped) + "\n");
+    solver::Limits plain;
+    plain.probing = false;
+    const solver::Result v = solver::solve(solver::cluesof(p, g->xblocks, g->yblocks), plain);
+    ASSERT_EQ(v.verdict, solver::Verdict::Unique);
+    EXPECT_EQ(v.solutions[0], p);
 }
 
 TEST(FixTool, NoAmbiguityGivesTheSameFile) {
