@@ -2,6 +2,7 @@
 
 #include "files/fileparts.h"
 #include "files/files.h"
+#include "files/nonpuzzle.h"
 
 #include <cctype>
 #include <memory>
@@ -38,10 +39,7 @@ static bool readlevel(const std::string& path, solver::NonPuzzle& out, std::stri
             return false;
         }
         if (s == LevelStatus::Valid) {
-            out = {};
-            out.goal = pictureofgrid(grid->cells, rec.width, rec.height);
-            out.clues = solver::cluesof(out.goal, rec.width, rec.height);
-            out.title = rec.name.str();
+            out = nonpuzzleof(grid->cells, rec.width, rec.height, rec.name.str());
             return true;
         }
         if (first.empty() || named) first = why;
@@ -55,11 +53,7 @@ bool readanypuzzle(const std::string& path, solver::NonPuzzle& out, std::string&
     if (hasextension(path, ".nch")) return readlevel(path, out, error);
     auto g = std::make_unique<Game>();
     if (!loadpuzzlefile(*g, path, &error)) return false;
-    out = {};
-    out.goal = pictureofgrid(g->realblock, g->xblocks, g->yblocks);
-    out.clues = solver::cluesof(out.goal, g->xblocks, g->yblocks);
-    out.title = g->nononame.str();
-    out.author = g->nonoauth.str();
+    out = nonpuzzleof(g->realblock, g->xblocks, g->yblocks, g->nononame.str(), g->nonoauth.str());
     return true;
 }
 

@@ -23,6 +23,8 @@ bool commandallowed(const Game& g, Command c) {
     case Command::Restart: return s <= PLAY_PUZZLE;
     // A puzzle must be on screen: not at the start and not after a challenge ended.
     case Command::EditThis: return s <= PLAY_PUZZLE && !g.intro;
+    // The puzzle in play or in the editor; a Challenge stage keeps its picture to itself.
+    case Command::ExportNon: return s <= PLAY_EDITOR && !g.intro;
     case Command::PuzzleInfo: return !(s == PLAY_NONE && g.nonodiff == 0) && s <= PLAY_EDITOR;
     case Command::SavePuzzle:
     case Command::PlayPuzzle:

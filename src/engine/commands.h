@@ -50,6 +50,7 @@ enum class Command : int {
     MinegramBestTimes = 254,
     MinegramPicture = 255,
     Hint = 260,           // Ctrl+H: the next step for the player's marks
+    ExportNon = 261,      // the puzzle on screen as a .non clue file
     ShowDifferences = 262, // the editor: marks the cells where two solutions of the picture differ
 };
 

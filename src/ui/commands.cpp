@@ -13,6 +13,7 @@
 #include "ui/gamearea.h"
 #include "ui/helpwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/nonfiles.h"
 #include "ui/qtshell.h"
 #include "ui/toolbar.h"
 #include "ui/utils.h"
@@ -202,6 +203,7 @@ const std::vector<CommandRow>& commandtable() {
         {C::MinegramPicture, "Picture", K(Qt::Key_F9), NOKEY,
          [](MainWindow& w) { runLibraryDialog(&w, w.shell, true); }},
         {C::Hint, "&Hint", K(Qt::CTRL | Qt::Key_H), NOKEY, showhint},
+        {C::ExportNon, "Export to .non...", NOKEY, NOKEY, exportnondialog},
         {C::ShowDifferences, "Show &Differences", NOKEY, NOKEY,
          [](MainWindow& w) {
              if (w.shell.area) w.shell.area->showdifferences(!w.shell.area->differencesshown());

@@ -64,13 +64,13 @@ std::vector<Popup> bardefinition(MenuBar m) {
                 OPTIONS, EDITOR, HELP};
     case MenuBar::Playing:
         return {{"File", {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::Save, {C::LoadGame, "Load Game"},
-                          SEP, C::Print, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP, C::Exit}},
+                          SEP, C::Print, C::ExportNon, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP, C::Exit}},
                 OPTIONS,
                 {"Game", {C::Undo, C::Redo, SEP, C::Hint, C::Reveal, C::Restart, C::ShowMistakes, SEP, C::PuzzleInfo}},
                 EDITOR, HELP};
     case MenuBar::Editing:
         return {{"File", {C::LoadPuzzle, C::SavePuzzle, C::NewRandom, C::NewFromImage, SEP,
-                          {C::LoadGame, "Load Game"}, SEP, C::Print, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP,
+                          {C::LoadGame, "Load Game"}, SEP, C::Print, C::ExportNon, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP,
                           C::Exit}},
                 OPTIONS,
                 {"Editor", {C::CreatePuzzle, SEP, C::AddBorder, C::Crop, C::Invert, C::FixAmbiguities,

@@ -86,13 +86,14 @@ TEST(StartGame, EmptiesUndoSwitchesMistakesOffAndBuildsWindows) {
 }
 
 TEST(StartGame, MenuClockAndEditPerState) {
-    struct Case { int playing, rules, showtimer; const char* menu; const char* clock; bool editthis; };
+    struct Case { int playing, rules, showtimer; const char* menu; const char* clock; bool editthis, exportnon; };
     const Case cases[] = {
-        {PLAY_RANDOM, 0, 1, "menu Playing", "showClock", true},
-        {PLAY_PUZZLE, 2, 0, "menu Playing", "showClock", true},
-        {PLAY_PUZZLE, 4, 0, "menu Playing", "hideClock", true},
-        {PLAY_RCHALLENGE, 0, 0, "menu Challenge", "showClock", false},
-        {PLAY_EDITOR, 0, 1, "menu General", nullptr, false},
+        {PLAY_RANDOM, 0, 1, "menu Playing", "showClock", true, true},
+        {PLAY_PUZZLE, 2, 0, "menu Playing", "showClock", true, true},
+        {PLAY_PUZZLE, 4, 0, "menu Playing", "hideClock", true, true},
+        {PLAY_RCHALLENGE, 0, 0, "menu Challenge", "showClock", false, false},
+        {PLAY_PCHALLENGE, 0, 0, "menu Challenge", "showClock", false, false},
+        {PLAY_EDITOR, 0, 1, "menu General", nullptr, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playing);
@@ -101,9 +102,11 @@ TEST(StartGame, MenuClockAndEditPerState) {
         p.g.showtimer = c.showtimer;
         setgrid(p.g, p.g.realblock, {"#"});
         p.g.playing = c.playing;
+        EXPECT_FALSE(commandallowed(p.g, Command::ExportNon)); // the intro: no puzzle on screen
         startgame(p.g);
         EXPECT_TRUE(p.sh.saw(c.menu));
         EXPECT_EQ(commandallowed(p.g, Command::EditThis), c.editthis);
+        EXPECT_EQ(commandallowed(p.g, Command::ExportNon), c.exportnon);
         if (c.clock) { EXPECT_TRUE(p.sh.saw(c.clock)); }
         EXPECT_EQ(p.g.timerwnd, c.clock != nullptr);
     }

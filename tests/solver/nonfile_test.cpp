@@ -129,6 +129,102 @@ TEST(NonFile, PrefixesAndCorruptBytes) {
     }
 }
 
+// A file the reader accepted holds a whole puzzle: the clues fit the size, the goal (if
+// any) has those clues, and writing it out reads back the same.
+void expectwhole(const NonPuzzle& p) {
+    const Clues& c = p.clues;
+    ASSERT_GE(c.width, 1);
+    ASSERT_GE(c.height, 1);
+    ASSERT_LE(std::max(c.width, c.height), MAXSIDE);
+    ASSERT_EQ(c.rows.size(), size_t(c.height));
+    ASSERT_EQ(c.columns.size(), size_t(c.width));
+    for (const auto* lines : {&c.rows, &c.columns}) {
+        const int n = lines == &c.rows ? c.width : c.height;
+        for (const Clue& clue : *lines) {
+            EXPECT_LE(clue.size(), size_t(n));
+            for (int v : clue) {
+                EXPECT_GE(v, 1);
+                EXPECT_LE(v, n);
+            }
+        }
+    }
+    if (!p.goal.empty()) {
+        ASSERT_EQ(p.goal.size(), size_t(c.width) * size_t(c.height));
+        const Clues g = cluesof(p.goal, c.width, c.height);
+        EXPECT_EQ(g.rows, c.rows);
+        EXPECT_EQ(g.columns, c.columns);
+    }
+    NonPuzzle back;
+    std::string error;
+    ASSERT_TRUE(parsenon(nontext(p), back, &error)) << error;
+    EXPECT_EQ(back.clues.rows, c.rows);
+    EXPECT_EQ(back.clues.columns, c.columns);
+    EXPECT_EQ(back.goal, p.goal);
+}
+
+// Reads `text`; an accepted file is whole, a refused one has a reason and leaves `out` as it was.
+// Returns whether it was accepted.
+bool readorrefuse(const std::string& text) {
+    NonPuzzle p;
+    p.title = "before";
+    std::string error;
+    if (parsenon(text, p, &error)) {
+        expectwhole(p);
+        return true;
+    }
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(p.title, "before");
+    EXPECT_TRUE(p.clues.rows.empty());
+    return false;
+}
+
+// Fuzzing in the test run: random byte strings made of the format's own words (so that
+// they get past the first line), and valid files with bytes changed, words inserted,
+// spans deleted and lines repeated. Every one is read whole or refused with a reason.
+TEST(NonFile, RandomBytesAndMutatedFilesReadOrRefuse) {
+    const unsigned seed = 20261213;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    const std::vector<std::string> words = {"width ", "height ", "rows\n", "columns\n", "goal ", "title ", "by ",
+                                            "\"", "0", "1", "2", "3", "9", "10", "100", "1001", "-1", ",", " ", "\t",
+                                            "\n", "\r\n", "&amp;", "&#x", "&#", ";", "====\n", "color ", "x"};
+    auto pick = [&](size_t n) { return size_t(rng() % n); };
+    int accepted = 0, refused = 0;
+    for (int round = 0; round < 3000; round++) {
+        std::string text;
+        const size_t pieces = pick(80);
+        for (size_t i = 0; i < pieces; i++)
+            text += pick(8) == 0 ? std::string(1, char(rng())) : words[pick(words.size())];
+        (readorrefuse(text) ? accepted : refused)++;
+        if (testing::Test::HasFailure()) FAIL() << "round " << round << ": " << text;
+    }
+    for (int round = 0; round < 2000; round++) {
+        const int w = 1 + int(pick(12)), h = 1 + int(pick(12));
+        NonPuzzle valid;
+        if (round % 2) valid.goal = randompicture(rng, w, h, 50);
+        valid.clues = cluesof(round % 2 ? valid.goal : randompicture(rng, w, h, 50), w, h);
+        valid.title = "T";
+        std::string text = nontext(valid);
+        for (size_t m = 1 + pick(4); m > 0 && !text.empty(); m--) {
+            const size_t at = pick(text.size());
+            switch (pick(4)) {
+            case 0: text[at] = char(rng()); break;
+            case 1: text.insert(at, words[pick(words.size())]); break;
+            case 2: text.erase(at, 1 + pick(8)); break;
+            default: {
+                const size_t start = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+                const size_t end = text.find('\n', at);
+                text.insert(start, text.substr(start, end == std::string::npos ? std::string::npos : end - start + 1));
+            }
+            }
+        }
+        (readorrefuse(text) ? accepted : refused)++;
+        if (testing::Test::HasFailure()) FAIL() << "mutation round " << round << ": " << text;
+    }
+    EXPECT_GT(accepted, 100);
+    EXPECT_GT(refused, 100);
+}
+
 // The corpus beside the project: every puzzle unique, line-solvable and equal to its goal.
 TEST(NonFile, CorpusIsUniqueAndEqualsGoal) {
     const auto files = corpusfiles();

@@ -3,9 +3,11 @@
 
 #include "engine/engine.h"
 #include "files/files.h"
+#include "files/nonpuzzle.h"
 #include "making/making.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/common.h"
+#include "ui/nonfiles.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
 #include "ui/utils.h"
@@ -114,13 +116,18 @@ QString LibraryDialog::selected() const {
 }
 
 void LibraryDialog::fill() {
-    const QStringList names = QDir(folder()).entryList({"*.tsl"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        QDir(folder()).entryList({"*.tsl", "*.non"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     files->clear();
     files->addItems(names);
 }
 
 void LibraryDialog::preview() {
     const QString file = selected();
+    if (isnonfile(file)) {
+        previewnon(file);
+        return;
+    }
     if (file.isEmpty() || !readpuzzleheader(QFile::encodeName(QDir(folder()).filePath(file)).toStdString(), shown)) {
         for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
         return;
@@ -133,12 +140,33 @@ void LibraryDialog::preview() {
     besttime->setText(shown.completed != 0 ? "Best time: " + hmstext(uint32_t(shown.completed)) : "Not completed");
 }
 
+// A .non clue file shows its title (else its name), size, author and copyright; it keeps
+// no best time. One that cannot be read says why.
+void LibraryDialog::previewnon(const QString& file) {
+    solver::NonPuzzle p;
+    std::string why;
+    const bool read = solver::readnonfile(QFile::encodeName(QDir(folder()).filePath(file)).toStdString(), p, &why);
+    for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
+    name->setText(read && !p.title.empty() ? QString::fromStdString(p.title) : QFileInfo(file).completeBaseName());
+    if (!read) {
+        comment->setText("Cannot be read: " + QString::fromStdString(why));
+        return;
+    }
+    size->setText(QString::asprintf("Size: %i x %i", p.clues.width, p.clues.height));
+    author->setText("Author: " + QString::fromStdString(p.author));
+    comment->setText(QString::fromStdString(p.copyright));
+    besttime->setText("Clue file: no best time kept");
+}
+
 void LibraryDialog::start(bool editor) {
     Game& g = shell.g;
     const QString file = selected();
     if (file.isEmpty()) return;
     auto s = std::make_unique<GameStart>();
-    if (!readlibrarypuzzle(g, QFile::encodeName(file).toStdString(), *s)) return; // unreadable: stay open
+    // Unreadable: stay open (a .non file that cannot be played has said why).
+    if (isnonfile(file) ? !preparenonpuzzle(shell, QDir(folder()).filePath(file), *s)
+                        : !readlibrarypuzzle(g, QFile::encodeName(file).toStdString(), *s))
+        return;
     if (editor) {
         s->gametype = g.gametype;
         editorstart(*s);
@@ -154,7 +182,7 @@ void LibraryDialog::addFile() {
     // The program's own file dialog, as everywhere else, so every platform behaves alike.
     QFileDialog chooser(this, "Load Puzzle");
     chooser.setOption(QFileDialog::DontUseNativeDialog);
-    chooser.setNameFilters({"Tessel Puzzle File (*.tsl)", "All Files (*.*)"});
+    chooser.setNameFilters({"Tessel Puzzle File (*.tsl)", "Nonogram Clue File (*.non)", "All Files (*.*)"});
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;

@@ -41,11 +41,12 @@ public:
     // Opens an address in the browser; replaceable so that tests open nothing.
     std::function<void(const QUrl&)> openurl;
 
-    // Lists nonodir/*.tsl, sorted; the selection and the preview are emptied.
+    // Lists nonodir/*.tsl and the .non clue files there, sorted; the selection and the preview are emptied.
     void fill();
     // Shows the header of the selected file, or nothing when it cannot be read.
     void preview();
-    // Play (edit false) or Edit the selected file; closes when it was read. The running
+    // Play (edit false) or Edit the selected file; closes when it was read (a .non file:
+    // solved, with exactly one solution). The running
     // game changes only once the file was read and, for Edit, the question answered OK.
     void start(bool edit);
     // Copies a chosen puzzle file into the puzzle folder, replacing one of that name.
@@ -57,6 +58,7 @@ public:
 
 private:
     QString selected() const;
+    void previewnon(const QString& file);
     QString folder() const;
 
     QtShell& shell;

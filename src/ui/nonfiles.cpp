@@ -1,0 +1,97 @@
+// .non clue files: solved on a worker thread before play, and exported.
+#include "ui/nonfiles.h"
+
+#include "engine/engine.h"
+#include "files/nonpuzzle.h"
+#include "ui/dialogs/common.h"
+#include "ui/mainwindow.h"
+#include "ui/qtshell.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace tessels {
+
+int nonsolvems = 30000;
+
+bool isnonfile(const QString& name) { return name.endsWith(".non", Qt::CaseInsensitive); }
+
+bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
+    Game& g = shell.g;
+    std::atomic<bool> stop{false}, done{false};
+    solver::Limits limits;
+    limits.maxms = nonsolvems;
+    limits.cancel = &stop;
+    const std::string file = QFile::encodeName(path).toStdString();
+    std::string why;
+    NonOutcome outcome = NonOutcome::Cancelled;
+    // The worker writes only `outcome`, `why` and `s`, read here after it has ended.
+    std::thread worker([&] {
+        outcome = readnonpuzzle(file, s, limits, &why);
+        done = true;
+    });
+    g.cancel = 0;
+    shell.progressOpen("Solving Puzzle...");
+    QElapsedTimer clock;
+    clock.start();
+    while (!done) {
+        if (g.cancel) stop = true;
+        shell.progressSet(int(clock.elapsed() * 100 / std::max(nonsolvems, 1)));
+        shell.progressPump();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    worker.join();
+    shell.progressClose();
+    g.cancel = 0;
+    if (outcome == NonOutcome::Playable) return true;
+    if (outcome != NonOutcome::Cancelled)
+        shell.ask("The puzzle \"" + QFile::encodeName(QFileInfo(path).fileName()).toStdString() +
+                      "\" cannot be played: " + why + ".",
+                  "Load Puzzle", Buttons::OK);
+    return false;
+}
+
+bool writenonfile(const QString& path, const std::string& text, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
+        !file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void exportnondialog(MainWindow& w) {
+    Game& g = w.g;
+    QFileDialog dlg(&w, "Export to .non");
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setDirectory(qtext(g.nonodir));
+    dlg.setNameFilters({"Nonogram Clue File (*.non)", "All Files (*.*)"});
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix("non");
+    const QString base = QFileInfo(qtext(g.nonofile)).completeBaseName();
+    if (!g.nononame.empty())
+        dlg.selectFile(qtext(g.nononame) + ".non");
+    else if (!base.isEmpty())
+        dlg.selectFile(base + ".non");
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+        const QString path = dlg.selectedFiles().first();
+        const Grid& grid = g.playing == PLAY_EDITOR ? g.block : g.realblock;
+        QString reason;
+        if (!writenonfile(path, nonexport(g, g.xblocks, g.yblocks, grid), &reason))
+            w.shell.ask("The puzzle could not be exported as \"" + QFile::encodeName(QFileInfo(path).fileName()).toStdString() +
+                            "\".\n\n" + QFile::encodeName(reason).toStdString(),
+                        "Export to .non", Buttons::OK);
+    }
+    g.drawstate = DRAW_NONE;
+}
+
+} // namespace tessels
