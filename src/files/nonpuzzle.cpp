@@ -31,10 +31,12 @@ NonOutcome verdictrefusal(const solver::Result& r, const solver::Limits& limits,
                       "its clues have no solution" + (r.refusal.empty() ? std::string() : " (" + r.refusal + ")"));
     default:
         if (limits.cancel && limits.cancel->load()) return refuse(error, NonOutcome::Cancelled, "");
+        const int seconds = (limits.maxms + 999) / 1000;
         return refuse(error, NonOutcome::Undecided,
                       "the solver could not decide " +
-                          (limits.maxms > 0 ? "within " + std::to_string((limits.maxms + 999) / 1000) + " seconds "
-                                            : std::string()) +
+                          (seconds == 1   ? std::string("within a second ")
+                           : seconds > 1 ? "within " + std::to_string(seconds) + " seconds "
+                                         : std::string()) +
                           "whether its clues have exactly one solution");
     }
 }

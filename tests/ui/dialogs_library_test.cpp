@@ -5,10 +5,15 @@
 #include "files/files.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/librarydialog.h"
+#include "ui/dialogs/progressdialog.h"
+#include "ui/nonfiles.h"
+#include "solver/nonfile.h"
+#include "support/solverfixtures.h"
 #include "engine/engine.h"
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
@@ -319,6 +324,150 @@ TEST_F(Library, MinegramPicturePlaysUnderMinesweeperRulesAndCancelChangesNothing
     });
     runLibraryDialog(nullptr, *w.shell);
     EXPECT_EQ(w.g->minesweeper, 0);
+}
+
+// .non clue files: a 5 x 4 picture with one solution, and clues with two.
+const QByteArray gatenon = "title \"Gate\"\nby \"Ann\"\ncopyright \"(c) Ann\"\nwidth 5\nheight 4\n"
+                           "rows\n2\n1\n5\n1,1,1\ncolumns\n4\n1,1\n2\n1\n2\n";
+const QByteArray twonon = "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n";
+
+QByteArray filebytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(Library, AUniqueNonFileIsListedPreviewedAndPlayed) {
+    Game& g = *w.g;
+    w.writefile(w.puzzlepath("gate.non"), gatenon);
+    LibraryDialog d(*w.shell, nullptr);
+    d.show();
+    EXPECT_EQ(listed(d), QStringList({"apple.tsl", "Boat.tsl", "cat.tsl", "gate.non"}));
+    select(d, "gate.non");
+    EXPECT_EQ(d.nameLabel()->text(), "Gate");
+    EXPECT_EQ(d.sizeLabel()->text(), "Size: 5 x 4");
+    EXPECT_EQ(d.authorLabel()->text(), "Author: Ann");
+    EXPECT_EQ(d.commentLabel()->text(), "(c) Ann");
+    EXPECT_EQ(d.bestTimeLabel()->text(), "Clue file: no best time kept");
+    QTest::mouseClick(d.playButton(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(g.playing, PLAY_PUZZLE);
+    EXPECT_EQ(gridrows(g, g.realblock), (std::vector<std::string>{"##...", "#....", "#####", "#.#.#"}));
+    EXPECT_EQ(gridrows(g, g.block), (std::vector<std::string>{".....", ".....", ".....", "....."}));
+    EXPECT_EQ(g.nononame.str(), "Gate");
+    EXPECT_EQ(g.nonoauth.str(), "Ann");
+    EXPECT_EQ(g.nonocomment.str(), "(c) Ann");
+    EXPECT_TRUE(g.nonofile.empty()); // no best time is ever written into the .non file
+    EXPECT_EQ(filebytes(w.puzzlepath("gate.non")), gatenon);
+}
+
+// Edit This on a .non puzzle edits a copy: the editor's picture belongs to no file.
+TEST_F(Library, EditingANonFileEditsACopy) {
+    w.writefile(w.puzzlepath("gate.non"), gatenon);
+    LibraryDialog d(*w.shell, nullptr);
+    d.show();
+    select(d, "gate.non");
+    QTest::mouseClick(d.editButton(), Qt::LeftButton);
+    EXPECT_EQ(w.g->playing, PLAY_EDITOR);
+    EXPECT_EQ(gridrows(*w.g, w.g->block), (std::vector<std::string>{"##...", "#....", "#####", "#.#.#"}));
+    EXPECT_TRUE(w.g->nonofile.empty());
+    EXPECT_FALSE(libraryholds(*w.g, w.g->block));
+}
+
+// Clues with two solutions, none, or a file that is no .non file: a message names the file
+// and says why; the dialog stays open and the game in progress is exactly as it was.
+TEST_F(Library, ANonFileThatCannotBePlayedSaysWhyAndLeavesTheGame) {
+    struct Case { const char* file; QByteArray bytes; const char* why; };
+    const Case cases[] = {
+        {"two.non", twonon, "its clues have more than one solution"},
+        {"none.non", "width 3\nheight 2\nrows\n2\n2\ncolumns\n2\n1\n1\n", "its clues have no solution"},
+        {"text.non", "just some text\n", "the width or height is missing"},
+        {"huge.non", "width 120\nheight 1\nrows\n0\ncolumns\n" + QByteArray(120, '\n'),
+         "it is 120 x 1 cells, and the game plays puzzles of at most 100 x 100"},
+    };
+    Game& g = *w.g;
+    {
+        LibraryDialog d(*w.shell, nullptr);
+        d.show();
+        select(d, "cat.tsl");
+        QTest::mouseClick(d.playButton(), Qt::LeftButton);
+    }
+    saveundopos(g); // one move made
+    g.block[1][1] = CELL_BLACK;
+    checkundopos(g);
+    const std::vector<std::string> realrows = gridrows(g, g.realblock), blockrows = gridrows(g, g.block);
+    const int undoindex = g.undoindex;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        w.writefile(w.puzzlepath(c.file), c.bytes);
+        LibraryDialog d(*w.shell, nullptr);
+        d.show();
+        select(d, c.file);
+        QString title, text;
+        // The progress dialog of the solver may come first (the tests show it at once).
+        std::function<void(QWidget*)> onbox = [&](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            if (!box) return whenmodal(onbox, m);
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        };
+        whenmodal(onbox, &d);
+        QTest::mouseClick(d.playButton(), Qt::LeftButton);
+        EXPECT_EQ(title, "Load Puzzle");
+        EXPECT_TRUE(text.startsWith(QString("The puzzle \"") + c.file + "\" cannot be played: " + c.why))
+            << text.toStdString();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(g.playing, PLAY_PUZZLE);
+        EXPECT_EQ(g.nonofile.str(), "cat.tsl");
+        EXPECT_EQ(g.nononame.str(), "Cat");
+        EXPECT_EQ(gridrows(g, g.realblock), realrows);
+        EXPECT_EQ(gridrows(g, g.block), blockrows);
+        EXPECT_EQ(g.undoindex, undoindex);
+        EXPECT_EQ(filebytes(w.puzzlepath(c.file)), c.bytes);
+    }
+}
+
+// Clues that take the solver long (a random 100 x 100 picture has a great many solutions
+// that are hard to tell apart): the progress dialog's Cancel stops it without a word, and
+// a time budget that runs out says so. The game stays as it was either way.
+TEST_F(Library, ALongSolveCanBeCancelledOrRunOutOfTime) {
+    std::mt19937 rng(7);
+    solver::NonPuzzle hard;
+    hard.clues = solver::cluesof(solver::randompicture(rng, 100, 100, 50), 100, 100);
+    const std::string text = solver::nontext(hard);
+    w.writefile(w.puzzlepath("hard.non"), QByteArray::fromStdString(text));
+    const int was = nonsolvems;
+    for (bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancel" : "budget");
+        nonsolvems = cancel ? 600000 : 300;
+        LibraryDialog d(*w.shell, nullptr);
+        d.show();
+        select(d, "hard.non");
+        QString seen, said;
+        whenmodal(
+            [&](QWidget* m) {
+                seen = m->windowTitle();
+                if (auto* progress = qobject_cast<ProgressDialog*>(m); progress && cancel)
+                    QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
+                if (!cancel)
+                    whenmodal([&](QWidget* b) {
+                        if (auto* box = qobject_cast<QMessageBox*>(b)) said = box->text();
+                        b->close();
+                    }, m, 5000);
+            },
+            &d);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(d.playButton(), Qt::LeftButton);
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(seen, "Solving Puzzle...");
+        EXPECT_EQ(said, cancel ? QString() : QString("The puzzle \"hard.non\" cannot be played: the solver could not "
+                                                     "decide within a second whether its clues have exactly one solution."));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(w.g->playing, PLAY_NONE);
+        EXPECT_EQ(w.g->cancel, 0);
+    }
+    nonsolvems = was;
 }
 
 TEST_F(Library, WebButtonOpensOneAddress) {

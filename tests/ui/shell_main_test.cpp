@@ -79,9 +79,9 @@ TEST(ShellMenus, FilePopupsListTheirItemsInOrder) {
     world.w->installmenu(MenuBar::Editing);
     EXPECT_EQ(itemtexts(world.w->menus(MenuBar::Editing)[0]),
               QStringList({"&Load Puzzle\tCtrl+L", "&Save Puzzle\tCtrl+S", "New &Random Puzzle\tCtrl+R",
-                           "New Puzzle From &Image", "-", "Load Game\tCtrl+O", "-", "Print Puzzle\tCtrl+P", "-",
-                           "&Minegram", "-", "Challenge Mode", "-", "E&xit\tEsc"}));
-    QMenu* minegram = world.w->menus(MenuBar::Playing)[0]->actions()[9]->menu();
+                           "New Puzzle From &Image", "-", "Load Game\tCtrl+O", "-", "Print Puzzle\tCtrl+P",
+                           "Export to .non...", "-", "&Minegram", "-", "Challenge Mode", "-", "E&xit\tEsc"}));
+    QMenu* minegram = world.w->menus(MenuBar::Playing)[0]->actions()[10]->menu();
     ASSERT_NE(minegram, nullptr);
     EXPECT_EQ(itemtexts(minegram), QStringList({"Beginner\tF6", "Intermediate\tF7", "Expert\tF8", "-", "Picture\tF9",
                                                 "-", "Best Times"}));

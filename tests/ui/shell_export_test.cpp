@@ -1,0 +1,115 @@
+// "Export to .non...": the puzzle on screen written as a .non clue file.
+#include "shell_support.h"
+
+#include "solver/nonfile.h"
+#include "ui/commands.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace tessels {
+namespace {
+
+// Exports through the File menu's item, choosing `path` in the save dialog; returns the
+// dialog's title and what a message box after it said ("" when none came).
+struct Exported {
+    QString dialog, message;
+    bool over = false; // the export has returned: a later message box is not its own
+};
+Exported exportto(ShellWorld& world, const QString& path) {
+    auto seen = std::make_shared<Exported>();
+    onmodal([seen, path](QWidget* m) {
+        auto* dlg = qobject_cast<QFileDialog*>(m);
+        if (!dlg) {
+            m->close();
+            return;
+        }
+        seen->dialog = dlg->windowTitle();
+        onmodal(
+            [seen](QWidget* b) {
+                seen->message = b->windowTitle() + ": " + qobject_cast<QMessageBox*>(b)->text();
+                b->close();
+            },
+            [seen](QWidget* b) { return !seen->over && qobject_cast<QMessageBox*>(b); });
+        dlg->selectFile(path);
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    QAction* item = world.w->menuitem(world.w->currentmenu(), Command::ExportNon);
+    EXPECT_NE(item, nullptr);
+    if (item) item->trigger(); // returns once the dialog and any message box are closed
+    seen->over = true;
+    return *seen;
+}
+
+solver::NonPuzzle readback(const QString& path) {
+    solver::NonPuzzle p;
+    std::string error;
+    EXPECT_TRUE(solver::readnonfile(QFile::encodeName(path).toStdString(), p, &error)) << error;
+    return p;
+}
+
+TEST(ExportNon, OnlyWhileAPuzzleIsOnScreenOutsideChallenges) {
+    ShellWorld world;
+    EXPECT_FALSE(commandenabled(*world.w, Command::ExportNon)); // the intro
+    world.startpuzzle({"#."});
+    EXPECT_TRUE(commandenabled(*world.w, Command::ExportNon));
+    world.startpuzzle({"#."}, PLAY_RCHALLENGE);
+    EXPECT_FALSE(commandenabled(*world.w, Command::ExportNon));
+    EXPECT_EQ(world.w->menuitem(MenuBar::Challenge, Command::ExportNon), nullptr);
+}
+
+// The file read back has the clues of the puzzle in play (its solution), or of the
+// editor's picture, with the name and author.
+TEST(ExportNon, WritesAFileThatReadsBackAsTheSameClues) {
+    ShellWorld world;
+    world.startpuzzle({"##.", "#..", "###", "#.#"});
+    world.g->nononame = "Corner";
+    world.g->nonoauth = "Ann";
+    const QString out = world.path("corner.non");
+    const Exported e = exportto(world, out);
+    EXPECT_EQ(e.dialog, "Export to .non");
+    EXPECT_EQ(e.message, "");
+    const solver::NonPuzzle p = readback(out);
+    EXPECT_EQ(p.clues.width, 3);
+    EXPECT_EQ(p.clues.height, 4);
+    EXPECT_EQ(p.clues.rows, (std::vector<solver::Clue>{{2}, {1}, {3}, {1, 1}}));
+    EXPECT_EQ(p.clues.columns, (std::vector<solver::Clue>{{4}, {1, 1}, {2}}));
+    EXPECT_EQ(p.title, "Corner");
+    EXPECT_EQ(p.author, "Ann");
+
+    world.editor();
+    setgrid(*world.g, world.g->block, {".#", "##"});
+    world.g->xblocks = 2;
+    world.g->yblocks = 2;
+    const QString edited = world.path("edited.non");
+    exportto(world, edited);
+    const solver::NonPuzzle q = readback(edited);
+    EXPECT_EQ(q.clues.rows, (std::vector<solver::Clue>{{1}, {2}}));
+    EXPECT_EQ(q.clues.columns, (std::vector<solver::Clue>{{1}, {2}}));
+    EXPECT_EQ(q.goal, (std::vector<uint8_t>{0, 1, 1, 1}));
+}
+
+// A place that cannot be written: a message says so, and no file (nor a temporary
+// one) is left there.
+TEST(ExportNon, AnUnwritablePlaceSaysSoAndLeavesNoFile) {
+    ShellWorld world;
+    world.startpuzzle({"#.", ".#"});
+    // A folder without write permission; root writes anywhere but into /proc.
+    QDir(world.dir.path()).mkpath("locked");
+    const QString locked = world.path("locked");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    const QString folder = ::geteuid() == 0 ? QString("/proc") : locked;
+    const QString out = QDir(folder).filePath("tessels-export-test.non");
+    const Exported e = exportto(world, out);
+    EXPECT_EQ(e.dialog, "Export to .non");
+    EXPECT_TRUE(e.message.startsWith("Export to .non: The puzzle could not be exported as \"tessels-export-test.non\"."))
+        << e.message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_TRUE(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+} // namespace tessels
