@@ -347,7 +347,8 @@ TEST_F(Library, AUniqueNonFileIsListedPreviewedAndPlayed) {
     EXPECT_EQ(d.sizeLabel()->text(), "Size: 5 x 4");
     EXPECT_EQ(d.authorLabel()->text(), "Author: Ann");
     EXPECT_EQ(d.commentLabel()->text(), "(c) Ann");
-    EXPECT_EQ(d.bestTimeLabel()->text(), "Clue file: no best time kept");
+    EXPECT_EQ(d.difficultyLabel()->text(), "Clue file (.non)");
+    EXPECT_EQ(d.bestTimeLabel()->text(), "No best time kept");
     QTest::mouseClick(d.playButton(), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(g.playing, PLAY_PUZZLE);

@@ -155,7 +155,8 @@ void LibraryDialog::previewnon(const QString& file) {
     size->setText(QString::asprintf("Size: %i x %i", p.clues.width, p.clues.height));
     author->setText("Author: " + QString::fromStdString(p.author));
     comment->setText(QString::fromStdString(p.copyright));
-    besttime->setText("Clue file: no best time kept");
+    difficulty->setText("Clue file (.non)");
+    besttime->setText("No best time kept");
 }
 
 void LibraryDialog::start(bool editor) {
