@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include <unistd.h>
 
 namespace tessels {
 namespace {
@@ -18,9 +17,9 @@ struct Exported {
     QString dialog, message;
     bool over = false; // the export has returned: a later message box is not its own
 };
-Exported exportto(ShellWorld& world, const QString& path) {
+Exported exportto(ShellWorld& world, const QString& path, std::function<void()> beforeaccept = nullptr) {
     auto seen = std::make_shared<Exported>();
-    onmodal([seen, path](QWidget* m) {
+    onmodal([seen, path, beforeaccept](QWidget* m) {
         auto* dlg = qobject_cast<QFileDialog*>(m);
         if (!dlg) {
             m->close();
@@ -34,6 +33,7 @@ Exported exportto(ShellWorld& world, const QString& path) {
             },
             [seen](QWidget* b) { return !seen->over && qobject_cast<QMessageBox*>(b); });
         dlg->selectFile(path);
+        if (beforeaccept) beforeaccept();
         static_cast<QDialog*>(dlg)->accept();
     });
     QAction* item = world.w->menuitem(world.w->currentmenu(), Command::ExportNon);
@@ -96,19 +96,16 @@ TEST(ExportNon, WritesAFileThatReadsBackAsTheSameClues) {
 TEST(ExportNon, AnUnwritablePlaceSaysSoAndLeavesNoFile) {
     ShellWorld world;
     world.startpuzzle({"#.", ".#"});
-    // A folder without write permission; root writes anywhere but into /proc.
-    QDir(world.dir.path()).mkpath("locked");
-    const QString locked = world.path("locked");
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    const QString folder = ::geteuid() == 0 ? QString("/proc") : locked;
-    const QString out = QDir(folder).filePath("tessels-export-test.non");
-    const Exported e = exportto(world, out);
+    // A folder that goes away once chosen (no permission would stop root, who runs the tests here).
+    QDir(world.dir.path()).mkpath("gone");
+    const QString gone = world.path("gone");
+    const QString out = QDir(gone).filePath("tessels-export-test.non");
+    const Exported e = exportto(world, out, [gone] { QDir(gone).removeRecursively(); });
     EXPECT_EQ(e.dialog, "Export to .non");
     EXPECT_TRUE(e.message.startsWith("Export to .non: The puzzle could not be exported as \"tessels-export-test.non\"."))
         << e.message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
-    EXPECT_TRUE(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(QFileInfo::exists(gone)); // nor a folder made for it
 }
 
 } // namespace
