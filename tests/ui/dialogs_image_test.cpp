@@ -379,15 +379,7 @@ TEST(ImageDialog, CancelledFixAtPlayStartsNothingAndStaysOpen) {
     d.toleranceSlider()->setValue(45);
     d.fixBox()->setChecked(true);
     const std::vector<std::string> preview = rows(d.preview(), 99, 99);
-    bool sawprogress = false;
-    whenmodal([&](QWidget* m) {
-        auto* p = qobject_cast<ProgressDialog*>(m);
-        ASSERT_NE(p, nullptr);
-        sawprogress = true;
-        QTest::mouseClick(p->cancelButton(), Qt::LeftButton);
-    }, &d);
-    QTest::mouseClick(d.playButton(), Qt::LeftButton);
-    EXPECT_TRUE(sawprogress);
+    EXPECT_TRUE(clickandcancelprogress(d.playButton(), &d));
     EXPECT_TRUE(d.isVisible());
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_EQ(rows(d.preview(), 99, 99), preview);
@@ -404,12 +396,7 @@ TEST(ImageDialog, CancelledFixNowKeepsThePreview) {
     typeinto(d.heightBox(), "99");
     d.toleranceSlider()->setValue(45);
     const std::vector<std::string> preview = rows(d.preview(), 99, 99);
-    whenmodal([&](QWidget* m) {
-        auto* p = qobject_cast<ProgressDialog*>(m);
-        ASSERT_NE(p, nullptr);
-        QTest::mouseClick(p->cancelButton(), Qt::LeftButton);
-    }, &d);
-    QTest::mouseClick(d.fixNowButton(), Qt::LeftButton);
+    EXPECT_TRUE(clickandcancelprogress(d.fixNowButton(), &d));
     EXPECT_EQ(rows(d.preview(), 99, 99), preview);
     EXPECT_FALSE(d.isfixed());
     EXPECT_TRUE(d.fixNowButton()->isVisible());

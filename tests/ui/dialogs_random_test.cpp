@@ -220,15 +220,7 @@ TEST(RandomDialog, CancelledProofLeavesTheGameAsItWas) {
     d.patternBox()->setCurrentIndex(0); // White Noise: the only progress dialog is the proof's
     d.fixBox()->setChecked(false);
     d.proveBox()->setChecked(true);
-    bool sawprogress = false;
-    whenmodal([&](QWidget* m) {
-        auto* p = qobject_cast<ProgressDialog*>(m);
-        ASSERT_NE(p, nullptr);
-        sawprogress = true;
-        QTest::mouseClick(p->cancelButton(), Qt::LeftButton);
-    });
-    QTest::mouseClick(d.okButton(), Qt::LeftButton);
-    EXPECT_TRUE(sawprogress);
+    EXPECT_TRUE(clickandcancelprogress(d.okButton()));
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(g.playing, PLAY_PUZZLE);
     EXPECT_EQ(g.xblocks, 5);

@@ -4,6 +4,7 @@
 
 #include "engine/model.h"
 #include "support/fixtures.h"
+#include "ui/dialogs/progressdialog.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +77,20 @@ inline void whenmodal(std::function<void(QWidget*)> act, QWidget* notthis = null
             *poll = nullptr;
     };
     QTimer::singleShot(0, *poll);
+}
+
+// Clicks `button`, then Cancel in the progress dialog it opens (the next modal dialog other
+// than `notthis`); true when a progress dialog came.
+inline bool clickandcancelprogress(QAbstractButton* button, QWidget* notthis = nullptr) {
+    bool sawprogress = false;
+    whenmodal([&](QWidget* m) {
+        auto* p = qobject_cast<ProgressDialog*>(m);
+        ASSERT_NE(p, nullptr);
+        sawprogress = true;
+        QTest::mouseClick(p->cancelButton(), Qt::LeftButton);
+    }, notthis);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return sawprogress;
 }
 
 // The push button of `w` whose text is `text` (mnemonics ignored), or null.
