@@ -290,7 +290,7 @@ void savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
     if (!g.nonofile.empty())
         dlg.selectFile(qstr(g.nonofile.c_str()));
     else if (!g.nononame.empty())
-        dlg.selectFile(qstr(g.nononame.c_str()));
+        dlg.selectFile(filenamefor(qstr(g.nononame.c_str())));
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
         const QString path = dlg.selectedFiles().first();
         const QString name = QFileInfo(path).fileName();

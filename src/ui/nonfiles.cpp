@@ -6,6 +6,7 @@
 #include "ui/dialogs/common.h"
 #include "ui/mainwindow.h"
 #include "ui/qtshell.h"
+#include "ui/utils.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -79,7 +80,7 @@ void exportnondialog(MainWindow& w) {
     dlg.setDefaultSuffix("non");
     const QString base = QFileInfo(qtext(g.nonofile)).completeBaseName();
     if (!g.nononame.empty())
-        dlg.selectFile(qtext(g.nononame) + ".non");
+        dlg.selectFile(filenamefor(qtext(g.nononame)) + ".non");
     else if (!base.isEmpty())
         dlg.selectFile(base + ".non");
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {

@@ -16,6 +16,11 @@ namespace tessels {
 
 QString int2txt(int n) { return QString::number(n); }
 
+QString filenamefor(const QString& name) {
+    QString file = name;
+    return file.replace('/', '-');
+}
+
 void setscrollbar(QScrollBar* bar, int min, int max, int page, bool autohide) {
     if (!bar) return;
     int top = std::max(min, max - page + 1);

@@ -15,6 +15,10 @@ namespace tessels {
 // The decimal text of n, as "%i" gives it.
 QString int2txt(int n);
 
+// A puzzle's name as the file name a save dialog suggests: a slash would make the
+// dialog read it as a folder (and "../" climb out of the puzzle folder), so it becomes "-".
+QString filenamefor(const QString& name);
+
 // Sets the bar's range min..max with a page of `page` (so the largest position is
 // max - page + 1); with `autohide` the bar shows while page <= max and hides when
 // everything fits.

@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 
 namespace tessels {
@@ -106,6 +107,30 @@ TEST(ExportNon, AnUnwritablePlaceSaysSoAndLeavesNoFile) {
         << e.message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
     EXPECT_FALSE(QFileInfo::exists(gone)); // nor a folder made for it
+}
+
+// A puzzle name with slashes is suggested as one file name, with dashes: neither save dialog
+// reads it as folders or climbs out of the puzzle folder.
+TEST(SaveDialogs, SuggestANameWithSlashesAsOneFile) {
+    ShellWorld world;
+    QString suggested;
+    const auto suggestion = [&](MenuBar bar, Command c) {
+        suggested.clear();
+        onmodal([&](QWidget* m) {
+            if (auto* edit = m->findChild<QLineEdit*>("fileNameEdit")) suggested = edit->text();
+            m->close();
+        });
+        world.w->menuitem(bar, c)->trigger();
+        return suggested;
+    };
+    world.startpuzzle({"#."});
+    world.g->nononame = "../Day/Night";
+    world.g->nonofile = "";
+    EXPECT_EQ(suggestion(world.w->currentmenu(), Command::ExportNon), "..-Day-Night.non");
+    world.editor();
+    world.g->nononame = "../Day/Night";
+    world.g->nonofile = "";
+    EXPECT_EQ(suggestion(MenuBar::Editing, Command::SavePuzzle), "..-Day-Night");
 }
 
 } // namespace
