@@ -103,15 +103,18 @@ void hint(Game& g) {
             h.values[k] == solver::CELL_BLACK ? CELL_BLACK : CELL_MARKED;
     g.hintused = 1;
     g.shell->repaintGrid();
+    if (g.hintrow >= 0 || g.hintcol >= 0) g.shell->repaintClueDisplays(); // the line's clues share its wash
     g.shell->showNote(hintnote(g));
 }
 
 void clearhint(Game& g) {
     if (g.hintkind == HINT_NONE) return;
+    const bool line = g.hintrow >= 0 || g.hintcol >= 0;
     g.hintkind = HINT_NONE;
     g.hintrow = g.hintcol = -1;
     cleargrid(g.hintcell);
     g.shell->repaintGrid();
+    if (line) g.shell->repaintClueDisplays();
     g.shell->showNote("");
 }
 

@@ -19,6 +19,14 @@ QWidget* cellwindow(ShellWorld& world) { return world.shell->area->findChild<QWi
 // The colour of a pixel of the cell window as it is painted now.
 QColor pixel(ShellWorld& world, int x, int y) { return cellwindow(world)->grab().toImage().pixelColor(x, y); }
 
+// The middle of line `index`'s stripe on the row (or column) clue display, as painted now.
+QColor cluepixel(ShellWorld& world, bool column, int index) {
+    auto* d = world.shell->area->findChild<QWidget*>(column ? "vclues.dispwnd" : "hclues.dispwnd");
+    const int B = world.g->blocksize, across = index * B + B / 2;
+    const QImage image = d->grab().toImage();
+    return column ? image.pixelColor(across, image.height() - 3) : image.pixelColor(image.width() - 3, across);
+}
+
 double distance(QColor a, QColor b) {
     return std::hypot(a.red() - b.red(), std::hypot(a.green() - b.green(), a.blue() - b.blue()));
 }
@@ -47,6 +55,12 @@ TEST(GridHint, TheGameMenuItemShowsTheHintOnTheGridUntilTheNextMark) {
     EXPECT_EQ(pixel(world, 2, 2), hintc);                         // the line's outline and the cell's frame
     EXPECT_EQ(pixel(world, B / 2, B / 2), hintc);                 // the filled square: this cell is black
     EXPECT_EQ(pixel(world, B + B / 2, B + B / 2), white);         // a cell outside the hint
+    // The line's clues share its wash until the hint goes.
+    const bool column = world.g->hintcol >= 0;
+    const int line = column ? world.g->hintcol : world.g->hintrow;
+    const QColor washed = cluepixel(world, column, line);
+    EXPECT_NE(washed, cluepixel(world, column, line == 0 ? 1 : 0));
+    EXPECT_LT(distance(washed, hintc), distance(cluepixel(world, column, line == 0 ? 1 : 0), hintc));
     QLabel* note = world.w->toolbar()->note();
     EXPECT_TRUE(note->isVisible());
     EXPECT_TRUE(note->toolTip().startsWith("Hint: the clue of ")) << note->toolTip().toStdString();
@@ -56,6 +70,7 @@ TEST(GridHint, TheGameMenuItemShowsTheHintOnTheGridUntilTheNextMark) {
     EXPECT_EQ(world.g->hintkind, HINT_NONE);
     EXPECT_EQ(pixel(world, 2, 2), white);
     EXPECT_FALSE(note->isVisible());
+    EXPECT_NE(cluepixel(world, column, line), washed);
 
     world.key(Qt::Key_H, Qt::ControlModifier); // the key does the same
     EXPECT_EQ(world.g->hintkind, HINT_LINE);

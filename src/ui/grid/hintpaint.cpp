@@ -94,4 +94,12 @@ void painthint(QPainter& dc, const Game& g) {
     dc.restore();
 }
 
+void painthintclues(QPainter& dc, const Game& g, bool column, int length) {
+    const int B = g.blocksize, line = column ? g.hintcol : g.hintrow;
+    if (g.hintkind == HINT_NONE || line < 0 || B <= 2) return;
+    QColor wash = hintcolour(g);
+    wash.setAlpha(WASHALPHA);
+    dc.fillRect(column ? QRect(line * B, 0, B, length) : QRect(0, line * B, length, B), wash);
+}
+
 } // namespace tessels
