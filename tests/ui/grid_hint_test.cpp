@@ -19,12 +19,12 @@ QWidget* cellwindow(ShellWorld& world) { return world.shell->area->findChild<QWi
 // The colour of a pixel of the cell window as it is painted now.
 QColor pixel(ShellWorld& world, int x, int y) { return cellwindow(world)->grab().toImage().pixelColor(x, y); }
 
-// The middle of line `index`'s stripe on the row (or column) clue display, as painted now.
+// A point near the corner of the first clue cell of line `index` on the column (or row)
+// clue display, as painted now.
 QColor cluepixel(ShellWorld& world, bool column, int index) {
     auto* d = world.shell->area->findChild<QWidget*>(column ? "vclues.dispwnd" : "hclues.dispwnd");
-    const int B = world.g->blocksize, across = index * B + B / 2;
-    const QImage image = d->grab().toImage();
-    return column ? image.pixelColor(across, image.height() - 3) : image.pixelColor(image.width() - 3, across);
+    const RECT& rc = (column ? world.g->vclues : world.g->hclues).line[index].clue[0].rc;
+    return d->grab().toImage().pixelColor(rc.left + (rc.right - rc.left) / 6, rc.top + (rc.bottom - rc.top) / 6);
 }
 
 double distance(QColor a, QColor b) {

@@ -1,6 +1,7 @@
 // Painting of the hint on show.
 #include "ui/grid/hintpaint.h"
 
+#include "ui/grid/clues.h"
 #include "ui/resources.h"
 
 #include <QPainter>
@@ -94,12 +95,13 @@ void painthint(QPainter& dc, const Game& g) {
     dc.restore();
 }
 
-void painthintclues(QPainter& dc, const Game& g, bool column, int length) {
-    const int B = g.blocksize, line = column ? g.hintcol : g.hintrow;
-    if (g.hintkind == HINT_NONE || line < 0 || B <= 2) return;
+void painthintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column) {
+    const int line = column ? g.hintcol : g.hintrow;
+    if (g.hintkind == HINT_NONE || line < 0 || line >= (column ? g.xblocks : g.yblocks)) return;
     QColor wash = hintcolour(g);
     wash.setAlpha(WASHALPHA);
-    dc.fillRect(column ? QRect(line * B, 0, B, length) : QRect(0, line * B, length, B), wash);
+    const CLUELINE& clues = panel.line[line];
+    for (int i = 0; i < clues.count; i++) dc.fillRect(cluerect(clues.clue[i]), wash);
 }
 
 } // namespace tessels

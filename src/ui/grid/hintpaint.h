@@ -18,8 +18,7 @@ QColor hintcolour(const Game& g);
 // Paints the hint on show (nothing when none) at the game's block size.
 void painthint(QPainter& dc, const Game& g);
 
-// The same wash over the clues of the hint's line, on the column (or row) clue display
-// of `length` pixels across the lines.
-void painthintclues(QPainter& dc, const Game& g, bool column, int length);
+// The same wash over the clue cells of the hint's line on the column (or row) clue panel.
+void painthintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column);
 
 } // namespace tessels

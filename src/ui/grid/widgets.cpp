@@ -178,7 +178,7 @@ void ClueDisplay::paintEvent(QPaintEvent* e) {
     QPainter dc(this);
     paintclues(dc, g, panel(), column, column ? g.xblocks : g.yblocks, g.blocksize, column ? g.hlcol : g.hlrow,
                res().cluefont, e->rect());
-    painthintclues(dc, g, column, column ? height() : width());
+    painthintclues(dc, g, panel(), column);
 }
 
 int ClueDisplay::tick(QPoint p, int value) {
