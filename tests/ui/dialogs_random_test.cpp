@@ -141,16 +141,7 @@ TEST(RandomDialog, CancelledGenerationLeavesTheGameAsItWasAndTheDialogOpen) {
     d.blackSlider()->setValue(100);
     d.patternBox()->setCurrentIndex(1); // Ellipses: generation shows its progress dialog
     d.rulesBox()->setCurrentIndex(0);
-    bool sawprogress = false;
-    whenmodal([&](QWidget* m) {
-        auto* p = qobject_cast<ProgressDialog*>(m);
-        ASSERT_NE(p, nullptr);
-        sawprogress = true;
-        QTest::mouseClick(p->cancelButton(), Qt::LeftButton);
-    });
-    QTest::mouseClick(d.okButton(), Qt::LeftButton);
-
-    EXPECT_TRUE(sawprogress);
+    EXPECT_TRUE(clickandcancelprogress(d.okButton()));
     EXPECT_TRUE(d.isVisible());
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_EQ(gridrows(g, g.realblock), gridrows(*before, before->realblock));
