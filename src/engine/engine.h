@@ -6,6 +6,8 @@
 #include "model.h"
 #include "shell.h"
 
+#include <atomic>
+#include <functional>
 #include <string>
 
 namespace tessels {
@@ -186,6 +188,13 @@ LineMask columnmask(const Game& g, const Grid& grid, int x);
 void rowmasks(const Game& g, const Grid& grid, LineMask (&rows)[MAXGRID]);
 // Writes the clues of a line with black cells `m` into `line`: count and all 50 numbers.
 void cluesfrommask(LineMask m, CLUELINE& line);
+
+// --- Long jobs (progress.cpp) ---
+// Runs `job` on a worker thread while the shell's progress dialog `text` shows `percent()`
+// and keeps the window alive; Cancel sets `stop`, which the job watches. False when the
+// player cancelled, even if the job ended meanwhile (Game::cancel then stays set).
+bool runwithprogress(Game& g, const std::string& text, std::atomic<bool>& stop, const std::function<void()>& job,
+                     const std::function<int()>& percent);
 
 // --- The program's own generator (random.cpp) ---
 // Seeds the generator.

@@ -16,8 +16,6 @@
 #include <QSaveFile>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 namespace tessels {
 
@@ -27,30 +25,18 @@ bool isnonfile(const QString& name) { return name.endsWith(".non", Qt::CaseInsen
 
 bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
     Game& g = shell.g;
-    std::atomic<bool> stop{false}, done{false};
+    std::atomic<bool> stop{false};
     solver::Limits limits;
     limits.maxms = nonsolvems;
     limits.cancel = &stop;
     const std::string file = QFile::encodeName(path).toStdString();
     std::string why;
     NonOutcome outcome = NonOutcome::Cancelled;
-    // The worker writes only `outcome`, `why` and `s`, read here after it has ended.
-    std::thread worker([&] {
-        outcome = readnonpuzzle(file, s, limits, &why);
-        done = true;
-    });
-    g.cancel = 0;
-    shell.progressOpen("Solving Puzzle...");
     QElapsedTimer clock;
     clock.start();
-    while (!done) {
-        if (g.cancel) stop = true;
-        shell.progressSet(int(clock.elapsed() * 100 / std::max(nonsolvems, 1)));
-        shell.progressPump();
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    worker.join();
-    shell.progressClose();
+    runwithprogress(
+        g, "Solving Puzzle...", stop, [&] { outcome = readnonpuzzle(file, s, limits, &why); },
+        [&] { return int(clock.elapsed() * 100 / std::max(nonsolvems, 1)); });
     g.cancel = 0;
     if (outcome == NonOutcome::Playable) return true;
     if (outcome != NonOutcome::Cancelled)
