@@ -2,6 +2,7 @@
 #include "engine/commands.h"
 
 #include "engine/model.h"
+#include "engine/shell.h"
 
 namespace tessels {
 
@@ -55,5 +56,30 @@ bool keepshint(Command c) {
 }
 
 bool commandchecked(const Game& g, Command c) { return c == Command::ShowMistakes && g.showmistakes != 0; }
+
+bool editorchanged(const Game& g) {
+    if (g.playing != PLAY_EDITOR) return false;
+    if (g.xblocks != g.editsavedx || g.yblocks != g.editsavedy) return true;
+    for (int x = 0; x < g.xblocks; x++)
+        for (int y = 0; y < g.yblocks; y++)
+            if ((g.block[x][y] == CELL_BLACK) != (g.editsaved[x][y] == CELL_BLACK)) return true;
+    return false;
+}
+
+void markeditorsaved(Game& g) {
+    for (int x = 0; x < MAXGRID; x++)
+        for (int y = 0; y < MAXGRID; y++) g.editsaved[x][y] = g.block[x][y];
+    g.editsavedx = g.xblocks;
+    g.editsavedy = g.yblocks;
+}
+
+bool leaveeditor(Game& g) {
+    if (!editorchanged(g)) return true;
+    switch (g.shell->ask("Save the changes to this puzzle?", "Puzzle Editor", Buttons::SaveDiscardCancel)) {
+    case Answer::Save: return g.shell->savePuzzle();
+    case Answer::Discard: return true;
+    default: return false;
+    }
+}
 
 } // namespace tessels

@@ -63,4 +63,13 @@ bool keepshint(Command c);
 // True when the item of command `c` shows a check mark (Show Mistakes while on).
 bool commandchecked(const Game& g, Command c);
 
+// True in the editor while its picture (or size) differs from what was last opened or saved.
+bool editorchanged(const Game& g);
+// The editor's picture as it stands is what was opened or saved (a save, an editor start).
+void markeditorsaved(Game& g);
+// Every way out of the editor (a game start, Exit) asks this first: with a changed picture,
+// "Save the changes to this puzzle?" with Save, Discard and Cancel; Save runs Save Puzzle.
+// True when leaving may go on; false (nothing changed) for Cancel or a save not made.
+bool leaveeditor(Game& g);
+
 } // namespace tessels

@@ -43,10 +43,14 @@ struct GameStart {
     bool setsrandom = false;
     int32_t rdiff = 0, blackpct = 60, randomtype = 0, fixambigs = 1;
     int32_t proveunique = 0; // prove the random puzzle unique (never for a Minegram level)
+
+    // The editor's picture goes on as this game (Play Puzzle): leaving the editor loses nothing.
+    bool keepsdrawing = false;
 };
 // Makes `s` the running game: grids, size, information, rules and lives, then the
-// windows (startgame). Nothing can fail or be cancelled here.
-void begingame(Game& g, const GameStart& s);
+// windows (startgame). Leaving an editor whose picture changed asks first (leaveeditor);
+// false, with nothing changed, when the player keeps the editor.
+bool begingame(Game& g, const GameStart& s);
 // Fills `s` with the puzzle in play (size, solution, information, file) begun afresh
 // under `playing`.
 void replaystart(const Game& g, GameStart& s);

@@ -1,4 +1,5 @@
 // Game start, restart and the editor's Play Puzzle.
+#include "engine/commands.h"
 #include "engine/engine.h"
 
 #include <memory>
@@ -89,8 +90,9 @@ static void setticks(CLUEPANEL& panel, const uint8_t (&ticks)[MAXGRID][MAXCLUES]
         for (int k = 0; k < panel.line[i].count; k++) panel.line[i].clue[k].ticked = ticks[i][k];
 }
 
-void begingame(Game& g, const GameStart& s) {
+bool begingame(Game& g, const GameStart& s) {
     assert(g.shell && s.xblocks >= 1 && s.xblocks <= MAXGRID && s.yblocks >= 1 && s.yblocks <= MAXGRID);
+    if (!s.keepsdrawing && !leaveeditor(g)) return false;
     g.playing = s.playing;
     g.gametype = s.gametype;
     g.xblocks = s.xblocks;
@@ -115,10 +117,11 @@ void begingame(Game& g, const GameStart& s) {
         copygrid(g.undoblock[0], g.block); // the picture as entered, the base of the editor's undo
         g.undox[0] = g.xblocks;
         g.undoy[0] = g.yblocks;
+        markeditorsaved(g);
         startwith(g, &s);
         g.shell->repaintGrid();
         g.shell->installMenu(MenuBar::Editing);
-        return;
+        return true;
     }
     copygrid(g.realblock, s.picture);
     copygrid(g.block, s.player);
@@ -131,6 +134,7 @@ void begingame(Game& g, const GameStart& s) {
         g.starttime = g.shell->now() - s.restoreclock;
     }
     if (s.playing == PLAY_RCHALLENGE || s.playing == PLAY_PCHALLENGE) g.shell->setChallengeToolbar(true);
+    return true;
 }
 
 void replaystart(const Game& g, GameStart& s) {
@@ -176,6 +180,7 @@ void startedited(Game& g, bool keepfile) {
     for (int x = 0; x < g.xblocks; x++)
         for (int y = 0; y < g.yblocks; y++) s->picture[x][y] = g.block[x][y];
     if (!keepfile) s->nonofile = "";
+    s->keepsdrawing = true;
     begingame(g, *s);
 }
 

@@ -156,6 +156,9 @@ struct Game {
     Grid block = {};     // the player's grid, or the editor's picture
     Grid tempblock = {}; // scratch
     Grid tempbl = {};    // second scratch
+    // The editor's picture as last opened or saved, to tell whether leaving it loses a change.
+    Grid editsaved = {};
+    int32_t editsavedx = 0, editsavedy = 0;
 
     // Clue panels: the puzzle's, the player's grid's, and the printed ones.
     CLUEPANEL vclues, hclues, vclueschk, hclueschk, vcluesprt, hcluesprt;

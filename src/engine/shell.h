@@ -15,8 +15,8 @@ namespace tessels {
 struct Game;
 
 enum class MenuBar { General, Playing, Editing, Challenge };
-enum class Buttons { OK, OKCancel, YesNo };
-enum class Answer { OK, Cancel, Yes, No };
+enum class Buttons { OK, OKCancel, YesNo, SaveDiscardCancel };
+enum class Answer { OK, Cancel, Yes, No, Save, Discard };
 
 // Font of the modeless message dialog's text.
 enum class MsgFont { ArialBold12, Impact24 };
@@ -62,7 +62,7 @@ public:
 
     // Message boxes; the answer for OK-only boxes is OK.
     virtual Answer ask(const std::string& /*text*/, const std::string& /*caption*/, Buttons b) {
-        return b == Buttons::YesNo ? Answer::Yes : Answer::OK;
+        return b == Buttons::YesNo ? Answer::Yes : b == Buttons::SaveDiscardCancel ? Answer::Discard : Answer::OK;
     }
 
     // The modeless message dialog ("Boom!", "Time up!!!").
@@ -110,6 +110,8 @@ public:
     // Write the best time nonocompleted into the puzzle file at `path`, which must still
     // hold realblock; nothing else in the file changes.
     virtual void rewritePuzzle(const std::string& /*path*/) {}
+    // Save Puzzle for the editor's picture, as the command runs it; true once it is written.
+    virtual bool savePuzzle() { return false; }
 
     // Progress dialogs of long operations ("Checking for ambiguities...",
     // "Generating Puzzle..."). progressPump gives the interface a chance to

@@ -103,7 +103,8 @@ bool readsavedgame(const Game& g, const std::string& path, GameStart& s, std::st
 // Reads a saved game and starts it as PLAY_PUZZLE through begingame (rules hand-over in
 // `rules`, lives and clock as saved). Refuses bad sizes, short sections, clue counts that
 // differ from the solution's, rules outside 0..4, lives outside 1..maxlives, player cells
-// above 4 and a puzzle file name that is not plain.
+// above 4 and a puzzle file name that is not plain. True, with nothing changed, when the
+// player keeps the editor's changed picture (leaveeditor).
 bool loadgame(Game& g, const std::string& path, std::string* error = nullptr);
 // Writes the clue-tick section of the width x height puzzle from vclues and hclues.
 void savecluesel(const Game& g, std::FILE* file, int width, int height);

@@ -219,7 +219,7 @@ bool loadgame(Game& g, const std::string& path, std::string* error) {
     assert(g.shell);
     auto s = std::make_unique<GameStart>();
     if (!readsavedgame(g, path, *s, error)) return false;
-    begingame(g, *s);
+    if (!begingame(g, *s)) return true; // the player kept the editor's drawing: not a fault of the file
     g.gamedir = folderof(path);
     return true;
 }

@@ -62,13 +62,15 @@ static std::unique_ptr<GameStart> imagestart(const Grid& picture, int width, int
     return s;
 }
 
-void startimage(Game& g, const Grid& picture, int width, int height) { begingame(g, *imagestart(picture, width, height)); }
+bool startimage(Game& g, const Grid& picture, int width, int height) {
+    return begingame(g, *imagestart(picture, width, height));
+}
 
-void editimage(Game& g, const Grid& picture, int width, int height) {
+bool editimage(Game& g, const Grid& picture, int width, int height) {
     auto s = imagestart(picture, width, height);
     s->gametype = g.gametype;
     editorstart(*s);
-    begingame(g, *s);
+    return begingame(g, *s);
 }
 
 } // namespace tessels

@@ -68,9 +68,10 @@ void makegridfromimage(const PixelView& bitmap, Grid& grid, int nx, int ny, int 
 // Height that keeps a pw x ph picture's proportions at width w; may change w (ratio rule).
 // Neither side ends below 2; a picture without pixels changes nothing.
 void keepratio(int pw, int ph, int& w, int& h);
-// Plays / edits the width x height area of `picture` as a new puzzle without information.
-void startimage(Game& g, const Grid& picture, int width, int height);
-void editimage(Game& g, const Grid& picture, int width, int height);
+// Plays / edits the width x height area of `picture` as a new puzzle without information;
+// false when the player kept the editor's changed picture.
+bool startimage(Game& g, const Grid& picture, int width, int height);
+bool editimage(Game& g, const Grid& picture, int width, int height);
 
 // --- Editor operations (editor.cpp) ---
 // Create New Puzzle: the editor on an empty picture of the current size (asks while a game is on).

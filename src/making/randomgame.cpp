@@ -132,8 +132,7 @@ bool startrandom(Game& g, int width, int height, uint32_t seed) {
     auto s = std::make_unique<GameStart>();
     randomsettings(g, *s, width, height);
     if (!preparerandom(g, *s, seed)) return false;
-    begingame(g, *s);
-    return true;
+    return begingame(g, *s);
 }
 
 bool startrandom(Game& g, int width, int height) { return startrandom(g, width, height, g.shell->now()); }

@@ -32,8 +32,7 @@ bool startchallenge(Game& g, int i, uint32_t seed) {
     g.fixbyadd = FIX_MOVE;
     fixambiguities(g, rec.width, rec.height, s->picture);
     g.fixbyadd = method;
-    begingame(g, *s);
-    return true;
+    return begingame(g, *s);
 }
 
 bool startchallenge(Game& g, int i) { return startchallenge(g, i, g.shell->now()); }
@@ -51,8 +50,7 @@ bool startpchallenge(Game& g, int i) {
         return false;
     s->xblocks = rec.width;
     s->yblocks = rec.height;
-    begingame(g, *s);
-    return true;
+    return begingame(g, *s);
 }
 
 void endchallenge(Game& g) {

@@ -28,8 +28,7 @@ bool startnono(Game& g, int level, uint32_t seed) {
     s->blackpct = levels[level - 1].black;
     s->minesweeper = level;
     if (!preparerandom(g, *s, seed)) return false;
-    begingame(g, *s);
-    return true;
+    return begingame(g, *s);
 }
 
 bool startnono(Game& g, int level) { return startnono(g, level, g.shell->now()); }

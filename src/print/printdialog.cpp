@@ -57,7 +57,7 @@ PrintPuzzleDialog::PrintPuzzleDialog(QtShell& sh, QWidget* parent) : QDialog(par
     connect(printbutton, &QPushButton::clicked, this, &PrintPuzzleDialog::printclicked);
     connect(savebutton, &QPushButton::clicked, this, &PrintPuzzleDialog::saveclicked);
     connect(cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
-    initdialog(this);
+    initdialog(this, solution->isChecked() ? solution : puzzle);
 }
 
 void PrintPuzzleDialog::store() {

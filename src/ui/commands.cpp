@@ -114,12 +114,7 @@ void puzzleinfo(MainWindow& w) {
         runInfoDialog(&w, w.shell, true);
 }
 
-// Save Puzzle: a puzzle without name or file gets its information first; Cancel there
-// cancels the save.
-void savepuzzle(MainWindow& w) {
-    if (w.g.nononame.empty() && w.g.nonofile.empty() && !runInfoDialog(&w, w.shell, true)) return;
-    savepuzzledialog(w);
-}
+void savepuzzle(MainWindow& w) { savepuzzlecommand(w); }
 
 // Hint: puts the next step on show and scrolls its first cell into view.
 void showhint(MainWindow& w) {
@@ -276,9 +271,18 @@ bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& gr
     return true;
 }
 
-void savepuzzledialog(MainWindow& w) { savepuzzledialog(&w, w.shell, w.g.xblocks, w.g.yblocks, w.g.block); }
+bool savepuzzlecommand(MainWindow& w) {
+    if (w.g.nononame.empty() && w.g.nonofile.empty() && !runInfoDialog(&w, w.shell, true)) return false;
+    return savepuzzledialog(w);
+}
 
-void savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, const Grid& grid) {
+bool savepuzzledialog(MainWindow& w) {
+    if (!savepuzzledialog(&w, w.shell, w.g.xblocks, w.g.yblocks, w.g.block)) return false;
+    if (w.g.playing == PLAY_EDITOR) markeditorsaved(w.g);
+    return true;
+}
+
+bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, const Grid& grid) {
     Game& g = shell.g;
     QFileDialog dlg(parent, "Save Puzzle");
     preparefiledialog(dlg, qstr(g.nonodir.c_str()), PUZZLEFILTERS);
@@ -291,20 +295,22 @@ void savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
         dlg.selectFile(qstr(g.nonofile.c_str()));
     else if (!g.nononame.empty())
         dlg.selectFile(filenamefor(qstr(g.nononame.c_str())));
+    bool saved = false;
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
         const QString path = dlg.selectedFiles().first();
         const QString name = QFileInfo(path).fileName();
         if (dlg.selectedNameFilter() == PUZZLEFILTERS[1]) {
             QString reason;
-            if (!savepuzzlebitmap(path, width, height, grid, &reason))
-                refused(shell, "Save Puzzle", "The bitmap \"" + name + "\" could not be written.", str(reason));
+            saved = savepuzzlebitmap(path, width, height, grid, &reason);
+            if (!saved) refused(shell, "Save Puzzle", "The bitmap \"" + name + "\" could not be written.", str(reason));
         } else {
             std::string reason;
-            if (!savepuzzlefile(g, str(path), width, height, grid, &reason))
-                refused(shell, "Save Puzzle", "The puzzle could not be saved as \"" + name + "\".", reason);
+            saved = savepuzzlefile(g, str(path), width, height, grid, &reason);
+            if (!saved) refused(shell, "Save Puzzle", "The puzzle could not be saved as \"" + name + "\".", reason);
         }
     }
     g.drawstate = DRAW_NONE;
+    return saved;
 }
 
 void versiondialog(MainWindow& w) {

@@ -43,10 +43,14 @@ inline constexpr const char* WEBSITE = "";
 // confirmed or cancelled, reporting a file the core refused in a message box.
 void loadgamedialog(MainWindow& w);   // "Load Game"
 void savegamedialog(MainWindow& w);   // "Save Game"
-void savepuzzledialog(MainWindow& w); // "Save Puzzle": the editor's grid as a puzzle file or a bitmap
+// "Save Puzzle": the editor's grid as a puzzle file or a bitmap; true once written.
+bool savepuzzledialog(MainWindow& w);
+// The Save Puzzle command: a puzzle without name or file gets its information first (Cancel
+// there cancels the save), then the file dialog; true once the picture is written.
+bool savepuzzlecommand(MainWindow& w);
 // "Save Puzzle" over `parent` for the width x height area of `grid`: a puzzle file with the
-// current puzzle information (its name becomes nonofile) or a bitmap.
-void savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, const Grid& grid);
+// current puzzle information (its name becomes nonofile) or a bitmap; true once written.
+bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, const Grid& grid);
 // Writes the width x height area of `grid` as a black and white BMP; false with a reason.
 bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& grid, QString* error);
 // The "Version Information" box.

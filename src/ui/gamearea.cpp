@@ -352,12 +352,19 @@ void GameArea::showdifferences(bool on) {
     shell.stateChanged();
 }
 
+QWidget* GameArea::cells() const { return gamewnd; }
+
+void GameArea::focusgrid() { gamewnd->setFocus(Qt::OtherFocusReason); }
+
 bool GameArea::differencesshown() const { return gamewnd->hasmarks(); }
 
 void GameArea::endchecks() {
     delete check;
     check = nullptr;
     if (verdicttimer) verdicttimer->stop();
+    gamewnd->keys = nullptr; // the cells may still see focus changes on their way out
 }
+
+GameArea::~GameArea() { gamewnd->keys = nullptr; }
 
 } // namespace tessels

@@ -31,6 +31,7 @@ class GameArea : public QWidget {
     Q_OBJECT
 public:
     GameArea(Game& g, QtShell& shell, QWidget* parent);
+    ~GameArea() override;
 
     // Repaints cell (x, y) in the cell window and in the mini picture, nothing else.
     void repaintCell(int x, int y);
@@ -65,6 +66,10 @@ public:
     void showcell(int x, int y);
     // Keyboard play: the cursor and the held marking key.
     KeyPlay& keyplay() { return *keys; }
+    // The cells, which take the keyboard at a game start and when clicked.
+    QWidget* cells() const;
+    // Gives the cells the keyboard (at once, or when the main window is active again).
+    void focusgrid();
 
     // The editor's verdict line under its title and the check behind it (null outside
     // the editor); a changed picture is checked again once the event that changed it ends.

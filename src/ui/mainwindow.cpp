@@ -5,6 +5,7 @@
 #include "ui/clockwindow.h"
 #include "ui/commands.h"
 #include "ui/gamearea.h"
+#include "ui/gridsizewindow.h"
 #include "ui/helpwindow.h"
 #include "ui/intro.h"
 #include "ui/qtshell.h"
@@ -120,6 +121,12 @@ MainWindow::MainWindow(Game& game, QtShell& sh) : QMainWindow(nullptr), g(game),
     tools->hide();
     tools->useactions([this](Command c) { return action(c); });
     connect(tools, &Toolbar::command, this, &MainWindow::command);
+    // A number box hands the keyboard back to the cells once Enter or Escape is typed
+    // (queued: the key finishes its way through the box first).
+    for (NumberBox* box : {tools->blocksizebox(), tools->gridsize()->widthbox(), tools->gridsize()->heightbox()})
+        connect(box, &NumberBox::finished, this, [this] {
+            if (shell.area) shell.area->focusgrid();
+        }, Qt::QueuedConnection);
 
     buildmenus();
     createintro();
@@ -281,6 +288,19 @@ void MainWindow::updateminimumsize() {
         setMinimumSize(300, 240);
 }
 
+void MainWindow::takekeyboard() {
+    if (!shell.area) return;
+    QWidget* cells = shell.area->cells();
+    QWidget* last = cells;
+    for (QWidget* box : {static_cast<QWidget*>(tools->blocksizebox()), static_cast<QWidget*>(tools->gridsize()->widthbox()),
+                         static_cast<QWidget*>(tools->gridsize()->heightbox())}) {
+        setTabOrder(last, box);
+        last = box;
+    }
+    setTabOrder(last, cells);
+    shell.area->focusgrid();
+}
+
 bool MainWindow::confirmclose() {
     return shell.ask("Close Radoz or Uveraza?", "Exit Program", Buttons::OKCancel) == Answer::OK;
 }
@@ -290,7 +310,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (!confirmclose()) {
+    if (!leaveeditor(g) || !confirmclose()) {
         event->ignore();
         return;
     }
@@ -313,9 +333,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         layoutclient();
         resizetimer.start();
     } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && shell.area) {
-        // Keyboard play, wherever the keyboard is in this window except in a text box.
+        // Keyboard play, wherever the keyboard is in this window except in a text box. Only the
+        // key's first receiver counts: a key a box passed on to its parents was typed into the box.
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this && !QApplication::activePopupWidget() && !istextentry(w) &&
+        QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (w && w == receiver && w->window() == this && !QApplication::activePopupWidget() && !istextentry(w) &&
             shell.area->keyplay().key(static_cast<QKeyEvent*>(event)))
             return true;
     } else if (watched == this && event->type() == QEvent::WindowDeactivate && shell.area) {
@@ -327,6 +349,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             refreshcommands(); // a key acts by the state of this moment
             if (QApplication::activePopupWidget() || w->window() == helpwindow()) {
                 // Open menus and the help viewer keep their keys.
+                event->accept();
+                return true;
+            }
+            if (w->window() == this && key->key() == Qt::Key_Escape && qobject_cast<NumberBox*>(w)) {
+                // Escape in a number box hands the keyboard back to the cells instead of exiting.
                 event->accept();
                 return true;
             }

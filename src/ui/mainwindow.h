@@ -66,6 +66,9 @@ public:
 
     // The close question; true when the player answered OK.
     bool confirmclose();
+    // A game's windows were made: the cells take the keyboard, and Tab goes from them to
+    // the toolbar's number boxes and back.
+    void takekeyboard();
     // Milliseconds after the last resize step at which a resize counts as ended.
     static constexpr int RESIZEEND_MS = 250;
 

@@ -6,6 +6,7 @@
 #include "files/files.h"
 #include "ui/gamearea.h"
 #include "ui/gridsizewindow.h"
+#include "ui/commands.h"
 #include "ui/mainwindow.h"
 #include "ui/statuswindow.h"
 #include "ui/toolbar.h"
@@ -57,12 +58,19 @@ Answer QtShell::ask(const std::string& text, const std::string& caption, Buttons
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         break;
+    case Buttons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     int r = box.exec();
     switch (r) {
     case QMessageBox::Ok: return Answer::OK;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
+    case QMessageBox::Save: return Answer::Save;
+    case QMessageBox::Discard: return Answer::Discard;
     default: return b == Buttons::OK ? Answer::OK : b == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
 }
@@ -142,5 +150,7 @@ void QtShell::rewritePuzzle(const std::string& path) {
     std::string why;
     if (!writebesttime(path, g.xblocks, g.yblocks, g.realblock, g.nonocompleted, &why)) writefailed(path, why);
 }
+
+bool QtShell::savePuzzle() { return main && savepuzzlecommand(*main); }
 
 } // namespace tessels

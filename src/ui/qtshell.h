@@ -64,6 +64,7 @@ public:
     void saveHiscores() override;
     void saveBestTimes() override;
     void rewritePuzzle(const std::string& path) override;
+    bool savePuzzle() override;
     // Tells the player that the write of `path` failed and why (the old file stays).
     void writefailed(const std::string& path, const std::string& reason);
 

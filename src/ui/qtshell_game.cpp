@@ -89,6 +89,7 @@ void QtShell::createGameWindows() {
     area->show();
     layoutMain();
     area->start();
+    if (main) main->takekeyboard();
 }
 
 } // namespace tessels

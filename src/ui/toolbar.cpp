@@ -8,6 +8,7 @@
 #include "ui/statuswindow.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -83,6 +84,12 @@ void NumberBox::focusOutEvent(QFocusEvent* event) {
         if (lineEdit()->text() != QString::number(v)) lineEdit()->setText(QString::number(v));
     }
     QSpinBox::focusOutEvent(event);
+}
+
+void NumberBox::keyPressEvent(QKeyEvent* event) {
+    const int k = event->key();
+    QSpinBox::keyPressEvent(event); // Enter settles the number; a dialog's default button still sees it
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) Q_EMIT finished();
 }
 
 // --- Toolbar ---

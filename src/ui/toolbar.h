@@ -43,11 +43,14 @@ public:
 Q_SIGNALS:
     // The box's text changed (typed, stepped or set).
     void changed();
+    // Enter or Escape was typed: the player is done with the box.
+    void finished();
 
 protected:
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void notify();

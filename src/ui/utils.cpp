@@ -44,7 +44,7 @@ QWidget* okbutton(QWidget* dialog) {
     return nullptr;
 }
 
-void initdialog(QWidget* dialog) {
+void initdialog(QWidget* dialog, QWidget* first) {
     if (!dialog) return;
     if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
     QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
@@ -56,7 +56,10 @@ void initdialog(QWidget* dialog) {
     int x = around.x() + (around.width() - size.width()) / 2;
     int y = around.y() + (around.height() - size.height()) / 2;
     dialog->move(std::max(x, desk.left()), std::max(y, desk.top()));
-    if (QWidget* ok = okbutton(dialog)) ok->setFocus(Qt::OtherFocusReason);
+    if (first && first->isEnabled())
+        first->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* ok = okbutton(dialog))
+        ok->setFocus(Qt::OtherFocusReason);
 }
 
 void DrawRect(QPainter& dc, const RECT& r) {

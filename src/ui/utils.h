@@ -25,8 +25,9 @@ QString filenamefor(const QString& name);
 void setscrollbar(QScrollBar* bar, int min, int max, int page, bool autohide);
 
 // Centres a dialog over its owner window (the screen when it has none), keeping its
-// left and top edges on the screen, and puts the keyboard focus on its OK button.
-void initdialog(QWidget* dialog);
+// left and top edges on the screen, and puts the keyboard focus on `first`, the first
+// thing a player changes there, or on its OK button when it has none (or it is greyed).
+void initdialog(QWidget* dialog, QWidget* first = nullptr);
 
 // The dialog's OK button: the OK of a button box, a button named "ok", the default
 // button, or a button labelled "OK"; null when there is none.

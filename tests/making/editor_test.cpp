@@ -144,6 +144,7 @@ TEST(EditThis, AsksOnlyAfterMovesInAGame) {
         f.g.playing = c.playing;
         f.g.undoindex = c.moved ? 3 : 0;
         f.g.nononame = "KEEP";
+        markeditorsaved(f.g); // an editor holds its picture as opened: leaving it asks nothing
         f.sh.answers = {c.answer};
         editthis(f.g);
         EXPECT_EQ(f.sh.saw(editthisq), c.asked);

@@ -61,7 +61,7 @@ public:
             answers.pop_front();
             return a;
         }
-        return b == Buttons::YesNo ? Answer::Yes : Answer::OK;
+        return b == Buttons::YesNo ? Answer::Yes : b == Buttons::SaveDiscardCancel ? Answer::Discard : Answer::OK;
     }
     void openMessage(const std::string& text, const std::string& caption, MsgFont, bool) override {
         log.push_back("message " + caption + ": " + text);

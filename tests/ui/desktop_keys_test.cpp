@@ -23,7 +23,7 @@ struct KeyWorld : ShellWorld {
 TEST(KeyPlay, TheCursorMovesAndStaysOnTheGrid) {
     KeyWorld t;
     t.startpuzzle({"#...", "....", "...#"});
-    EXPECT_FALSE(t.keys().shown());
+    EXPECT_TRUE(t.keys().shown()) << "the cells have the keyboard from the start, and the cursor shows";
     struct Step {
         Qt::Key key;
         Qt::KeyboardModifiers mods;

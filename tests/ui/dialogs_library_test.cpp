@@ -127,6 +127,7 @@ TEST_F(Library, PlayStartsThePuzzleWithTicksReset) {
 TEST_F(Library, DoubleClickPlaysOutsideTheEditorAndEditsInIt) {
     for (bool editor : {false, true}) {
         w.g->playing = editor ? PLAY_EDITOR : PLAY_NONE;
+        markeditorsaved(*w.g); // an unchanged editor: nothing to ask
         LibraryDialog d(*w.shell, nullptr);
         d.show();
         select(d, "Boat.tsl");

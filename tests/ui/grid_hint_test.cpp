@@ -37,6 +37,7 @@ TEST(GridHint, TheGameMenuItemShowsTheHintOnTheGridUntilTheNextMark) {
     ShellWorld world;
     world.g->autosize = 0;
     world.startpuzzle({"###", "#..", "#.#"}, PLAY_RANDOM);
+    world.shell->area->keyplay().setshown(false); // the keyboard cursor's frame is not the hint's
     QAction* item = world.w->menuitem(MenuBar::Playing, Command::Hint);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));

@@ -200,6 +200,8 @@ TEST_F(GridTest, CellLooksFollowTheValueAndAppearance) {
     resources().blpic[1] = QPixmap(); // a picture that failed to load
     shell->repaintGrid();
     flush();
+    shell->area->keyplay().setshown(false); // the keyboard cursor's frame is not a cell look
+    flush();
     QImage img = image(cells());
     auto inner = [&](int x) { return img.copy(B * x + 2, 2, B - 3, B - 3); };
     EXPECT_EQ(inner(0), inner(1)) << "3 draws like 0 under standard rules";

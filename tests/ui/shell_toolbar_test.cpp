@@ -272,7 +272,6 @@ TEST(ShellClock, TheClockSitsInTheToolbarBesideTheStatusAndNeverTakesTheFocus) {
     world.g->showtimer = 1;
     world.startpuzzle({"#..", ".#.", "..#"});
     world.w->activateWindow();
-    QWidget* focused = QApplication::focusWidget();
     world.startpuzzle({"##.", ".#.", "..#"}); // a second start makes a new clock
     ClockWindow* clock = world.shell->clock;
     ASSERT_TRUE(clock);
@@ -282,7 +281,7 @@ TEST(ShellClock, TheClockSitsInTheToolbarBesideTheStatusAndNeverTakesTheFocus) {
     EXPECT_EQ(clock->parentWidget(), world.w->toolbar());
     EXPECT_EQ(QApplication::activeWindow(), world.w.get());
     EXPECT_NE(QApplication::focusWidget(), clock);
-    EXPECT_EQ(QApplication::focusWidget(), focused);
+    EXPECT_EQ(QApplication::focusWidget(), world.shell->area->cells()) << "the new game's cells have the keyboard";
     // Within the toolbar strip, left of the status window: nothing of the game is covered.
     const QRect status = world.w->toolbar()->status()->geometry();
     EXPECT_LE(clock->geometry().right(), status.left());

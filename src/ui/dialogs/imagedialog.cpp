@@ -348,10 +348,8 @@ void ImageDialog::startpreview(bool editor) {
     // Nothing below can fail: the game in progress is replaced in one go.
     g.tolerance = slider->value();
     g.fixambigs = fixbox->isChecked() ? 1 : 0;
-    if (editor)
-        editimage(g, grid->cells, nx, ny);
-    else
-        startimage(g, grid->cells, nx, ny);
+    const bool started = editor ? editimage(g, grid->cells, nx, ny) : startimage(g, grid->cells, nx, ny);
+    if (!started) return; // the editor's drawing was kept: the dialog stays
     accept();
 }
 

@@ -123,7 +123,7 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
     }
     buttons->addStretch();
     layout->addLayout(buttons);
-    initdialog(this);
+    initdialog(this, nameedit);
 }
 
 void InfoDialog::accept() {

@@ -102,10 +102,15 @@ LibraryDialog::LibraryDialog(QtShell& sh, QWidget* parent, bool mg) : QDialog(pa
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     fill();
-    initdialog(this);
+    // The list takes the keyboard on the puzzle in play (else the first): the arrows choose,
+    // Enter plays (or edits, in the editor).
     QPushButton* first = shell.g.playing == PLAY_EDITOR ? edit : play;
     first->setDefault(true);
-    first->setFocus(Qt::OtherFocusReason);
+    if (files->count() > 0 && files->selectedItems().isEmpty()) {
+        const QList<QListWidgetItem*> same = files->findItems(qtext(shell.g.nonofile), Qt::MatchExactly);
+        files->setCurrentItem(same.isEmpty() ? files->item(0) : same.first());
+    }
+    initdialog(this, files->count() > 0 ? static_cast<QWidget*>(files) : first);
 }
 
 QString LibraryDialog::folder() const { return qtext(shell.g.nonodir); }
@@ -171,10 +176,10 @@ void LibraryDialog::start(bool editor) {
     if (editor) {
         s->gametype = g.gametype;
         editorstart(*s);
-        if (confirmedit(g)) begingame(g, *s);
+        if (confirmedit(g) && !begingame(g, *s)) return; // the editor's drawing was kept: the dialog stays
     } else {
         s->minesweeper = minegram ? MINEGRAM_PICTURE : MINEGRAM_NONE;
-        begingame(g, *s);
+        if (!begingame(g, *s)) return;
     }
     accept();
 }

@@ -40,7 +40,7 @@ MinegramDialog::MinegramDialog(QtShell& sh, QWidget* parent) : QDialog(parent), 
     bottom->addWidget(cancel);
     layout->addLayout(bottom);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    initdialog(this);
+    initdialog(this, levels[0]);
 }
 
 void MinegramDialog::choose(int level) {

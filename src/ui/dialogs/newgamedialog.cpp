@@ -38,8 +38,10 @@ NewGameDialog::NewGameDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     connect(ok, &QPushButton::clicked, this, &NewGameDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (QRadioButton* b = choiceButton(shell.g.gametype)) b->setChecked(true);
-    initdialog(this);
+    QRadioButton* chosen = choiceButton(shell.g.gametype);
+    if (chosen) chosen->setChecked(true);
+    // The arrows move the choice and Enter starts it.
+    initdialog(this, chosen ? chosen : puzzle);
 }
 
 QRadioButton* NewGameDialog::choiceButton(int gametype) const {

@@ -110,7 +110,7 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     points->setEnabled(!g.autofontsize);
     connect(autofont, &QCheckBox::toggled, points, [this](bool on) { points->setEnabled(!on); });
     rules->setCurrentIndex(std::clamp(g.rules, 0, int(rdiffname.size()) - 1));
-    initdialog(this);
+    initdialog(this, highlight);
 }
 
 QRadioButton* OptionsDialog::lineselButton(int pos) const {

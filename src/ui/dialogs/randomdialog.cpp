@@ -128,7 +128,7 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     connect(pattern, &QComboBox::currentIndexChanged, this, &RandomDialog::refresh);
     connect(rules, &QComboBox::currentIndexChanged, this, &RandomDialog::refresh);
     refresh();
-    initdialog(this);
+    initdialog(this, widthbox);
 }
 
 void RandomDialog::refresh() {
@@ -153,7 +153,7 @@ void RandomDialog::accept() {
     s->fixambigs = fix->isChecked() ? 1 : 0;
     s->proveunique = prove->isChecked() ? 1 : 0;
     if (!preparerandom(g, *s, shell.now())) return; // cancelled: the game on screen stays as it was
-    begingame(g, *s);
+    if (!begingame(g, *s)) return; // the editor's drawing was kept: the dialog stays
     QDialog::accept();
 }
 

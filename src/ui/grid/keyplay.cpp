@@ -154,6 +154,12 @@ void KeyPlay::tick(bool column) {
     area.repaintClueDisplays();
 }
 
+void KeyPlay::setshown(bool show) {
+    if (visible == show) return;
+    visible = show;
+    area.repaintCell(cx, cy);
+}
+
 void KeyPlay::pointed(int x, int y) {
     const bool was = visible;
     visible = false;

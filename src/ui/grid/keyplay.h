@@ -49,6 +49,8 @@ public:
     void pointed(int x, int y);
 
     bool shown() const { return visible; }
+    // Shows or hides the cursor where it stands.
+    void setshown(bool show);
     int x() const { return cx; }
     int y() const { return cy; }
 

@@ -9,6 +9,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -116,6 +117,8 @@ void GridWindow::paintEvent(QPaintEvent*) {
 CellWindow::CellWindow(Game& game, QWidget* parent) : QWidget(parent), g(game) {
     setObjectName("gamewnd");
     setMouseTracking(true);
+    // Keyboard play: the cells take the focus when clicked and by Tab.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted: no background first
 }
 
@@ -159,6 +162,19 @@ void CellWindow::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void CellWindow::leaveEvent(QEvent*) { cellpointer(g, Pointer::Leave, -1, -1, MouseButton::None, Buttons3{}); }
+
+void CellWindow::focusInEvent(QFocusEvent* e) {
+    // A click places the cursor itself (and hides it until a key); any other way in shows it.
+    if (keys && e->reason() != Qt::MouseFocusReason) keys->setshown(true);
+    QWidget::focusInEvent(e);
+}
+
+void CellWindow::focusOutEvent(QFocusEvent* e) {
+    // The keyboard went to another control of the window; a menu or a dialog only borrows it.
+    const Qt::FocusReason r = e->reason();
+    if (keys && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) keys->setshown(false);
+    QWidget::focusOutEvent(e);
+}
 
 // --- Clue panels ---
 
