@@ -59,7 +59,7 @@ TEST(CluesTool, RefusedInputAndUsage) {
         {dir.file("missing.tsl"), "no such file"},
         {dir.file("noise.tsl"), "not a puzzle file"},
         {dir.file("folder.tsl"), "is a folder"},
-        {"/dev/null", "not a puzzle file"},
+        {"/dev/null", "not a regular file"},
     };
     for (const auto& c : refused) {
         Outcome r = runtool(dir, "clues " + quoted(c.path));

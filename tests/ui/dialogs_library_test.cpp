@@ -267,7 +267,7 @@ TEST_F(Library, AddToListThatCannotCopySaysWhyAndKeepsTheOldFile) {
     {
         QFile big(outside);
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(big.resize(MAXPUZZLEFILECOPY + 1));
+        ASSERT_TRUE(big.resize(MAXFILEBYTES + 1));
     }
     QFile old(w.puzzlepath("apple.tsl"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
