@@ -2,6 +2,7 @@
 #include "ui/dialogs/challengedialog.h"
 
 #include "engine/model.h"
+#include "files/files.h"
 #include "modes/modes.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/common.h"
