@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -277,8 +278,11 @@ QPageLayout defaultpagelayout() {
 }
 
 bool writefilebytes(const QString& path, const QByteArray& bytes, QString* error) {
+    // A link is written through, not replaced: the file goes where the link points.
+    QString target = path;
+    for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); hops++) target = QFileInfo(target).symLinkTarget();
     std::string why;
-    if (writewhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())),
+    if (writewhole(QFile::encodeName(target).toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())),
                    &why))
         return true;
     if (error) *error = QString::fromLocal8Bit(why.c_str());
