@@ -65,7 +65,7 @@ static int cmdconvert(const Args& a) {
     QImage bitmap;
     QString error;
     if (!loadpicturefile(QString::fromStdString(files[0]), bitmap, error)) {
-        std::fprintf(stderr, "tessels-tool convert: %s\n", error.toStdString().c_str());
+        std::fprintf(stderr, "tessels-tool convert: %s\n", printable(error.toStdString()).c_str());
         return EXIT_INPUT;
     }
     if (!bysize) keepratio(bitmap.width(), bitmap.height(), w, h);

@@ -43,7 +43,7 @@ static int cmdprint(const Args& a) {
     auto g = std::make_unique<Game>();
     std::string error;
     if (!loadpuzzlefile(*g, files[0], &error)) {
-        std::fprintf(stderr, "tessels-tool print: %s: %s\n", files[0].c_str(), error.c_str());
+        std::fprintf(stderr, "tessels-tool print: %s: %s\n", files[0].c_str(), printable(error).c_str());
         return 1;
     }
     g->printsol = solution ? 1 : 0;
@@ -63,7 +63,7 @@ static int cmdprint(const Args& a) {
     const bool ok = pdf ? savepdffile(*g, printgrid(*g), path, &reason)
                         : savebmpfile(print(*g, printgrid(*g), arial8()), path, &reason);
     if (!ok) {
-        std::fprintf(stderr, "tessels-tool print: %s: %s\n", out.c_str(), reason.toLocal8Bit().constData());
+        std::fprintf(stderr, "tessels-tool print: %s: %s\n", out.c_str(), printable(reason.toLocal8Bit().toStdString()).c_str());
         return 1;
     }
     return 0;

@@ -23,7 +23,7 @@ static int cmdrate(const Args& a) {
         solver::NonPuzzle p;
         std::string error;
         if (!readanypuzzle(f, p, error)) {
-            std::printf("unreadable %s: %s\n", f.c_str(), error.c_str());
+            std::printf("unreadable %s: %s\n", f.c_str(), printable(error).c_str());
             status = EXIT_INPUT;
             continue;
         }

@@ -43,7 +43,7 @@ static int cmdsolve(const Args& a) {
         solver::NonPuzzle p;
         std::string error;
         if (!readanypuzzle(f, p, error)) {
-            std::printf("unreadable %s: %s\n", f.c_str(), error.c_str());
+            std::printf("unreadable %s: %s\n", f.c_str(), printable(error).c_str());
             std::fflush(stdout);
             status = EXIT_INPUT;
             continue;

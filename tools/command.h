@@ -27,6 +27,9 @@ int badfile(const char* command, const std::string& path, const std::string& tex
 // True when `out` names the file `in` (also through another path or a link), which writing
 // `out` would destroy.
 bool samefile(const std::string& in, const std::string& out);
+// `text` with every byte that is not printable ASCII (control bytes, bytes above 126) as "?":
+// reasons quote the bytes of bad files, which must not reach the terminal as they are.
+std::string printable(const std::string& text);
 // Parses a whole decimal integer; false when `s` is not one.
 bool parseint(const std::string& s, int& out);
 

@@ -23,13 +23,20 @@ int usage(const char* text) {
 }
 
 int badargument(const char* command, const std::string& text) {
-    std::fprintf(stderr, "tessels-tool %s: %s\n", command, text.c_str());
+    std::fprintf(stderr, "tessels-tool %s: %s\n", command, printable(text).c_str());
     return EXIT_USAGE;
 }
 
 int badfile(const char* command, const std::string& path, const std::string& text) {
-    std::fprintf(stderr, "tessels-tool %s: %s: %s\n", command, path.c_str(), text.c_str());
+    std::fprintf(stderr, "tessels-tool %s: %s: %s\n", command, path.c_str(), printable(text).c_str());
     return EXIT_INPUT;
+}
+
+std::string printable(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c < 32 || c > 126) c = '?';
+    return out;
 }
 
 bool samefile(const std::string& in, const std::string& out) {

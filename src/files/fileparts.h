@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/files.h"
+#include "solver/regularfile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,14 +11,12 @@
 
 namespace tessels {
 
-// Closes a FILE* when it goes out of scope.
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// Opens `path` for reading; null (with a reason in `error`) when it cannot be opened.
+// Opens `path` for reading when it is a regular file of at most MAXFILEBYTES; null (with a
+// reason in `error`) otherwise.
 FilePtr openread(const std::string& path, std::string* error);
+
+// True when the rest of `file` holds nothing but the CR and LF bytes of line ends.
+bool onlylineends(std::FILE* file);
 
 // Sets *error to `text` when error is given; returns false for use in `return fail(...)`.
 bool fail(std::string* error, const std::string& text);

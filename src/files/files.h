@@ -22,8 +22,9 @@ namespace tessels {
 
 // Reads one line into a 256-byte buffer; returns the bytes stored. End of file reads as an empty line.
 int readline(std::FILE* file, char (&buffer)[256]);
-// Reads a width x height grid section into `grid` (all other cells 0); false when the section is short.
-bool loadgrid(std::FILE* file, int width, int height, Grid& grid);
+// Reads a width x height grid section into `grid` (all other cells 0) and the rest of its line;
+// false when the section is short. `tidy`, when given, tells whether that rest was only a line end.
+bool loadgrid(std::FILE* file, int width, int height, Grid& grid, bool* tidy = nullptr);
 // Writes a width x height grid section and CR LF.
 void savegrid(std::FILE* file, int width, int height, const Grid& grid);
 
@@ -37,14 +38,27 @@ int scanline(std::string_view line, std::string_view pattern, std::initializer_l
 std::string joinpath(std::string_view dir, std::string_view name);
 // True for a plain file name: not empty, no "/" or "\", no "..".
 bool plainfilename(std::string_view name);
+// The start of the name of writefile's temporary files, which end in six letters or digits.
+inline constexpr const char* TEMPORARYPREFIX = ".tessels-";
+// True for a name writefile gives its temporary files.
+bool istemporaryname(std::string_view name);
+// Removes the temporary files of writefile in `folder` (not below it) last written
+// `seconds` or more ago: those of a write that was killed. Returns how many went.
+int removestaletemporaries(const std::string& folder, int seconds = 60);
+// Removes the stale temporary files in the game's own folders (basedir, nonodir, Challenge).
+void removestaletemporaries(const Game& g);
 // Writes a file through a temporary file in the same folder renamed over `path`; `body`
 // writes the content. On any failure the old file is left as it was and false returned.
 bool writefile(const std::string& path, const std::function<void(std::FILE*)>& body, std::string* error = nullptr);
-// Reads the whole file at `path` into `bytes`, refusing a folder, a read error and a file of
-// more than `most` bytes (without reading past that); `bytes` is untouched on failure.
+// Reads the whole file at `path` into `bytes`, refusing anything but a regular file, a read
+// error and a file of more than `most` bytes (without reading past that); `bytes` is
+// untouched on failure.
 bool readwhole(const std::string& path, size_t most, std::string& bytes, std::string* error = nullptr);
-// The largest file the library's Add copies: far above any puzzle file (six lines and 100 x 100 cells).
-inline constexpr size_t MAXPUZZLEFILECOPY = 1 << 20;
+// The largest file any reader of the game's own files takes, and the library's Add copies:
+// a 100 x 100 puzzle file is about 10 KB, a saved game of that size about 30 KB.
+inline constexpr size_t MAXFILEBYTES = 64 << 10;
+// Writes `bytes` as the whole file at `path` through writefile.
+bool writewhole(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 // Copies a file of at most `most` bytes with a checked read and writefile; on failure `to` is as it was.
 bool copyfile(const std::string& from, const std::string& to, size_t most, std::string* error = nullptr);
 // Longest text line that readline gives back whole with its CR LF (254 bytes would keep the CR).
@@ -86,8 +100,8 @@ bool puzzlefileholds(const std::string& path, int width, int height, const Grid&
 // as it was).
 bool writebesttime(const std::string& path, int width, int height, const Grid& grid, int32_t completed,
                    std::string* error = nullptr);
-// Reads the header lines for a preview into `h`; lines that do not match leave their
-// fields as they were. False only when the file cannot be opened.
+// Reads a puzzle file for a preview into `h`, with the refusals of loadpuzzlefile; a
+// difficulty or COMPLETED line that does not match reads as 5 or 0. `h` is untouched on failure.
 bool readpuzzleheader(const std::string& path, PuzzleHeader& h, std::string* error = nullptr);
 // The bitmap export of a grid: width x height pixels row by row, 1 black (cell value 1), 0 white.
 std::vector<uint8_t> patternpixels(int width, int height, const Grid& grid);
@@ -153,9 +167,14 @@ RLEVEL setrlevel(const char* name, int width, int height, int black, int type, i
 // The check value of Picture Challenge stage index `stage` (0-based); 0 for a size outside 1..100.
 int32_t levelcheck(int stage, const char* title, uint32_t timems, int32_t width, int32_t height);
 enum class LevelStatus { Missing, Invalid, Valid };
+// The longest time limit of a level file, in seconds (its milliseconds fit 32 bits).
+inline constexpr int32_t MAXLEVELSECONDS = 4294967;
+// The one rule for a playable Picture Challenge record: a size in 1..100 and a time limit of
+// 1 to MAXLEVELSECONDS seconds. Every Valid record of readlevelfile passes it.
+bool plevelvalid(const PLEVEL& rec);
 // Reads level file `path` of stage index `stage` (0-based) into `rec` (and its solution into
 // `grid` when given). Missing: `rec` untouched. Invalid (check value, size 0 or outside 1..100,
-// short grid): name "INVALID", time, width and height 0. `error` gets the reason.
+// time limit outside 1..MAXLEVELSECONDS, short grid, data after the grid): name "INVALID", time, width and height 0. `error` gets the reason.
 LevelStatus readlevelfile(const std::string& path, int stage, PLEVEL& rec, Grid* grid = nullptr,
                           std::string* error = nullptr);
 // Writes a level file of stage index `stage` with its correct CHECK line.

@@ -27,6 +27,11 @@ int32_t levelcheck(int stage, const char* title, uint32_t timems, int32_t width,
     return static_cast<int32_t>(static_cast<uint32_t>(check));
 }
 
+bool plevelvalid(const PLEVEL& rec) {
+    return rec.time >= 1000 && rec.time <= MAXLEVELSECONDS * 1000u && rec.width >= 1 && rec.width <= MAXGRID &&
+           rec.height >= 1 && rec.height <= MAXGRID;
+}
+
 std::string levelpath(const Game& g, int stage) {
     return joinpath(g.basedir.c_str(), "Challenge/Puzzle" + std::to_string(stage + 1) + ".nch");
 }
@@ -57,13 +62,19 @@ LevelStatus readlevelfile(const std::string& path, int stage, PLEVEL& rec, Grid*
     std::string size = std::to_string(w) + " x " + std::to_string(h);
     if (!sized) return invalid(rec, error, badsizeline("level file", sizeline));
     if (w < 1 || w > MAXGRID || h < 1 || h > MAXGRID) return invalid(rec, error, "grid size " + size + " is outside 1 to 100");
+    if (seconds < 1 || seconds > MAXLEVELSECONDS)
+        return invalid(rec, error, "time limit of " + std::to_string(seconds) + " seconds is outside 1 to " +
+                                       std::to_string(MAXLEVELSECONDS));
     if (!hascheck) return invalid(rec, error, "no CHECK line");
     if (levelcheck(stage, title, timems, w, h) != check)
         return invalid(rec, error, "check value " + std::to_string(check) + " does not match stage " +
                                        std::to_string(stage + 1));
     readline(f.get(), line);
     auto solution = std::make_unique<HeapGrid>();
-    if (!loadgrid(f.get(), w, h, solution->cells)) return invalid(rec, error, "grid section shorter than " + size + " bytes");
+    bool tidy = false;
+    if (!loadgrid(f.get(), w, h, solution->cells, &tidy))
+        return invalid(rec, error, "grid section shorter than " + size + " bytes");
+    if (!tidy || !onlylineends(f.get())) return invalid(rec, error, "data after the " + size + " grid section");
     rec.name = title;
     rec.time = timems;
     rec.width = w;
@@ -84,7 +95,8 @@ bool writelevelfile(const std::string& path, int stage, const std::string& title
     if (!fitsline(title, 31)) return fail(error, "title must be one line of at most 31 characters");
     if (!fitsline(description, MAXTEXTLINE))
         return fail(error, "description must be one line of at most " + std::to_string(MAXTEXTLINE) + " characters");
-    if (seconds < 0 || seconds > 4294967) return fail(error, "time limit must be 0 to 4294967 seconds");
+    if (seconds < 1 || seconds > MAXLEVELSECONDS)
+        return fail(error, "time limit must be 1 to " + std::to_string(MAXLEVELSECONDS) + " seconds");
     if (width < 1 || width > MAXGRID || height < 1 || height > MAXGRID) return fail(error, "grid size is outside 1 to 100");
     int32_t check = levelcheck(stage, title.c_str(), static_cast<uint32_t>(seconds) * 1000u, width, height);
     return writefile(

@@ -1,11 +1,14 @@
 // Text lines, number patterns, grid sections and safe file replacement shared by
 // every file format of the program.
 #include "files/files.h"
+#include "solver/regularfile.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,15 +34,21 @@ int readline(std::FILE* file, char (&buffer)[256]) {
     return n;
 }
 
-bool loadgrid(std::FILE* file, int width, int height, Grid& grid) {
+bool loadgrid(std::FILE* file, int width, int height, Grid& grid, bool* tidy) {
     cleargrid(grid);
     if (width < 1 || width > MAXGRID || height < 1 || height > MAXGRID) return false;
     unsigned char bytes[MAXGRID * MAXGRID];
     size_t want = static_cast<size_t>(width) * height;
     size_t got = std::fread(bytes, 1, want, file);
     for (size_t i = 0; i < got; i++) grid[i % width][i / width] = bytes[i];
-    char rest[256];
-    readline(file, rest);
+    // The rest of the line as readline would take it, noting whether it is only a line end.
+    bool clean = true;
+    for (int n = 0; n < 255; n++) {
+        const int c = std::fgetc(file);
+        if (c == EOF || c == '\n') break;
+        clean = clean && c == '\r';
+    }
+    if (tidy) *tidy = clean;
     return got == want;
 }
 
@@ -147,10 +156,18 @@ bool writefile(const std::string& path, const std::function<void(std::FILE*)>& b
     }
     // A short name in the same folder, so that a target name of up to 255 bytes still saves.
     const size_t slash = path.rfind('/');
-    std::string tmp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".tessels-XXXXXX";
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string tmp = folder + TEMPORARYPREFIX + "XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
-        seterror(error, std::string("cannot create a file in its folder: ") + std::strerror(errno));
+        const int err = errno;
+        struct stat st;
+        const std::string shown = folder.empty() ? std::string(".") : folder;
+        // A folder that is there but takes no new files (such as /proc) is no missing file.
+        if (err == ENOENT && ::stat(shown.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            seterror(error, "the folder " + shown + " does not take new files");
+        else
+            seterror(error, std::string("cannot create a file in its folder: ") + std::strerror(err));
         return false;
     }
     ::fchmod(fd, newfilemode(path));
@@ -176,41 +193,47 @@ bool writefile(const std::string& path, const std::function<void(std::FILE*)>& b
     return ok;
 }
 
-bool readwhole(const std::string& path, size_t most, std::string& bytes, std::string* error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        seterror(error, std::string("cannot open: ") + std::strerror(errno));
-        return false;
-    }
-    struct stat st;
-    if (::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(f);
-        seterror(error, "is a folder, not a file");
-        return false;
-    }
-    std::string got;
-    char chunk[65536];
-    size_t n = 0;
-    while (got.size() <= most && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) got.append(chunk, n);
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (failed) {
-        seterror(error, std::string("cannot read: ") + std::strerror(err));
-        return false;
-    }
-    if (got.size() > most) {
-        seterror(error, "larger than " + std::to_string(most) + " bytes");
-        return false;
-    }
-    bytes = std::move(got);
+bool istemporaryname(std::string_view name) {
+    const std::string_view prefix = TEMPORARYPREFIX;
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) return false;
+    for (char c : name.substr(prefix.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
     return true;
+}
+
+int removestaletemporaries(const std::string& folder, int seconds) {
+    std::error_code ec;
+    int removed = 0;
+    const time_t now = std::time(nullptr);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        struct stat st;
+        if (!istemporaryname(name) || ::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A write still going on in another instance touches its file all the time.
+        if (now - st.st_mtime < seconds) continue;
+        if (::unlink(entry.path().c_str()) == 0) removed++;
+    }
+    return removed;
+}
+
+void removestaletemporaries(const Game& g) {
+    for (const std::string& folder : {std::string(g.basedir.c_str()), std::string(g.nonodir.c_str()),
+                                      joinpath(g.basedir.c_str(), "Challenge")})
+        if (!folder.empty()) removestaletemporaries(folder);
+}
+
+bool readwhole(const std::string& path, size_t most, std::string& bytes, std::string* error) {
+    return readregular(path, most, bytes, error);
+}
+
+bool writewhole(const std::string& path, std::string_view bytes, std::string* error) {
+    return writefile(path, [&](std::FILE* f) { std::fwrite(bytes.data(), 1, bytes.size(), f); }, error);
 }
 
 bool copyfile(const std::string& from, const std::string& to, size_t most, std::string* error) {
     std::string bytes;
     if (!readwhole(from, most, bytes, error)) return false;
-    return writefile(to, [&](std::FILE* f) { std::fwrite(bytes.data(), 1, bytes.size(), f); }, error);
+    return writewhole(to, bytes, error);
 }
 
 } // namespace tessels

@@ -177,7 +177,8 @@ bool readsaved(const Game& g, std::FILE* f, SavedGame& s, std::string* error) {
             if (s.player[x][y] > CELL_WRONGFLAG)
                 return fail(error, "player's grid holds the cell value " + std::to_string(s.player[x][y]));
     countclues(s.puzzle.solution, w, h, s.vclues, s.hclues);
-    return loadcluesel(f, w, h, s.vclues, s.hclues, error);
+    if (!loadcluesel(f, w, h, s.vclues, s.hclues, error)) return false;
+    return onlylineends(f) || fail(error, "data after the clue ticks");
 }
 
 // Copies the ticks of the lines in use from a scratch panel into a start.

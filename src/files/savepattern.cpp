@@ -8,19 +8,16 @@
 
 namespace tessels {
 
-FilePtr openread(const std::string& path, std::string* error) {
-    FilePtr f(std::fopen(path.c_str(), "rb"));
-    if (!f) {
-        fail(error, errno == ENOENT ? std::string("cannot open: no such file")
-                                    : std::string("cannot open: ") + std::strerror(errno));
-        return f;
+FilePtr openread(const std::string& path, std::string* error) { return openregular(path, MAXFILEBYTES, error); }
+
+bool onlylineends(std::FILE* file) {
+    // The file is at most MAXFILEBYTES unless it grows meanwhile: look no further than that.
+    for (size_t i = 0; i <= MAXFILEBYTES; i++) {
+        const int c = std::fgetc(file);
+        if (c == EOF) return !std::ferror(file);
+        if (c != '\r' && c != '\n') return false;
     }
-    struct stat st;
-    if (::fstat(::fileno(f.get()), &st) == 0 && S_ISDIR(st.st_mode)) {
-        fail(error, "is a folder, not a file");
-        f.reset();
-    }
-    return f;
+    return false;
 }
 
 bool fail(std::string* error, const std::string& text) {
@@ -56,8 +53,10 @@ bool readpuzzle(std::FILE* file, PuzzleData& d, std::string* error) {
     if (!sized) return fail(error, badsizeline("puzzle file", sizeline));
     if (d.width < 1 || d.width > MAXGRID || d.height < 1 || d.height > MAXGRID)
         return fail(error, "grid size " + sizetext(d.width, d.height) + " is outside 1 to 100");
-    if (!loadgrid(file, d.width, d.height, d.solution))
+    bool tidy = false;
+    if (!loadgrid(file, d.width, d.height, d.solution, &tidy))
         return fail(error, "grid section shorter than " + sizetext(d.width, d.height) + " bytes");
+    if (!tidy || !onlylineends(file)) return fail(error, "data after the " + sizetext(d.width, d.height) + " grid section");
     return true;
 }
 
@@ -156,29 +155,10 @@ bool savepuzzlefile(Game& g, const std::string& path, int width, int height, con
     return true;
 }
 
-namespace {
-// The largest puzzle file the best-time rewrite reads: six lines and a full grid, with room to spare.
-constexpr long MAXPUZZLEFILE = 1 << 20;
-} // namespace
-
-// Reads the whole file at `path` into `bytes`; refuses one larger than MAXPUZZLEFILE.
-static bool readbytes(const std::string& path, std::string& bytes, std::string* error) {
-    FilePtr f = openread(path, error);
-    if (!f) return false;
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
-        bytes.append(chunk, n);
-        if (bytes.size() > size_t(MAXPUZZLEFILE)) return fail(error, "larger than a puzzle file");
-    }
-    if (std::ferror(f.get())) return fail(error, std::string("cannot read: ") + std::strerror(errno));
-    return true;
-}
-
 bool writebesttime(const std::string& path, int width, int height, const Grid& grid, int32_t completed,
                    std::string* error) {
     std::string bytes;
-    if (!readbytes(path, bytes, error)) return false;
+    if (!readwhole(path, MAXFILEBYTES, bytes, error)) return false;
     // Read the bytes with the puzzle reader itself, noting where its sixth line lies.
     FilePtr mem(fmemopen(bytes.data(), bytes.size() + (bytes.empty() ? 1 : 0), "rb"));
     if (!mem) return fail(error, std::string("cannot read: ") + std::strerror(errno));
@@ -203,19 +183,15 @@ bool writebesttime(const std::string& path, int width, int height, const Grid& g
 bool readpuzzleheader(const std::string& path, PuzzleHeader& h, std::string* error) {
     FilePtr f = openread(path, error);
     if (!f) return false;
-    char line[256];
-    readline(f.get(), line);
-    h.name = line;
-    readline(f.get(), line);
-    scanline(line, "GRIDSIZE= %i x %i", {&h.width, &h.height});
-    readline(f.get(), line);
-    scanline(line, "DIFFICULTY= %i", {&h.difficulty});
-    readline(f.get(), line);
-    h.author = line;
-    readline(f.get(), line);
-    h.comment = line;
-    readline(f.get(), line);
-    scanline(line, "COMPLETED= %i", {&h.completed});
+    auto d = std::make_unique<PuzzleData>();
+    if (!readpuzzle(f.get(), *d, error)) return false;
+    h.name = d->name.c_str();
+    h.author = d->author.c_str();
+    h.comment = d->comment.c_str();
+    h.width = d->width;
+    h.height = d->height;
+    h.difficulty = d->difficulty;
+    h.completed = d->completed;
     return true;
 }
 

@@ -40,8 +40,7 @@ bool startchallenge(Game& g, int i) { return startchallenge(g, i, g.shell->now()
 bool startpchallenge(Game& g, int i) {
     if (i < 0 || i >= 16) return false;
     const PLEVEL& rec = g.plevel[i];
-    if (rec.time == 0 || rec.width < 1 || rec.width > MAXGRID || rec.height < 1 || rec.height > MAXGRID)
-        return false;
+    if (!plevelvalid(rec)) return false;
     // The file is read again with the one level reader; it must still hold the stage of the table.
     PLEVEL now;
     auto s = stagestart(g, PLAY_PCHALLENGE, i, rec.name.c_str());

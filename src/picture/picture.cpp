@@ -1,10 +1,14 @@
 // Picture decoding and drawing with QImage.
 #include "picture/picture.h"
 
+#include "solver/regularfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+
+#include <unistd.h>
 
 namespace tessels {
 
@@ -32,9 +36,13 @@ bool decodepicture(const QString& path, QImage& picture, QString& error) {
         error = QString("File '%1' is larger than %2 MB, too large for a picture").arg(path).arg(MAXPICTUREBYTES >> 20);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QString("File '%1' cannot be opened: %2").arg(path, file.errorString());
+    // Checked again on the open file: the name may have been swapped for a pipe meanwhile.
+    std::string why;
+    const int fd = openregularfd(QFile::encodeName(path).toStdString(), size_t(MAXPICTUREBYTES), &why);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        error = QString("File '%1' cannot be opened: %2").arg(path, QString::fromLocal8Bit(why.c_str()));
         return false;
     }
     if (ismetafile(path, file.peek(44))) {

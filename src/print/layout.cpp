@@ -8,12 +8,16 @@
 // on every device; a wide line is a band centred on its line with square ends.
 #include "print/layout.h"
 
+#include "files/files.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -273,40 +277,55 @@ QPageLayout defaultpagelayout() {
                        QPageLayout::Millimeter);
 }
 
+bool writefilebytes(const QString& path, const QByteArray& bytes, QString* error) {
+    // A link is written through, not replaced: the file goes where the link points.
+    QString target = path;
+    for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); hops++) target = QFileInfo(target).symLinkTarget();
+    std::string why;
+    if (writewhole(QFile::encodeName(target).toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())),
+                   &why))
+        return true;
+    if (error) *error = QString::fromLocal8Bit(why.c_str());
+    return false;
+}
+
 bool savebmpfile(const QImage& image, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) {
-        if (error) *error = file.errorString();
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!image.save(&bytes, "BMP")) {
+        if (error) *error = "The bitmap could not be encoded.";
         return false;
     }
-    return true;
+    return writefilebytes(path, bytes.data(), error);
+}
+
+std::unique_ptr<QPdfWriter> pdfwriter(QIODevice* out, const QPageLayout& page, int resolution, const QString& title) {
+    auto pdf = std::make_unique<QPdfWriter>(out);
+    pdf->setPageLayout(page);
+    pdf->setResolution(resolution);
+    pdf->setTitle(title);
+    pdf->setCreator("Tessels");
+    return pdf;
 }
 
 bool savepdffile(Game& g, const Grid& grid, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
+    // Drawn in memory first: the PDF writer does not report write errors, writefilebytes does.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     bool ok = false;
     {
-        QPdfWriter pdf(&file);
-        pdf.setPageLayout(defaultpagelayout());
-        pdf.setResolution(1200);
-        pdf.setTitle(QString::fromLocal8Bit(g.nononame.c_str()));
-        pdf.setCreator("Tessels");
+        auto pdf = pdfwriter(&bytes, defaultpagelayout(), 1200, QString::fromLocal8Bit(g.nononame.c_str()));
         QPainter dc;
-        if (dc.begin(&pdf)) {
+        if (dc.begin(pdf.get())) {
             printpage(dc, g, grid);
             ok = dc.end();
         }
     }
-    if (!ok || !file.commit()) {
-        if (error) *error = ok ? file.errorString() : QString("The page could not be drawn.");
-        file.cancelWriting();
+    if (!ok) {
+        if (error) *error = "The page could not be drawn.";
         return false;
     }
-    return true;
+    return writefilebytes(path, bytes.data(), error);
 }
 
 } // namespace tessels

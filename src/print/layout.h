@@ -13,9 +13,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QIODevice;
 class QPaintDevice;
 class QPainter;
+class QPdfWriter;
 
 namespace tessels {
 
@@ -83,6 +86,12 @@ bool printpage(QPainter& dc, Game& g, const Grid& grid, const PrintStep& step = 
 // The page of a PDF written without a print dialog: A4 portrait, 10 mm margins.
 QPageLayout defaultpagelayout();
 
+// Writes `bytes` as the whole file at `path`, replacing an older file in one step only
+// when every byte reached the disk; false with a reason ("... No space left on device"),
+// leaving the older file and nothing else behind.
+bool writefilebytes(const QString& path, const QByteArray& bytes, QString* error);
+// A PDF writer onto `out` with the page, resolution (dots per inch) and title given.
+std::unique_ptr<QPdfWriter> pdfwriter(QIODevice* out, const QPageLayout& page, int resolution, const QString& title);
 // Writes `image` as a BMP file at `path`, replacing an older file in one step;
 // false with a reason, leaving nothing behind.
 bool savebmpfile(const QImage& image, const QString& path, QString* error);

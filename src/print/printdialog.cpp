@@ -6,6 +6,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,10 +20,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryFile>
+#include <QPdfWriter>
 #include <QVBoxLayout>
 
-#include <cstdio>
+#include <memory>
 
 namespace tessels {
 
@@ -67,7 +68,11 @@ void PrintPuzzleDialog::store() {
 
 void PrintPuzzleDialog::printclicked() {
     store();
-    if (printdirect(this, shell.g, printgrid(shell.g))) solutionshown();
+    QString reason;
+    if (printdirect(this, shell.g, printgrid(shell.g), &reason))
+        solutionshown();
+    else if (!reason.isEmpty())
+        shell.ask(localstring("The page could not be written.\n\n" + reason), "Print", Buttons::OK);
     accept();
 }
 
@@ -108,7 +113,7 @@ void PrintingDialog::reject() {
     QDialog::reject();
 }
 
-bool printdirect(QWidget* parent, Game& g, const Grid& grid) {
+bool printdirect(QWidget* parent, Game& g, const Grid& grid, QString* error) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(gamestring(g.nononame.c_str()));
     printer.setCopyCount(1);
@@ -116,36 +121,33 @@ bool printdirect(QWidget* parent, Game& g, const Grid& grid) {
     dialog.setWindowTitle("Print");
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return false;
-    return printjob(parent, g, printer, grid);
+    return printjob(parent, g, printer, grid, error);
 }
 
-bool printjob(QWidget* parent, Game& g, QPrinter& printer, const Grid& grid) {
+bool printjob(QWidget* parent, Game& g, QPrinter& printer, const Grid& grid, QString* error) {
     const QString name = gamestring(g.nononame.c_str());
     printer.setDocName(name);
-    // A file is written aside and renamed over the chosen one once the page is done.
+    // Output to a file is drawn in memory and written only when the page is done, through
+    // a write that checks every byte (the printer's own file output reports no write error).
     const QString target = printer.outputFileName();
-    QString aside;
+    QBuffer pdfbytes;
+    std::unique_ptr<QPdfWriter> pdf;
     if (!target.isEmpty()) {
-        QTemporaryFile temp(QFileInfo(target).absolutePath() + "/.print-XXXXXX.pdf");
-        temp.setAutoRemove(false);
-        if (!temp.open()) return false;
-        aside = temp.fileName();
-        temp.close();
-        printer.setOutputFileName(aside);
+        pdfbytes.open(QIODevice::WriteOnly);
+        pdf = pdfwriter(&pdfbytes, printer.pageLayout(), printer.resolution(), name);
     }
     PrintingDialog printing(name, parent);
     printing.show();
     bool done = printing.pump();
     QPainter dc;
-    if (done) done = dc.begin(&printer);
+    if (done) done = pdf ? dc.begin(pdf.get()) : dc.begin(&printer);
     if (done) done = printpage(dc, g, grid, [&printing] { return printing.pump(); });
-    if (!done && dc.isActive()) printer.abort();
+    if (!done && dc.isActive() && !pdf) printer.abort();
     if (dc.isActive()) done = dc.end() && done;
     printing.hide();
-    if (!aside.isEmpty()) {
-        printer.setOutputFileName(target);
-        if (done) done = std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(target).constData()) == 0;
-        if (!done) QFile::remove(aside);
+    if (done && pdf) {
+        pdf.reset();
+        done = writefilebytes(target, pdfbytes.data(), error);
     }
     return done;
 }

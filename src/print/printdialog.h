@@ -71,13 +71,14 @@ private:
 
 // `printdirect`: the platform's print dialog over `parent` (no page range or
 // selection, one copy); on OK prints one page of `grid` with printjob. True when
-// the page was finished.
-bool printdirect(QWidget* parent, Game& g, const Grid& grid);
+// the page was finished; a file that could not be written puts why in `error`.
+bool printdirect(QWidget* parent, Game& g, const Grid& grid, QString* error = nullptr);
 // The job after the print dialog: the "Printing" dialog, a document named after
-// the puzzle, one page laid out to the printable area. Output to a file goes to a
-// temporary file beside it, which replaces the file only when the page is done, so
-// a cancelled or failed job leaves no file. True when the page was finished.
-bool printjob(QWidget* parent, Game& g, QPrinter& printer, const Grid& grid);
+// the puzzle, one page laid out to the printable area. Output to a file is drawn in
+// memory and replaces the file only when the page is done and every byte of it was
+// written, so a cancelled or failed job leaves the older file and nothing else. True
+// when the page was finished; a failed write puts why in `error`.
+bool printjob(QWidget* parent, Game& g, QPrinter& printer, const Grid& grid, QString* error = nullptr);
 
 // `savebmp`: asks for a file in "Save Layout As Bitmap" and writes `bitmap` to it as
 // a BMP file, saying why when it cannot. True when the file was written.

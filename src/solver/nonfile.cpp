@@ -1,6 +1,8 @@
 // Reading and writing .non clue files.
 #include "solver/nonfile.h"
 
+#include "solver/regularfile.h"
+
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -23,10 +25,11 @@ struct Lines {
     int number = 0;
     bool next(std::string_view& line) {
         if (pos >= text.size()) return false;
-        size_t end = text.find('\n', pos);
+        // CR LF, LF and CR alone all end a line.
+        size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = text.size();
         line = trim(text.substr(pos, end - pos));
-        pos = end + 1;
+        pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         number++;
         return true;
     }
@@ -198,16 +201,8 @@ bool parsenon(std::string_view text, NonPuzzle& out, std::string* error) {
 }
 
 bool readnonfile(const std::string& path, NonPuzzle& out, std::string* error) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!f) return fail(error, "cannot open the file");
     std::string text;
-    char buf[65536];
-    size_t got = 0;
-    while ((got = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
-        text.append(buf, got);
-        if (text.size() > MAXFILE) return fail(error, "the file is larger than 4 MB");
-    }
-    if (std::ferror(f.get())) return fail(error, "cannot read the file");
+    if (!readregular(path, MAXFILE, text, error)) return false;
     return parsenon(text, out, error);
 }
 

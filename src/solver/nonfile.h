@@ -23,7 +23,7 @@ struct NonPuzzle {
 // not a number or does not fit its line, colours, and a goal of the wrong length or whose
 // clues differ from the file's.
 bool parsenon(std::string_view text, NonPuzzle& out, std::string* error = nullptr);
-// The same from a file (at most 4 MB).
+// The same from a regular file of at most 4 MB.
 bool readnonfile(const std::string& path, NonPuzzle& out, std::string* error = nullptr);
 // The .non text of a puzzle; the goal is written when present. Strings lose line breaks
 // and have '&' and '"' escaped.

@@ -162,9 +162,17 @@ private:
         queue.clear();
     }
 
-    void checkbudget() {
+    // The clock and the cancel flag are looked at after every CHECKCELLS cells of line
+    // solving: 256 lines of a 25 x 25 puzzle, a few lines of a 1000 x 1000 one, whose
+    // lines each take far longer.
+    static constexpr long CHECKCELLS = 256 * 25;
+    long cellssincecheck = 0;
+
+    void checkbudget(int cellsnow) {
         if (limits.maxlinesolves > 0 && linesolves > limits.maxlinesolves) throw Aborted{};
-        if ((linesolves & 255) == 0) {
+        cellssincecheck += cellsnow;
+        if (cellssincecheck >= CHECKCELLS) {
+            cellssincecheck = 0;
             if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) throw Aborted{};
             if (limits.maxms > 0 && Clock::now() > deadline) throw Aborted{};
         }
@@ -173,7 +181,7 @@ private:
     // Solves one line (row y < h, else column l - h); false on a contradiction.
     bool solveone(int l) {
         linesolves++;
-        checkbudget();
+        checkbudget(l < h ? w : h);
         if (usesets) return solveset(l);
         const bool row = l < h;
         const int n = row ? w : h;

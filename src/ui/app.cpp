@@ -33,6 +33,7 @@ void initfolders(Game& g, const QString& dir) {
 MainWindow* startprogram(Game& g, QtShell& shell, const QString& dir) {
     g.shell = &shell;
     initfolders(g, dir);
+    removestaletemporaries(g);
     initfonts();
     initpics(g);
     initcolours(g);

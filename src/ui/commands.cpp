@@ -5,6 +5,7 @@
 #include "files/files.h"
 #include "making/making.h"
 #include "modes/modes.h"
+#include "print/layout.h"
 #include "print/printdialog.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/coloursdialog.h"
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QSaveFile>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -263,12 +263,7 @@ bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& gr
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++)
             img.setPixel(x, y, pixels[size_t(y) * width + x] ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !img.save(&file, "BMP") || !file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    return savebmpfile(img, path, error);
 }
 
 bool savepuzzlecommand(MainWindow& w) {

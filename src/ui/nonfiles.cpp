@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "files/nonpuzzle.h"
+#include "print/layout.h"
 #include "ui/dialogs/common.h"
 #include "ui/mainwindow.h"
 #include "ui/qtshell.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <atomic>
 
@@ -39,21 +39,18 @@ bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
         [&] { return int(clock.elapsed() * 100 / std::max(nonsolvems, 1)); });
     g.cancel = 0;
     if (outcome == NonOutcome::Playable) return true;
-    if (outcome != NonOutcome::Cancelled)
-        shell.ask("The puzzle \"" + QFile::encodeName(QFileInfo(path).fileName()).toStdString() +
-                      "\" cannot be played: " + why + ".",
-                  "Load Puzzle", Buttons::OK);
+    if (outcome != NonOutcome::Cancelled) cannotplay(shell, path, why);
     return false;
 }
 
+void cannotplay(QtShell& shell, const QString& path, const std::string& why) {
+    shell.ask("The puzzle \"" + QFile::encodeName(QFileInfo(path).fileName()).toStdString() + "\" cannot be played: " +
+                  why + ".",
+              "Load Puzzle", Buttons::OK);
+}
+
 bool writenonfile(const QString& path, const std::string& text, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writefilebytes(path, QByteArray::fromStdString(text), error);
 }
 
 void exportnondialog(MainWindow& w) {

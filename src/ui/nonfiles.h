@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 namespace tessels {
@@ -18,6 +20,8 @@ extern int nonsolvems;
 // Reads and solves the .non file at `path`; true with `s` prepared to play it. Otherwise the
 // player is told which file and why (nothing on Cancel), `s` and the game are untouched.
 bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s);
+// Tells the player that the library file at `path` (or named `path`) cannot be played, and why.
+void cannotplay(QtShell& shell, const QString& path, const std::string& why);
 // True for a file name ending in ".non" (any case).
 bool isnonfile(const QString& name);
 // Writes `text` to `path` atomically (the old file, if any, stays whole on failure).

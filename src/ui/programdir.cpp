@@ -1,11 +1,12 @@
 // Finding the shipped data and laying out the player's program folder.
 #include "ui/programdir.h"
 
+#include "files/files.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace tessels {
@@ -44,15 +45,19 @@ QString finddatadir(const QStringList& candidates) {
 
 namespace {
 
+// The largest shipped data file copied at the layout (pictures and help pages are small).
+constexpr size_t MAXDATAFILE = size_t(64) << 20;
+
+std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 // Copies one file through a temporary file beside the target, readable and writable by its owner.
 bool copyfile(const QString& from, const QString& to, QString* error) {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
+    std::string bytes;
+    if (!readwhole(local(from), MAXDATAFILE, bytes)) {
         if (error) *error = "cannot read " + from;
         return false;
     }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+    if (!writewhole(local(to), bytes)) {
         if (error) *error = "cannot write " + to;
         return false;
     }
@@ -63,9 +68,9 @@ bool copyfile(const QString& from, const QString& to, QString* error) {
 // The shipped files already laid out, one relative path a line.
 QSet<QString> readlayout(const QString& path) {
     QSet<QString> done;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : f.readAll().split('\n'))
+    std::string bytes;
+    if (readwhole(local(path), MAXDATAFILE, bytes))
+        for (const QByteArray& line : QByteArray::fromStdString(bytes).split('\n'))
             if (!line.trimmed().isEmpty()) done.insert(QString::fromUtf8(line.trimmed()));
     return done;
 }
@@ -73,8 +78,7 @@ QSet<QString> readlayout(const QString& path) {
 bool writelayout(const QString& path, const QSet<QString>& done) {
     QStringList names(done.begin(), done.end());
     names.sort();
-    QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write((names.join('\n') + '\n').toUtf8()) >= 0 && f.commit();
+    return writewhole(local(path), (names.join('\n') + '\n').toUtf8().toStdString());
 }
 
 } // namespace

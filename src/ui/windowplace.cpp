@@ -1,10 +1,11 @@
 // The main window's size and place.
 #include "ui/windowplace.h"
 
+#include "files/files.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <algorithm>
@@ -48,11 +49,14 @@ bool parsewindowplace(const QByteArray& line, QRect& r, bool& maximised) {
 }
 
 bool loadwindowplace(QWidget& w, const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    std::string bytes;
+    if (!readwhole(QFile::encodeName(path).toStdString(), MAXFILEBYTES, bytes)) return false;
     QRect r;
     bool maximised = false;
-    if (!parsewindowplace(f.readLine(256), r, maximised)) return false;
+    // Its first line, as far as 255 bytes.
+    const QByteArray text = QByteArray::fromStdString(bytes);
+    const qsizetype end = text.indexOf('\n');
+    if (!parsewindowplace(text.left(end < 0 ? text.size() : end + 1).left(255), r, maximised)) return false;
     // A place left on a screen that is gone comes back centred on the window's screen, cut to fit.
     bool shown = false;
     for (const QScreen* s : QGuiApplication::screens())
@@ -71,17 +75,15 @@ bool loadwindowplace(QWidget& w, const QString& path) {
 bool savewindowplace(const QWidget& w, const QString& path) {
     const bool maximised = w.isMaximized() || w.isFullScreen();
     const QRect r = maximised ? w.normalGeometry() : w.geometry();
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(QString("%1 %2 %3 %4 %5 %6\r\n")
-                .arg(KEY)
-                .arg(r.x())
-                .arg(r.y())
-                .arg(r.width())
-                .arg(r.height())
-                .arg(maximised ? 1 : 0)
-                .toLatin1());
-    return f.commit();
+    return writewhole(QFile::encodeName(path).toStdString(), QString("%1 %2 %3 %4 %5 %6\r\n")
+                                                                 .arg(KEY)
+                                                                 .arg(r.x())
+                                                                 .arg(r.y())
+                                                                 .arg(r.width())
+                                                                 .arg(r.height())
+                                                                 .arg(maximised ? 1 : 0)
+                                                                 .toLatin1()
+                                                                 .toStdString());
 }
 
 } // namespace tessels

@@ -74,6 +74,13 @@ TEST(LevelFile, CheckValuesDecideValidAndInvalid) {
         {"size line unreadable", 0, with(apple, "GRIDSIZE= 10 x 10", "GRIDSIZE= ten"), LevelStatus::Invalid},
         {"no CHECK line", 0, with(apple, "CHECK= 12959", "CHECK 12959"), LevelStatus::Invalid},
         {"short grid section", 0, apple.substr(0, apple.size() - 10), LevelStatus::Invalid},
+        // No time limit checks out as 0 for any title and size: still no stage to play.
+        {"time 0, check 0", 0, with(with(apple, "TIME= 100", "TIME= 0"), "CHECK= 12959", "CHECK= 0"),
+         LevelStatus::Invalid},
+        {"empty time line, check 0", 0, with(with(apple, "TIME= 100", ""), "CHECK= 12959", "CHECK= 0"),
+         LevelStatus::Invalid},
+        {"blank lines after the grid", 0, apple + "\r\n\r\n", LevelStatus::Valid},
+        {"junk after the grid", 0, apple + "junk", LevelStatus::Invalid},
     };
     TempDir dir;
     for (const auto& c : cases) {

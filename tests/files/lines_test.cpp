@@ -171,10 +171,10 @@ TEST(Copyfile, CopiesWholeOrLeavesTargetAsItWas) {
     std::filesystem::create_directory(dir.file("folder.tsl"));
     struct Case { const char* what; std::string from; size_t most; const char* reason; };
     const Case cases[] = {
-        {"missing", dir.file("none.tsl"), 100, "No such file"},
+        {"missing", dir.file("none.tsl"), 100, "no such file"},
         {"a folder", dir.file("folder.tsl"), 100, "folder"},
         {"above the limit", dir.file("from.tsl"), bytes.size() - 1, "larger than"},
-        {"endless", "/dev/zero", 1000, "larger than"},
+        {"endless", "/dev/zero", 1000, "not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -152,9 +152,13 @@ TEST(PuzzleFile, LibraryNamesArePlainAndSetTheFileName) {
     EXPECT_EQ(g->nonofile, ""); // the game itself is untouched until the start is committed
 }
 
-TEST(PuzzleHeader, PreviewReadsHeaderOnlyAndKeepsUnmatchedFields) {
+// The preview reads the file as Play does: nothing of an earlier preview stays, and a file
+// that is no puzzle (a header without its grid, junk after the grid) is refused with why.
+TEST(PuzzleHeader, PreviewReadsTheWholePuzzleAndKeepsNothingStale) {
     TempDir dir;
-    writebytes(dir.file("tree.tsl"), tree.substr(0, tree.find("COMPLETED")) + "COMPLETED: x\r\n");
+    const std::string head = tree.substr(0, tree.find("COMPLETED"));
+    const std::string grid = tree.substr(tree.find("\r\n", tree.find("COMPLETED")) + 2);
+    writebytes(dir.file("tree.tsl"), head + "COMPLETED: x\r\n" + grid);
     PuzzleHeader h;
     h.completed = 77;
     ASSERT_TRUE(readpuzzleheader(dir.file("tree.tsl"), h));
@@ -164,7 +168,21 @@ TEST(PuzzleHeader, PreviewReadsHeaderOnlyAndKeepsUnmatchedFields) {
     EXPECT_EQ(h.difficulty, 4);
     EXPECT_EQ(h.author, "Anne");
     EXPECT_EQ(h.comment, "");
-    EXPECT_EQ(h.completed, 77);
+    EXPECT_EQ(h.completed, 0);
+    struct Case { const char* name; std::string bytes; const char* why; };
+    const Case refused[] = {
+        {"no grid", head + "COMPLETED= 5\r\n", "grid section shorter"},
+        {"junk after the grid", tree + "junk", "data after the 3 x 2 grid section"},
+        {"passwd", "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon\n", "not a puzzle file"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        writebytes(dir.file("bad.tsl"), c.bytes);
+        std::string why;
+        EXPECT_FALSE(readpuzzleheader(dir.file("bad.tsl"), h, &why));
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        EXPECT_EQ(h.name, "Little Tree"); // untouched
+    }
     EXPECT_FALSE(readpuzzleheader(dir.file("none.tsl"), h));
 }
 
@@ -183,7 +201,8 @@ TEST(BestTime, RewritesOnlyTheCompletedLineOfTheSamePuzzle) {
     const std::string other = cells({"##.", ".##"}) + "\r\n";
     struct Case { const char* name; std::string before; bool written; std::string after; };
     const Case cases[] = {
-        {"CR LF", head + "COMPLETED= 3725000\r\n" + grid + "trailing", true, head + "COMPLETED= 61000\r\n" + grid + "trailing"},
+        {"CR LF", head + "COMPLETED= 3725000\r\n" + grid + "\r\n\n", true, head + "COMPLETED= 61000\r\n" + grid + "\r\n\n"},
+        {"data after the grid", head + "COMPLETED= 0\r\n" + grid + "trailing", false, ""},
         {"LF only", lfhead + "COMPLETED= 0\n" + grid, true, lfhead + "COMPLETED= 61000\r\n" + grid},
         {"odd completed line", head + "done\r\n" + grid, true, head + "COMPLETED= 61000\r\n" + grid},
         {"another picture", head + "COMPLETED= 0\r\n" + other, false, ""},

@@ -130,6 +130,22 @@ TEST(StartPChallenge, PlaysTheLevelFilesPicture) {
     EXPECT_TRUE(m.sh.saw("challengeToolbar"));
 }
 
+// One rule decides: a stage starts exactly when the level reader finds its file valid.
+TEST(StartPChallenge, StartsExactlyWhenTheReaderFindsTheFileValid) {
+    const std::string nolimit = "KEYHOLE\r\nGRIDSIZE= 3 x 2\r\nTIME= 0\r\nCHECK= 0\r\n\r\n" + cells;
+    const std::string notime = "KEYHOLE\r\nGRIDSIZE= 3 x 2\r\n\r\nCHECK= 0\r\n\r\n" + cells;
+    for (const std::string& bytes : {header + cells, nolimit, notime, header + cells + "junk"}) {
+        SCOPED_TRACE(bytes.substr(0, 40));
+        LevelDir d("rule");
+        d.write(4, bytes);
+        ModeGame m;
+        m.g.basedir = d.dir.string();
+        const bool valid = readlevelfile(levelpath(m.g, 4), 4, m.g.plevel[4]) == LevelStatus::Valid;
+        EXPECT_EQ(startpchallenge(m.g, 4), valid);
+        EXPECT_EQ(valid, bytes == header + cells);
+    }
+}
+
 TEST(StartPChallenge, UnreadableStageStartsNothing) {
     struct Case { const char* what; std::string bytes; uint32_t time; };
     const Case cases[] = {{"missing file", "", 90000},

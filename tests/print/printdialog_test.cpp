@@ -18,6 +18,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tessels {
 namespace {
 
@@ -249,6 +256,41 @@ TEST(PrintJob, CancelInThePrintingDialogAbandonsTheJobAndKeepsAnOlderFile) {
     EXPECT_FALSE(printjob(nullptr, *w.g, printer, w.g->realblock));
     EXPECT_EQ(title, "Printing");
     EXPECT_EQ(text, "Now Printing: Little");
+    QFile f(w.file("page.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "older");
+    EXPECT_EQ(w.files(), QStringList{"page.pdf"});
+}
+
+// Print to a file on a disk that fills up (a 2 KB file-size limit in a child process, with
+// the signal it raises ignored): the job fails with the system's reason, and the older file
+// stays whole with nothing left beside it.
+TEST(PrintJob, AFullDiskFailsTheJobAndKeepsTheOlderFile) {
+    PrintWorld w;
+    w.writefile(w.file("page.pdf"), "older");
+    int reasonpipe[2];
+    ASSERT_EQ(::pipe(reasonpipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small = {2048, 2048};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        QPrinter printer(QPrinter::HighResolution);
+        pdfprinter(printer, w.file("page.pdf"));
+        QString reason;
+        const bool done = printjob(nullptr, *w.g, printer, w.g->realblock, &reason);
+        const QByteArray text = reason.toUtf8();
+        (void)!::write(reasonpipe[1], text.constData(), size_t(text.size()));
+        ::_exit(done ? 0 : 1);
+    }
+    ::close(reasonpipe[1]);
+    char said[256] = {};
+    (void)!::read(reasonpipe[0], said, sizeof said - 1);
+    ::close(reasonpipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(QString(said), QString("cannot write the file: ") + std::strerror(EFBIG));
     QFile f(w.file("page.pdf"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "older");

@@ -51,6 +51,25 @@ TEST(NonFile, BlanksZerosAndCrLf) {
     EXPECT_TRUE(p.goal.empty());
 }
 
+// CR LF, LF and CR alone end lines alike: the example reads the same with each, and a
+// CR LF is one line end, not an empty line between two (which would be a line without blocks).
+TEST(NonFile, EveryLineEndReadsTheSame) {
+    NonPuzzle lf;
+    ASSERT_TRUE(parsenon(demo, lf));
+    for (const char* end : {"\r\n", "\r"}) {
+        SCOPED_TRACE(end[1] ? "CR LF" : "CR");
+        std::string text;
+        for (const char* c = demo; *c; c++) text += *c == '\n' ? std::string(end) : std::string(1, *c);
+        NonPuzzle p;
+        std::string error;
+        ASSERT_TRUE(parsenon(text, p, &error)) << error;
+        EXPECT_EQ(p.clues.rows, lf.clues.rows);
+        EXPECT_EQ(p.clues.columns, lf.clues.columns);
+        EXPECT_EQ(p.goal, lf.goal);
+        EXPECT_EQ(p.title, lf.title);
+    }
+}
+
 TEST(NonFile, RefusesBadFilesAndKeepsThePuzzle) {
     struct Case { const char* text; const char* why; };
     const Case cases[] = {

@@ -172,3 +172,26 @@ TEST(Propagate, ReportsFirstLineAndContradiction) {
 
 } // namespace
 } // namespace tessels::solver
+
+namespace tessels::solver {
+namespace {
+
+// A cancel (and so the time budget, read at the same moments) is seen within a few thousand
+// cells of line solving, however long the lines: a few lines of a 1000 x 1000 puzzle, where
+// one line takes as long as hundreds of short ones.
+TEST(Solve, CancelIsSeenWithinAFewLinesOfLongLines) {
+    std::mt19937 rng(3);
+    const std::atomic<bool> cancelled{true};
+    Limits limits;
+    limits.cancel = &cancelled;
+    for (int side : {25, 1000}) {
+        SCOPED_TRACE(side);
+        const Result r = solve(cluesof(randompicture(rng, side, side, 50), side, side), limits);
+        EXPECT_EQ(r.verdict, Verdict::Undecided);
+        EXPECT_GE(r.linesolves, 1);
+        EXPECT_LE(r.linesolves * side, 256 * 25 + side); // no more than 6400 cells and one line
+    }
+}
+
+} // namespace
+} // namespace tessels::solver

@@ -2,6 +2,8 @@
 #include "files/filetest.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 using namespace tessels;
@@ -13,9 +15,10 @@ struct Outcome {
     std::string out, err;
 };
 
-// Runs the tool in `dir` with `args` (already quoted), capturing both outputs.
-Outcome runtool(const TempDir& dir, const std::string& args) {
-    std::string cmd = std::string(TESSELS_TOOL) + " " + args + " >'" + dir.file("out.txt") + "' 2>'" +
+// Runs the tool in `dir` with `args` (already quoted), capturing both outputs; `prefix` goes
+// before the command (such as "timeout 10 ").
+Outcome runtool(const TempDir& dir, const std::string& args, const std::string& prefix = "") {
+    std::string cmd = prefix + std::string(TESSELS_TOOL) + " " + args + " >'" + dir.file("out.txt") + "' 2>'" +
                       dir.file("err.txt") + "'";
     int rc = std::system(cmd.c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, readbytes(dir.file("out.txt")), readbytes(dir.file("err.txt"))};
@@ -59,7 +62,7 @@ TEST(CluesTool, RefusedInputAndUsage) {
         {dir.file("missing.tsl"), "no such file"},
         {dir.file("noise.tsl"), "not a puzzle file"},
         {dir.file("folder.tsl"), "is a folder"},
-        {"/dev/null", "not a puzzle file"},
+        {"/dev/null", "not a regular file"},
     };
     for (const auto& c : refused) {
         Outcome r = runtool(dir, "clues " + quoted(c.path));
@@ -137,3 +140,40 @@ TEST(LevelTool, UsageAndRefusals) {
     Outcome r = runtool(dir, "check-level " + quoted(dir.file("missing.nch")));
     EXPECT_NE(r.err.find("no such file"), std::string::npos) << r.err;
 }
+
+// A FIFO (here behind a link, as a library file could be) is refused at once by every command
+// that reads puzzles; a bad file's bytes reach the messages only as printable characters.
+TEST(FilesTool, FifosAreRefusedAtOnceAndMessagesArePrintable) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    for (const char* link : {"p.tsl", "p.non", "Puzzle1.nch"})
+        std::filesystem::create_symlink(dir.file("pipe"), dir.file(link));
+    const std::string reason = "is not a regular file (a pipe, a device or a socket)";
+    const struct { std::string args; const char* says; } cases[] = {
+        {"clues " + quoted(dir.file("p.tsl")), "tessels-tool clues: "},
+        {"solve " + quoted(dir.file("p.non")), "unreadable "},
+        {"rate " + quoted(dir.file("p.tsl")), "unreadable "},
+        {"check-level " + quoted(dir.file("Puzzle1.nch")), "tessels-tool check-level: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        // `timeout` ends a command that blocks on the FIFO (status 124).
+        Outcome r = runtool(dir, c.args, "timeout 10 ");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE((r.out + r.err).find(c.says), std::string::npos) << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find(reason), std::string::npos) << r.out << r.err;
+    }
+    writebytes(dir.file("e.non"), "width 2\nheight 2\nrows\n1\n\x1b[31mred\xe9\ncolumns\n1\n1\n");
+    Outcome r = runtool(dir, "clues " + quoted(dir.file("e.non")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tessels-tool clues: " + dir.file("e.non") + ": line 5: row 2: '?[31mred?' is not a clue number\n");
+}
+
+// A file to write in a folder that takes none (such as /proc) is not called missing.
+TEST(FilesTool, GenerateIntoAFolderThatTakesNoFiles) {
+    TempDir dir;
+    Outcome r = runtool(dir, "generate --size 5x5 --black 50 --type 0 --seed 1 /proc/version");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tessels-tool generate: /proc/version: the folder /proc/ does not take new files\n");
+}
+

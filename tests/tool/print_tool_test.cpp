@@ -3,7 +3,10 @@
 
 #include <QImage>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <sys/wait.h>
 
 using namespace tessels;
@@ -121,5 +124,29 @@ TEST(PrintTool, BadInputAndUnwritableOutputLeaveNoFile) {
                              "print p.tsl out.bmp extra", "print p.tsl .bmp"}) {
         Outcome r = runtool(dir, args);
         EXPECT_EQ(r.status, 2) << args;
+    }
+}
+
+// A disk that fills up while the page or bitmap is written (here a 2 KB file-size limit,
+// with the signal it raises ignored, as a full disk gives an error and no signal): the tool
+// says why and fails, and the older file stays whole with nothing left beside it.
+TEST(PrintTool, FullDiskKeepsTheOlderFileAndSaysWhy) {
+    for (const char* out : {"page.pdf", "layout.bmp"}) {
+        SCOPED_TRACE(out);
+        TempDir dir;
+        writebytes(dir.file("p.tsl"), twelve);
+        writebytes(dir.file(out), "older");
+        const std::string cmd = "bash -c \"trap '' XFSZ; ulimit -f 2; exec " + std::string(TESSELS_TOOL) + " print " +
+                                quoted(dir.file("p.tsl")) + " " + quoted(dir.file(out)) + "\" 2>" +
+                                quoted(dir.file("err.txt"));
+        const int rc = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << rc;
+        EXPECT_EQ(readbytes(dir.file("err.txt")), "tessels-tool print: " + dir.file(out) +
+                                                      ": cannot write the file: " + std::strerror(EFBIG) + "\n");
+        EXPECT_EQ(readbytes(dir.file(out)), "older");
+        std::filesystem::remove(dir.file("err.txt"));
+        std::vector<std::string> left = {out, "p.tsl"};
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(listfolder(dir.path), left);
     }
 }

@@ -265,28 +265,30 @@ TEST(ProgressDialog, AppearsOnlyWhenTheOperationRunsLonger) {
     QtShell::progressdelay = was;
 }
 
-TEST(ProgressDialog, CancelStopsTheOperationAndACloseRequestDoesNot) {
+// Cancel, Escape and the close box all stop the operation: none leaves it running
+// without its dialog.
+TEST(ProgressDialog, CancelEscapeAndTheCloseBoxAllStopTheOperation) {
     DialogWorld w;
-    w.shell->progressOpen("Generating Puzzle...");
-    ASSERT_TRUE(w.shell->progress);
-    EXPECT_TRUE(w.shell->progress->isVisible());
-    w.shell->progressSet(40);
-    EXPECT_EQ(w.shell->progress->percent(), 40);
-    w.shell->progress->close();
-    w.shell->progressPump();
-    EXPECT_FALSE(w.shell->progress && w.shell->progress->isVisible());
-    EXPECT_EQ(w.g->cancel, 0);
-    w.shell->progressClose(); // the operation ends without its dialog: harmless
-    EXPECT_FALSE(w.shell->progress);
-
-    w.shell->progressOpen("Checking for ambiguities...");
-    ASSERT_TRUE(w.shell->progress);
-    QTest::mouseClick(w.shell->progress->cancelButton(), Qt::LeftButton);
-    w.shell->progressPump();
-    EXPECT_EQ(w.g->cancel, 1);
-    EXPECT_FALSE(w.shell->progress && w.shell->progress->isVisible());
-    w.shell->progressClose();
-    EXPECT_FALSE(w.shell->progress);
+    const struct { const char* way; std::function<void(ProgressDialog*)> act; } ways[] = {
+        {"Cancel", [](ProgressDialog* p) { QTest::mouseClick(p->cancelButton(), Qt::LeftButton); }},
+        {"Escape", [](ProgressDialog* p) { QTest::keyClick(p, Qt::Key_Escape); }},
+        {"close box", [](ProgressDialog* p) { p->close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        w.g->cancel = 0;
+        w.shell->progressOpen("Generating Puzzle...");
+        ASSERT_TRUE(w.shell->progress);
+        EXPECT_TRUE(w.shell->progress->isVisible());
+        w.shell->progressSet(40);
+        EXPECT_EQ(w.shell->progress->percent(), 40);
+        way.act(w.shell->progress);
+        w.shell->progressPump();
+        EXPECT_EQ(w.g->cancel, 1);
+        EXPECT_FALSE(w.shell->progress && w.shell->progress->isVisible());
+        w.shell->progressClose();
+        EXPECT_FALSE(w.shell->progress);
+    }
 }
 
 } // namespace

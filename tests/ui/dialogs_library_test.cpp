@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace tessels {
 namespace {
 
@@ -201,15 +203,56 @@ TEST_F(Library, NothingToPlayKeepsTheDialogOpen) {
     EXPECT_EQ(w.g->playing, PLAY_NONE);
 }
 
-TEST_F(Library, AnUnreadablePuzzleIsNotStarted) {
-    w.writefile(w.puzzlepath("broken.tsl"), "Broken\r\nGRIDSIZE= 500 x 3\r\n");
-    LibraryDialog d(*w.shell, nullptr);
-    d.show();
-    select(d, "broken.tsl");
-    QTest::mouseClick(d.playButton(), Qt::LeftButton);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(w.g->playing, PLAY_NONE);
-    EXPECT_TRUE(w.g->nonofile.empty());
+// A .tsl file that is no puzzle (too large a size, a text file, random bytes, a short grid,
+// junk after the grid, a FIFO behind a link): the preview shows its name and why it cannot be
+// read with nothing of the puzzle shown before, and Play and Edit say the same in a message
+// box; the dialog stays open and nothing starts.
+TEST_F(Library, AnUnreadablePuzzleSaysWhyInThePreviewAndOnPlayAndEdit) {
+    QByteArray noise(3000, '\0');
+    for (int i = 0; i < noise.size(); i++) noise[i] = char((i * 7919 + 13) % 251);
+    const QByteArray cat = puzzlefile("Cat", "Ann", "A small cat", 7, 3725000, {"#.#.#", ".###.", "#...#"});
+    struct Case { const char* file; QByteArray bytes; const char* why; };
+    const Case cases[] = {
+        {"broken.tsl", "Broken\r\nGRIDSIZE= 500 x 3\r\n", "grid size 500 x 3 is outside 1 to 100"},
+        {"passwd.tsl", "root:x:0:0:root:/root:/bin/bash\nuser:x:1000:1000::/home/user:/bin/sh\n",
+         "not a puzzle file: \"user:x:1000:1000::/home/user:/bin/s\" where its GRIDSIZE= W x H line belongs"},
+        {"noise.tsl", noise, nullptr}, // "not a puzzle file: " and the line cut short
+        {"short.tsl", cat.left(cat.size() - 6), "grid section shorter than 5 x 3 bytes"},
+        {"junk.tsl", cat + "junk", "data after the 5 x 3 grid section"},
+        {"pipe.tsl", QByteArray(), "is not a regular file (a pipe, a device or a socket)"},
+    };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(w.puzzlepath("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(w.puzzlepath("fifo"), w.puzzlepath("pipe.tsl")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (!c.bytes.isEmpty()) w.writefile(w.puzzlepath(c.file), c.bytes);
+        LibraryDialog d(*w.shell, nullptr);
+        d.show();
+        select(d, "cat.tsl");
+        select(d, c.file);
+        EXPECT_EQ(d.nameLabel()->text(), QFileInfo(c.file).completeBaseName());
+        const QString why = c.why ? QString(c.why) : d.commentLabel()->text().mid(16);
+        if (!c.why) {
+            EXPECT_TRUE(why.startsWith("not a puzzle file: \"")) << why.toStdString();
+        }
+        EXPECT_EQ(d.commentLabel()->text().toStdString(), ("Cannot be read: " + why).toStdString());
+        for (QLabel* l : {d.sizeLabel(), d.difficultyLabel(), d.authorLabel(), d.bestTimeLabel()})
+            EXPECT_EQ(l->text(), "");
+        for (QPushButton* b : {d.playButton(), d.editButton()}) {
+            QString title, text;
+            whenmodal([&](QWidget* m) {
+                title = m->windowTitle();
+                if (auto* box = qobject_cast<QMessageBox*>(m)) text = box->text();
+                m->close();
+            }, &d);
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_EQ(title, "Load Puzzle");
+            EXPECT_EQ(text.toStdString(), ("The puzzle \"" + QString(c.file) + "\" cannot be played: " + why + ".").toStdString());
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(w.g->playing, PLAY_NONE);
+            EXPECT_TRUE(w.g->nonofile.empty());
+        }
+    }
 }
 
 TEST_F(Library, DeleteAsksAndDeletesOnlyOnOk) {
@@ -268,7 +311,7 @@ TEST_F(Library, AddToListThatCannotCopySaysWhyAndKeepsTheOldFile) {
     {
         QFile big(outside);
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(big.resize(MAXPUZZLEFILECOPY + 1));
+        ASSERT_TRUE(big.resize(MAXFILEBYTES + 1));
     }
     QFile old(w.puzzlepath("apple.tsl"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -465,6 +508,48 @@ TEST_F(Library, ALongSolveCanBeCancelledOrRunOutOfTime) {
         EXPECT_EQ(seen, "Solving Puzzle...");
         EXPECT_EQ(said, cancel ? QString() : QString("The puzzle \"hard.non\" cannot be played: the solver could not "
                                                      "decide within a second whether its clues have exactly one solution."));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(w.g->playing, PLAY_NONE);
+        EXPECT_EQ(w.g->cancel, 0);
+    }
+    nonsolvems = was;
+}
+
+// Escape and the close box on "Solving Puzzle..." cancel as its Cancel button does: the
+// solver stops and no late "cannot be played" message comes.
+TEST_F(Library, EscapeOrTheCloseBoxOnTheSolvingDialogCancelsTheSolve) {
+    std::mt19937 rng(7);
+    solver::NonPuzzle hard;
+    hard.clues = solver::cluesof(solver::randompicture(rng, 100, 100, 50), 100, 100);
+    w.writefile(w.puzzlepath("hard.non"), QByteArray::fromStdString(solver::nontext(hard)));
+    const int was = nonsolvems;
+    nonsolvems = 3000;
+    QString seen, said; // outside the loop: a message that comes late may come in the next round
+    for (bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        LibraryDialog d(*w.shell, nullptr);
+        d.show();
+        select(d, "hard.non");
+        seen.clear();
+        whenmodal(
+            [&](QWidget* m) {
+                seen = m->windowTitle();
+                // A message that comes after all is noted and closed.
+                whenmodal([&](QWidget* b) {
+                    if (auto* box = qobject_cast<QMessageBox*>(b)) {
+                        said = box->text();
+                        box->close();
+                    }
+                }, m, 6000);
+                if (escape)
+                    QTest::keyClick(m, Qt::Key_Escape);
+                else
+                    m->close();
+            },
+            &d);
+        QTest::mouseClick(d.playButton(), Qt::LeftButton);
+        EXPECT_EQ(seen, "Solving Puzzle...");
+        EXPECT_EQ(said, QString());
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(w.g->playing, PLAY_NONE);
         EXPECT_EQ(w.g->cancel, 0);

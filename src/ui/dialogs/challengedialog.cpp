@@ -2,6 +2,7 @@
 #include "ui/dialogs/challengedialog.h"
 
 #include "engine/model.h"
+#include "files/files.h"
 #include "modes/modes.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/common.h"
@@ -73,7 +74,7 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
         size->setText(QString::asprintf("%i x %i", rec.width, rec.height));
         time->setText(hmstext(rec.time));
         description->setText(qtext(rec.description));
-        play->setEnabled(rec.time != 0); // a missing or invalid level file
+        play->setEnabled(plevelvalid(rec)); // a missing or invalid level file
     } else {
         const RLEVEL& rec = g.rlevel[t];
         name->setText(qtext(rec.name));

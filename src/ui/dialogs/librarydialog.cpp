@@ -133,8 +133,12 @@ void LibraryDialog::preview() {
         previewnon(file);
         return;
     }
-    if (file.isEmpty() || !readpuzzleheader(QFile::encodeName(QDir(folder()).filePath(file)).toStdString(), shown)) {
-        for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
+    for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
+    if (file.isEmpty()) return;
+    PuzzleHeader shown;
+    std::string why;
+    if (!readpuzzleheader(QFile::encodeName(QDir(folder()).filePath(file)).toStdString(), shown, &why)) {
+        cannotberead(file, why);
         return;
     }
     name->setText(qtext(shownname(shown.name, QFile::encodeName(file).toStdString())));
@@ -145,18 +149,25 @@ void LibraryDialog::preview() {
     besttime->setText(shown.completed != 0 ? "Best time: " + hmstext(uint32_t(shown.completed)) : "Not completed");
 }
 
+// A file that cannot be read shows only its name and why; nothing of the one shown before stays.
+void LibraryDialog::cannotberead(const QString& file, const std::string& why) {
+    for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
+    name->setText(QFileInfo(file).completeBaseName());
+    comment->setText("Cannot be read: " + QString::fromLocal8Bit(why.c_str()));
+}
+
 // A .non clue file shows its title (else its name), size, author and copyright; it keeps
 // no best time. One that cannot be read says why.
 void LibraryDialog::previewnon(const QString& file) {
     solver::NonPuzzle p;
     std::string why;
     const bool read = solver::readnonfile(QFile::encodeName(QDir(folder()).filePath(file)).toStdString(), p, &why);
-    for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
-    name->setText(read && !p.title.empty() ? QString::fromStdString(p.title) : QFileInfo(file).completeBaseName());
     if (!read) {
-        comment->setText("Cannot be read: " + QString::fromStdString(why));
+        cannotberead(file, why);
         return;
     }
+    for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
+    name->setText(!p.title.empty() ? QString::fromStdString(p.title) : QFileInfo(file).completeBaseName());
     size->setText(QString::asprintf("Size: %i x %i", p.clues.width, p.clues.height));
     author->setText("Author: " + QString::fromStdString(p.author));
     comment->setText(QString::fromStdString(p.copyright));
@@ -169,10 +180,13 @@ void LibraryDialog::start(bool editor) {
     const QString file = selected();
     if (file.isEmpty()) return;
     auto s = std::make_unique<GameStart>();
-    // Unreadable: stay open (a .non file that cannot be played has said why).
-    if (isnonfile(file) ? !preparenonpuzzle(shell, QDir(folder()).filePath(file), *s)
-                        : !readlibrarypuzzle(g, QFile::encodeName(file).toStdString(), *s))
+    // Unreadable: say why and stay open (preparenonpuzzle says it for a .non file).
+    if (isnonfile(file)) {
+        if (!preparenonpuzzle(shell, QDir(folder()).filePath(file), *s)) return;
+    } else if (std::string why; !readlibrarypuzzle(g, QFile::encodeName(file).toStdString(), *s, &why)) {
+        cannotplay(shell, file, why);
         return;
+    }
     if (editor) {
         s->gametype = g.gametype;
         editorstart(*s);
@@ -198,7 +212,7 @@ void LibraryDialog::addFile() {
     if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
         std::string why;
         if (!copyfile(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(),
-                      MAXPUZZLEFILECOPY, &why))
+                      MAXFILEBYTES, &why))
             shell.ask("Could not add " + QFile::encodeName(QFileInfo(source).fileName()).toStdString() + ": " + why + ".",
                       "Error", Buttons::OK);
     }
@@ -210,9 +224,8 @@ void LibraryDialog::deleteFile() {
     const QString file = selected();
     if (file.isEmpty()) return;
     const QString path = QDir(folder()).filePath(file);
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly)) return;
-    probe.close();
+    // Only a file still there (looked at without opening it: a pipe would block the opening).
+    if (!QFileInfo(path).isFile()) return;
     QMessageBox box(QMessageBox::Question, "Confirm Deletion", "Delete this file?",
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     if (box.exec() != QMessageBox::Ok) return;

@@ -59,11 +59,11 @@ public:
 private:
     QString selected() const;
     void previewnon(const QString& file);
+    void cannotberead(const QString& file, const std::string& why);
     QString folder() const;
 
     QtShell& shell;
     bool minegram;
-    PuzzleHeader shown; // numbers of lines that do not match stay as last shown
     QListWidget* files;
     QLabel* name;
     QLabel* size;

@@ -57,4 +57,11 @@ void ProgressDialog::cancelOperation() {
     close();
 }
 
+void ProgressDialog::reject() { cancelOperation(); }
+
+void ProgressDialog::closeEvent(QCloseEvent* event) {
+    g.cancel = 1;
+    QWidget::closeEvent(event);
+}
+
 } // namespace tessels

@@ -27,9 +27,13 @@ public:
     void showdue();
     QPushButton* cancelButton() const { return cancelbutton; }
 
-    // Cancel: asks the operation to stop (Game::cancel = 1) and closes. A close
-    // request (Escape) only closes: the operation carries on without its dialog.
+    // Cancel: asks the operation to stop (Game::cancel = 1) and closes. Escape and the
+    // close box do the same: no operation carries on without its dialog.
     void cancelOperation();
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Game& g;
