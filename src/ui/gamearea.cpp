@@ -51,7 +51,7 @@ GameArea::GameArea(Game& game, QtShell& sh, QWidget* parent)
         verdictline->setWordWrap(true);
         check = new VerdictCheck(this);
         connect(check, &VerdictCheck::changed, this, [this] {
-            verdictline->setText(check->text());
+            showverdict();
             shell.stateChanged(); // Show Differences follows the verdict
         });
         verdicttimer = new QTimer(this);
@@ -344,11 +344,22 @@ void GameArea::checkpicture() {
 
 bool GameArea::verdictmultiple() const { return check && check->multiple(); }
 
+void GameArea::showverdict() {
+    if (!verdictline || !check) return;
+    // The editor marks the differing cells only under Show Differences: until then the
+    // line says where to find them.
+    if (check->multiple() && !differencesshown())
+        verdictline->setText(MULTIPLEHIDDEN);
+    else
+        verdictline->setText(check->text());
+}
+
 void GameArea::showdifferences(bool on) {
     if (on && verdictmultiple())
         gamewnd->setmarked(check->differences(), check->width());
     else if (gamewnd->hasmarks())
         gamewnd->setmarked({}, 0);
+    showverdict();
     shell.stateChanged();
 }
 

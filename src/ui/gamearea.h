@@ -76,6 +76,8 @@ public:
     // verdict), or removes the marks; any change of the picture removes them too.
     void showdifferences(bool on);
     bool differencesshown() const;
+    // The verdict line of a picture with two solutions while their differences are not marked.
+    static constexpr const char* MULTIPLEHIDDEN = "2+ solutions: Show Differences marks them";
     // Stops the verdict for good (the area is on its way out): the running check is
     // cancelled and nothing of it reaches the window or the shell any more.
     void endchecks();
@@ -100,6 +102,8 @@ private:
     void edited();
     // Checks the editor's picture when it changed since the last check.
     void checkpicture();
+    // Puts the verdict on its line, saying where the differing cells are when not shown.
+    void showverdict();
 
     Game& g;
     QtShell& shell;

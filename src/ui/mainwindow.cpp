@@ -282,7 +282,7 @@ void MainWindow::updateminimumsize() {
 }
 
 bool MainWindow::confirmclose() {
-    return shell.ask("Close Radoz or Uveraza?", "Exit Program", Buttons::OKCancel) == Answer::OK;
+    return shell.ask("Close Radoz Or Uveraza?", "Exit Program", Buttons::OKCancel) == Answer::OK;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -71,7 +71,7 @@ TEST(ShellMenus, FilePopupsListTheirItemsInOrder) {
     ShellWorld world;
     EXPECT_EQ(itemtexts(world.w->menus(MenuBar::General)[0]),
               QStringList({"&Load Puzzle\tCtrl+L", "New &Random Puzzle\tCtrl+R", "New Puzzle From &Image", "-",
-                           "Load Saved Game\tCtrl+O", "-", "&Minegram", "-", "Challenge Mode", "-", "E&xit\tEsc"}));
+                           "Load Game\tCtrl+O", "-", "&Minegram", "-", "Challenge Mode", "-", "E&xit\tEsc"}));
     // The bars share one action per command; the bar put up gives it that bar's text.
     world.w->installmenu(MenuBar::Challenge);
     EXPECT_EQ(itemtexts(world.w->menus(MenuBar::Challenge)[0]),
@@ -342,7 +342,7 @@ TEST(ShellClose, EscAsksAndCancelKeepsTheWindow) {
     world.key(Qt::Key_Escape);
     EXPECT_TRUE(seen->shown);
     EXPECT_EQ(seen->title, "Exit Program");
-    EXPECT_EQ(seen->text, "Close Radoz or Uveraza?");
+    EXPECT_EQ(seen->text, "Close Radoz Or Uveraza?");
     EXPECT_TRUE(world.w->isVisible());
     EXPECT_EQ(closed.count(), 0);
     EXPECT_FALSE(QFile::exists(world.path("WTessels.ini")));
@@ -366,7 +366,7 @@ TEST(ShellClose, TheCloseBoxAsksToo) {
     ShellWorld world;
     auto seen = answer(QMessageBox::Cancel);
     EXPECT_FALSE(world.w->close());
-    EXPECT_EQ(seen->text, "Close Radoz or Uveraza?");
+    EXPECT_EQ(seen->text, "Close Radoz Or Uveraza?");
 }
 
 TEST(ShellWindow, MinimumSizeFollowsTheIntro) {
@@ -422,7 +422,7 @@ TEST(ShellHelp, VersionInformationShowsThreeLines) {
     });
     world.w->menuitem(MenuBar::General, Command::Version)->trigger();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "Radoz or Uveraza");
+    EXPECT_EQ(lines[0], "Radoz Or Uveraza");
     EXPECT_EQ(lines[2], "Version 1.41");
 }
 
