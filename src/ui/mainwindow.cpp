@@ -234,8 +234,9 @@ void MainWindow::layoutclient() {
     else
         status->move(std::max(w - sw - 2, 250), 2);
     if (ClockWindow* clock = shell.clock) {
-        // Left of the status window, not over the block-size box while there is room.
-        const int x = std::max(status->x() - clock->width() - 6, 256);
+        // Left of the status window, not over the block-size box while there is room, and
+        // always inside the window: a narrow window lets it cover the status instead.
+        const int x = std::max(0, std::min(std::max(status->x() - clock->width() - 6, 256), w - clock->width() - 2));
         clock->move(x, (Toolbar::HEIGHT - clock->height()) / 2);
         clock->raise();
     }
