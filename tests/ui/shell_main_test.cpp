@@ -9,6 +9,7 @@
 #include "ui/intro.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -424,6 +425,31 @@ TEST(ShellHelp, VersionInformationShowsThreeLines) {
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], "Radoz Or Uveraza");
     EXPECT_EQ(lines[2], "Version 1.41");
+}
+
+// One name, spelt one way: the window title is the name the desktop entry, the metainfo,
+// the help's window and pages and the exit question use.
+TEST(ShellNames, OneNameEverywhere) {
+    ShellWorld world;
+    const QString name = world.w->windowTitle();
+    auto read = [](const char* rel) {
+        QFile f(QString(TESSELS_SOURCE_DIR) + "/" + rel);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << rel;
+        return QString::fromUtf8(f.readAll());
+    };
+    EXPECT_TRUE(read("desktop/org.tessels.Tessels.desktop").contains("\nName=" + name + "\n"));
+    EXPECT_TRUE(read("desktop/org.tessels.Tessels.metainfo.xml").contains("<name>" + name + "</name>"));
+    EXPECT_TRUE(read("data/rodevadi.ziv/index.htm").contains("<title>" + name + " Help</title>"));
+    QAction* help = world.w->action(Command::Help);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text().remove('&').section('\t', 0, 0), name + " Help");
+    QAction* site = world.w->action(Command::WebSite);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->text().remove('&'), name + " Web Site");
+    auto seen = answer(QMessageBox::Cancel);
+    world.key(Qt::Key_Escape);
+    ASSERT_TRUE(waitfor([&] { return seen->shown; }));
+    EXPECT_EQ(seen->text, "Close " + name + "?");
 }
 
 } // namespace
