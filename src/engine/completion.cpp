@@ -55,27 +55,28 @@ static bool solved(Game& g) {
     return true;
 }
 
-// A random game in which a hint was shown: congratulations without a score.
-static void endhelped(Game& g, uint32_t elapsed) {
+// A random game in which a hint was shown or whose solution was printed: congratulations
+// without a score, saying why.
+static void endhelped(Game& g, uint32_t elapsed, const char* why) {
     Congratulations c;
     c.layout = CongratsLayout::Full;
     c.highScoresButton = true;
     c.timeLine = "Completed in a time of " + formattime(elapsed) + ".";
-    c.scoreLine = "No score: you used a hint.\n\n";
+    c.scoreLine = std::string(why) + "\n\n";
     c.resultText = "Congratulations!";
     g.shell->showCongratulations(c);
 }
 
 static void endrandom(Game& g, uint32_t elapsed) {
     if (g.hintused) {
-        endhelped(g, elapsed);
+        endhelped(g, elapsed, "No score: you used a hint.");
         return;
     }
-    int s = score(g.xblocks, g.yblocks, g.blackpct, g.randomtype, g.rdiff);
+    int s = playedscore(g);
     int last = g.hiscore[19].score;
     if (s > last) {
         g.lastname = g.shell->askName(g.lastname.str());
-        g.highscore = inserthiscore(g.hiscore, g.lastname.str(), s, g.blackpct, g.xblocks, g.yblocks,
+        g.highscore = inserthiscore(g.hiscore, g.lastname.str(), s, playedblackpct(g), g.xblocks, g.yblocks,
                                     g.randomtype, g.rdiff, elapsed);
         g.shell->saveHiscores();
     }
@@ -206,7 +207,11 @@ int checkpattern(Game& g) {
         g.playing = PLAY_NONE;
         break;
     case PLAY_PUZZLE:
-        endpuzzle(g, elapsed);
+        if (g.solutionprinted)
+            endhelped(g, elapsed, g.minesweeper >= 1 && g.minesweeper <= 3 ? "No best time: the solution was printed."
+                                                                             : "No score: the solution was printed.");
+        else
+            endpuzzle(g, elapsed);
         g.playing = PLAY_NONE;
         break;
     case PLAY_RCHALLENGE:

@@ -43,6 +43,7 @@ struct GameStart {
     bool setsrandom = false;
     int32_t rdiff = 0, blackpct = 60, randomtype = 0, fixambigs = 1;
     int32_t proveunique = 0; // prove the random puzzle unique (never for a Minegram level)
+    int32_t playedblack = -1; // the black percentage of a repaired random picture; -1: as asked
 
     // The editor's picture goes on as this game (Play Puzzle): leaving the editor loses nothing.
     bool keepsdrawing = false;
@@ -179,6 +180,22 @@ int score(int width, int height, int black, int type, int rules);
 // Inserts an entry into the 20-entry table; its rank, or -1 when it ranks below all.
 int inserthiscore(HISCORE (&table)[20], const std::string& name, int score, int black, int width, int height,
                   int pattern, int rules, uint32_t time);
+// The black percentage the random puzzle in play is scored and described by: the share of
+// its picture when a repair changed it (playedblack), else the share asked (blackpct).
+int playedblackpct(const Game& g);
+// The score of the random puzzle in play.
+int playedscore(const Game& g);
+// What gives up the score of a random game.
+enum class Forfeit { Hint, PrintSolution };
+// The question asked before `what` while a random game still has its score (or a Minegram
+// level its best time) at stake; empty when nothing is at stake.
+std::string forfeitquestion(const Game& g, Forfeit what);
+// Asks forfeitquestion (OK, Cancel) when there is one; true when `what` may go on. The
+// first hint or printed solution of a game gives the score up, so the question comes once.
+bool mayforfeit(Game& g, Forfeit what);
+// The solution of the puzzle in play was printed or saved: a random game becomes an
+// ordinary puzzle game and ends with no score.
+void solutionprinted(Game& g);
 
 // --- Clues of one line (clues.cpp) ---
 // Derives the clues of column `index` (column true) or row `index` of `grid` into `line`,

@@ -57,6 +57,7 @@ static void startwith(Game& g, const GameStart* s) {
     destroyclock(g);
     clearhint(g);
     g.hintused = 0;
+    g.solutionprinted = 0;
     sh.destroyGameWindows();
     sh.showToolbar(true);
 
@@ -104,6 +105,7 @@ bool begingame(Game& g, const GameStart& s) {
     g.nonodiff = s.nonodiff;
     g.nonocompleted = s.nonocompleted;
     g.level = s.level;
+    g.playedblack = s.playedblack;
     if (s.setsrandom) {
         g.rdiff = s.rdiff;
         g.blackpct = s.blackpct;

@@ -89,6 +89,7 @@ std::string hintnote(const Game& g) {
 
 void hint(Game& g) {
     if (!commandallowed(g, Command::Hint)) return;
+    if (!mayforfeit(g, Forfeit::Hint)) return;
     const std::vector<uint8_t> solution = solutionof(g);
     const solver::Hint h = solver::nexthint(solver::cluesof(solution, g.xblocks, g.yblocks), solution, marksof(g));
     clearhint(g);

@@ -205,6 +205,12 @@ struct Game {
     Grid hintcell = {};
     // A hint was shown in the game in play: a random game then earns no score.
     int32_t hintused = 0;
+    // The solution of the game in play was printed or saved: a random game then earns no
+    // score (it became an ordinary puzzle game).
+    int32_t solutionprinted = 0;
+    // The black percentage of the random puzzle in play when a repair changed it from what
+    // was asked (Prove unique); -1 when the puzzle is the share asked, blackpct.
+    int32_t playedblack = -1;
 
     // Undo ring.
     int32_t undoblock[UNDOSLOTS][MAXGRID][MAXGRID] = {};
@@ -223,6 +229,7 @@ struct Game {
 
     // Pictures to puzzles.
     int32_t tolerance = 50;
+    int32_t imageinvert = 0; // Create Game From Image's Invert, kept like its size and tolerance
 
     // Options.
     int32_t showtimer = 0;

@@ -52,4 +52,30 @@ int inserthiscore(HISCORE (&table)[20], const std::string& name, int sc, int bla
     return i;
 }
 
+int playedblackpct(const Game& g) { return g.playedblack >= 0 ? g.playedblack : g.blackpct; }
+
+int playedscore(const Game& g) { return score(g.xblocks, g.yblocks, playedblackpct(g), g.randomtype, g.rdiff); }
+
+static bool minegramlevel(const Game& g) { return g.minesweeper >= 1 && g.minesweeper <= 3; }
+
+std::string forfeitquestion(const Game& g, Forfeit what) {
+    if (g.playing != PLAY_RANDOM || g.hintused || g.solutionprinted) return "";
+    const char* stake = minegramlevel(g) ? "best time" : "score";
+    const char* act = what == Forfeit::Hint ? "Taking a hint" : "Printing the solution";
+    return std::string(act) + " gives up the " + stake + " for this game. Continue?";
+}
+
+bool mayforfeit(Game& g, Forfeit what) {
+    const std::string question = forfeitquestion(g, what);
+    if (question.empty()) return true;
+    const char* caption = what == Forfeit::Hint ? "Hint" : "Print Puzzle";
+    return g.shell->ask(question, caption, Buttons::OKCancel) == Answer::OK;
+}
+
+void solutionprinted(Game& g) {
+    if (g.playing != PLAY_RANDOM) return;
+    g.playing = PLAY_PUZZLE;
+    g.solutionprinted = 1;
+}
+
 } // namespace tessels

@@ -128,6 +128,7 @@ bool readcolours(Lines& l, Game& g) {
 void readextras(Lines& l, Game& g) {
     while (l.next())
         if (l.starts("PROVE UNIQUE=")) number(l, "PROVE UNIQUE= %i", g.proveunique, 0, 1);
+        else if (l.starts("IMAGE INVERT=")) number(l, "IMAGE INVERT= %i", g.imageinvert, 0, 1);
 }
 
 } // namespace
@@ -180,6 +181,7 @@ bool savesettings(const Game& g, const std::string& path, std::string* error) {
             puttextline(f, g.blpicpath[1].c_str());
             puttextline(f, g.blpicpath[2].c_str());
             std::fprintf(f, "PROVE UNIQUE= %i\r\n", g.proveunique);
+            std::fprintf(f, "IMAGE INVERT= %i\r\n", g.imageinvert);
         },
         error);
 }

@@ -114,9 +114,13 @@ bool preparerandom(Game& g, GameStart& s, uint32_t seed) {
         g.fixbyadd = method;
     }
     // Minegram levels stay as they are, so their best times compare like with like.
-    if (s.proveunique && s.minesweeper == 0 &&
-        !proveunique(g, s.xblocks, s.yblocks, s.picture, "Generating Puzzle..."))
-        return false;
+    // The repair may change the black share a lot: the game is scored and described by the
+    // share of the picture it plays.
+    s.playedblack = -1;
+    if (s.proveunique && s.minesweeper == 0) {
+        if (!proveunique(g, s.xblocks, s.yblocks, s.picture, "Generating Puzzle...")) return false;
+        s.playedblack = countblack(s.picture, s.xblocks, s.yblocks);
+    }
     static const char* const names[4] = {"RANDOM PUZZLE", "MINEGRAM BEGINNER", "MINEGRAM INTERMEDIATE",
                                          "MINEGRAM EXPERT"};
     s.playing = PLAY_RANDOM;

@@ -1,6 +1,7 @@
 // The "Print Puzzle" dialog, printing a page and saving the layout bitmap.
 #include "print/printdialog.h"
 
+#include "engine/engine.h"
 #include "print/layout.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
@@ -68,23 +69,29 @@ void PrintPuzzleDialog::store() {
 
 void PrintPuzzleDialog::printclicked() {
     store();
+    if (!mayprint()) return;
     QString reason;
     if (printdirect(this, shell.g, printgrid(shell.g), &reason))
         solutionshown();
     else if (!reason.isEmpty())
-        shell.ask(localstring("The page could not be written.\n\n" + reason), "Print", Buttons::OK);
+        shell.ask(localstring("The page could not be written.
+
+" + reason), "Print", Buttons::OK);
     accept();
 }
 
 void PrintPuzzleDialog::saveclicked() {
     store();
+    if (!mayprint()) return;
     const QImage hbm = print(shell.g, printgrid(shell.g), res().Arial8);
     if (savebmp(this, shell, hbm)) solutionshown();
     accept();
 }
 
+bool PrintPuzzleDialog::mayprint() { return shell.g.printsol != 1 || mayforfeit(shell.g, Forfeit::PrintSolution); }
+
 void PrintPuzzleDialog::solutionshown() {
-    if (shell.g.printsol == 1 && shell.g.playing == PLAY_RANDOM) shell.g.playing = PLAY_PUZZLE;
+    if (shell.g.printsol == 1) solutionprinted(shell.g);
 }
 
 void runPrintDialog(QWidget* parent, QtShell& shell) {

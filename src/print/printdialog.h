@@ -35,6 +35,9 @@ private:
     void store();
     void printclicked();
     void saveclicked();
+    // Printing the solution of a random game asks first whether its score may go; false
+    // when the player keeps it (nothing is printed, the dialog stays).
+    bool mayprint();
     // A random game whose solution went out becomes an ordinary puzzle game (no score).
     void solutionshown();
 

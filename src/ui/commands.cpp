@@ -160,7 +160,7 @@ const std::vector<CommandRow>& commandtable() {
         {C::LoadPuzzle, "&Load Puzzle", K(Qt::CTRL | Qt::Key_L), NOKEY,
          [](MainWindow& w) { runLibraryDialog(&w, w.shell); }},
         {C::Save, "Save Game", K(Qt::CTRL | Qt::Key_S), NOKEY, save},
-        {C::LoadGame, "Load Saved Game", NOKEY, K(Qt::CTRL | Qt::Key_O), loadgamedialog},
+        {C::LoadGame, "Load Game", NOKEY, K(Qt::CTRL | Qt::Key_O), loadgamedialog},
         {C::Exit, "E&xit", K(Qt::Key_Escape), NOKEY, [](MainWindow& w) { w.close(); }},
         {C::HighScores, "&High Scores", K(Qt::Key_F12), NOKEY, [](MainWindow& w) { runHiscoreDialog(&w, w.shell); }},
         {C::Preferences, "&Preferences", K(Qt::Key_F10), NOKEY, [](MainWindow& w) { runOptionsDialog(&w, w.shell); }},
@@ -189,7 +189,7 @@ const std::vector<CommandRow>& commandtable() {
         {C::Help, "&Radoz Or Uveraza Help", K(Qt::Key_F1), NOKEY, [](MainWindow& w) { help(w, HELPHOME); }},
         {C::WhatIsATessel, "What is a Tessel", NOKEY, NOKEY, [](MainWindow& w) { help(w, HELPWHATIS); }},
         {C::Version, "&Version Information", NOKEY, NOKEY, versiondialog},
-        {C::WebSite, "&Radoz or Uveraza Web Site", NOKEY, NOKEY, website},
+        {C::WebSite, "&Radoz Or Uveraza Web Site", NOKEY, NOKEY, website},
         {C::MinegramLevels, "Minegram", NOKEY, NOKEY, [](MainWindow& w) { runMinegramDialog(&w, w.shell); }},
         {C::MinegramBeginner, "Beginner", K(Qt::Key_F6), NOKEY, [](MainWindow& w) { startnono(w.g, 1); }},
         {C::MinegramIntermediate, "Intermediate", K(Qt::Key_F7), NOKEY, [](MainWindow& w) { startnono(w.g, 2); }},
@@ -312,7 +312,7 @@ void versiondialog(MainWindow& w) {
     QDialog box(&w);
     box.setWindowTitle("Version Information");
     auto* layout = new QVBoxLayout(&box);
-    for (const char* line : {"Radoz or Uveraza", "Picture logic puzzles for one player", "Version 1.41"}) {
+    for (const char* line : {"Radoz Or Uveraza", "Picture logic puzzles for one player", "Version 1.41"}) {
         auto* label = new QLabel(line, &box);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);

@@ -51,7 +51,7 @@ GameArea::GameArea(Game& game, QtShell& sh, QWidget* parent)
         verdictline->setWordWrap(true);
         check = new VerdictCheck(this);
         connect(check, &VerdictCheck::changed, this, [this] {
-            verdictline->setText(check->text());
+            showverdict();
             shell.stateChanged(); // Show Differences follows the verdict
         });
         verdicttimer = new QTimer(this);
@@ -85,6 +85,14 @@ QSize GameArea::maxsize() const {
     int B = g.blocksize, S = stripsoutside(), Wb = width(), Hb = height();
     int w = std::min(B * g.xblocks - 10 * S + 61, Wb - 81);
     int h = editor ? std::min(Hb + 29, B * g.yblocks + 61) : std::min(B * g.yblocks - 10 * S + 61, Hb - 81);
+    if (!editor) {
+        // Room for the clue panels at their full extent beside and below, so that a grid
+        // too large to show whole scrolls while every clue of its lines stays in view;
+        // the grid keeps at least half the background however many clues there are.
+        const int frame = 2 * GridWindow::border;
+        w = std::min(w, std::max(Wb / 2, Wb + 21 - 9 * S - g.hclues.maxextent + frame));
+        h = std::min(h, std::max(Hb / 2, Hb + 21 - 9 * S - g.vclues.maxextent + frame));
+    }
     return QSize(w, h);
 }
 
@@ -155,10 +163,28 @@ void GameArea::gridsized() {
         hpanel->sizenotice();
         vpanel->sizenotice();
     }
-    const int half = (Hb - Hc + 24) / 2 + Hc;
-    miniwnd->setGeometry(beside, half + 26 <= Hb - 3 ? half - 74 : Hb - 104, 101, 101);
+    placemini(gx, gy);
     gamewnd->setGeometry(-hpos * B, -vpos * B, B * g.xblocks + 1, B * g.yblocks + 1);
     busy = busywas;
+}
+
+void GameArea::placemini(int gx, int gy) {
+    const int Wb = width(), Hb = height();
+    // The corner right of the column clues and below the row clues (in the editor, right
+    // of and below the visible cells).
+    const QRect cells(viewwnd->mapTo(this, QPoint(0, 0)), viewwnd->size());
+    const int left = hpanel ? hpanel->x() : cells.right() + 1;
+    const int top = vpanel ? vpanel->y() : cells.bottom() + 1;
+    const int cornerw = hpanel ? hpanel->width() : 0, cornerh = vpanel ? vpanel->height() : 0;
+    // Never larger than the grid it shows, nor than the room left in the background. The
+    // editor has no clues beside its grid: there the picture may go up beside the grid.
+    const int roomh = editor ? Hb - 2 * MINIGAP : Hb - top - 2 * MINIGAP;
+    const int m = std::max(0, std::min({MINISIZE, std::max(gx, gy), Wb - left - 2 * MINIGAP, roomh}));
+    const int x = left + std::max(MINIGAP, (cornerw - m) / 2);
+    int y = top + std::max(MINIGAP, (cornerh - m) / 2);
+    if (editor) y = std::max(MINIGAP, std::min(y, Hb - m - MINIGAP));
+    miniwnd->setGeometry(x, y, m, m);
+    miniwnd->setVisible(m >= MINISMALLEST);
 }
 
 void GameArea::endresize() {
@@ -189,8 +215,8 @@ void GameArea::refit(bool grow) {
     if (vlinewnd) vlinewnd->update();
     if (hlinewnd) hlinewnd->update();
     const int S1 = g.lineselpos < LINESEL_BELOW || editor ? 1 : 0;
-    int w = grow ? 999 : g.showx * B + 10 * S1 + 56;
-    int h = grow ? 999 : g.showy * B + 10 * S1 + 56;
+    int w = grow ? LARGEST : g.showx * B + 10 * S1 + 56;
+    int h = grow ? LARGEST : g.showy * B + 10 * S1 + 56;
     setgrid(w, h);
     endresize();
     miniwnd->grid->update();
@@ -344,11 +370,22 @@ void GameArea::checkpicture() {
 
 bool GameArea::verdictmultiple() const { return check && check->multiple(); }
 
+void GameArea::showverdict() {
+    if (!verdictline || !check) return;
+    // The editor marks the differing cells only under Show Differences: until then the
+    // line says where to find them.
+    if (check->multiple() && !differencesshown())
+        verdictline->setText(MULTIPLEHIDDEN);
+    else
+        verdictline->setText(check->text());
+}
+
 void GameArea::showdifferences(bool on) {
     if (on && verdictmultiple())
         gamewnd->setmarked(check->differences(), check->width());
     else if (gamewnd->hasmarks())
         gamewnd->setmarked({}, 0);
+    showverdict();
     shell.stateChanged();
 }
 

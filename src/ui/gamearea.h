@@ -48,6 +48,11 @@ public:
     void autosizegrid();
     // The smallest block size autosize picks: below it two-digit clues are no longer legible.
     static constexpr int AUTOSMALLEST = 9;
+    // A request for the grid window's size that its limits always cut: as large as allowed.
+    static constexpr int LARGEST = 1 << 20;
+    // The mini picture: its largest and smallest side (smaller, it is not shown) and its
+    // gap from the clue panels.
+    static constexpr int MINISIZE = 101, MINISMALLEST = 24, MINIGAP = 6;
     // Rebuilds the line selectors for lineselpos and the play state.
     void setselbars();
 
@@ -81,6 +86,8 @@ public:
     // verdict), or removes the marks; any change of the picture removes them too.
     void showdifferences(bool on);
     bool differencesshown() const;
+    // The verdict line of a picture with two solutions while their differences are not marked.
+    static constexpr const char* MULTIPLEHIDDEN = "2+ solutions: Show Differences marks them";
     // Stops the verdict for good (the area is on its way out): the running check is
     // cancelled and nothing of it reaches the window or the shell any more.
     void endchecks();
@@ -101,10 +108,15 @@ private:
     // Moves the grid window to (-30, -30) with size (w, h) cut to its limits.
     void setgrid(int w, int h);
     void scrolled();
+    // Puts the mini picture in the corner beside the row clues and below the column
+    // clues, as large as the grid of gx x gy visible pixels and the room allow.
+    void placemini(int gx, int gy);
     // The picture may have changed: check it once the current event is done.
     void edited();
     // Checks the editor's picture when it changed since the last check.
     void checkpicture();
+    // Puts the verdict on its line, saying where the differing cells are when not shown.
+    void showverdict();
 
     Game& g;
     QtShell& shell;

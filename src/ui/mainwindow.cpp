@@ -241,8 +241,9 @@ void MainWindow::layoutclient() {
     else
         status->move(std::max(w - sw - 2, 250), 2);
     if (ClockWindow* clock = shell.clock) {
-        // Left of the status window, not over the block-size box while there is room.
-        const int x = std::max(status->x() - clock->width() - 6, 256);
+        // Left of the status window, not over the block-size box while there is room, and
+        // always inside the window: a narrow window lets it cover the status instead.
+        const int x = std::max(0, std::min(std::max(status->x() - clock->width() - 6, 256), w - clock->width() - 2));
         clock->move(x, (Toolbar::HEIGHT - clock->height()) / 2);
         clock->raise();
     }
@@ -302,7 +303,7 @@ void MainWindow::takekeyboard() {
 }
 
 bool MainWindow::confirmclose() {
-    return shell.ask("Close Radoz or Uveraza?", "Exit Program", Buttons::OKCancel) == Answer::OK;
+    return shell.ask("Close Radoz Or Uveraza?", "Exit Program", Buttons::OKCancel) == Answer::OK;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

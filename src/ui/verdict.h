@@ -39,6 +39,8 @@ public:
     bool running() const { return busy; }
     // The last finished check found two solutions.
     bool multiple() const { return !busy && last.verdict == solver::Verdict::Multiple; }
+    // The last finished check proved the picture the only solution of its clues.
+    bool unique() const { return !busy && last.verdict == solver::Verdict::Unique; }
     // Where the two solutions of a multiple verdict differ (y * width + x of the picture
     // checked); empty for other verdicts and while a check runs.
     std::vector<int> differences() const;

@@ -120,7 +120,7 @@ TEST(Robustness, Settings) {
         ASSERT_TRUE(within(g->blackpct, 0, 100) && within(g->tolerance, 0, 100));
         ASSERT_TRUE(within(g->blocksize, 7, 99) && within(g->fontsize, 5, 99));
         for (int32_t flag : {g->fixambigs, g->fixtwidth, g->autofontsize, g->highlight, g->swapbuttons, g->autosize,
-                             g->showtimer, g->proveunique})
+                             g->showtimer, g->proveunique, g->imageinvert})
             ASSERT_TRUE(within(flag, 0, 1));
         ASSERT_TRUE(within(g->lineselpos, 0, 3) && within(g->fixbyadd, 0, 3) && within(g->randomtype, 0, 5));
         ASSERT_TRUE(within(g->rules, 0, 4) && within(g->rdiff, 0, 4));

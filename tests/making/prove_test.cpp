@@ -113,6 +113,31 @@ TEST(ProveUnique, StartsFromTheFixedGridAndKeepsItsLook) {
     EXPECT_NEAR(countblack(f.g.realblock, 50, 50), countblack(before->cells, 50, 50), 3);
 }
 
+// White Noise at a low share changes much under the proof: the game is scored and described
+// by the black share of the picture it plays, never by the share asked. Without the proof
+// the share asked stands.
+TEST(ProveUnique, TheScoreAndInformationUseTheShareOfThePicturePlayed) {
+    for (int prove : {0, 1}) {
+        SCOPED_TRACE(prove);
+        Fixture f;
+        f.g.randomtype = 0;
+        f.g.blackpct = 12;
+        f.g.fixambigs = 0;
+        f.g.proveunique = prove;
+        ASSERT_TRUE(startrandom(f.g, 40, 40, 5));
+        int black = 0;
+        for (int x = 0; x < 40; x++)
+            for (int y = 0; y < 40; y++) black += f.g.realblock[x][y] == CELL_BLACK;
+        const int played = black * 100 / 1600;
+        EXPECT_EQ(f.g.blackpct, 12) << "the setting is kept";
+        EXPECT_EQ(playedblackpct(f.g), prove ? played : 12);
+        EXPECT_EQ(playedscore(f.g), score(40, 40, prove ? played : 12, 0, f.g.rdiff));
+        if (prove) {
+            EXPECT_NE(played, 12) << "the proof changed the share: the case says something";
+        }
+    }
+}
+
 TEST(ProveUnique, CancelLeavesTheGameInProgress) {
     Fixture f;
     setgrid(f.g, f.g.realblock, {"#..#.", ".##..", "#...#", "..#.."});

@@ -31,11 +31,15 @@ namespace {
 struct RecordingShell : QtShell {
     using QtShell::QtShell;
     std::vector<std::string> asked;
+    Answer reply = Answer::OK; // the answer to every question
     Answer ask(const std::string& text, const std::string& caption, Buttons) override {
         asked.push_back(caption + ": " + text);
-        return Answer::OK;
+        return reply;
     }
 };
+
+// Asked before the solution of a random game goes out.
+const std::string GIVEUP = "Print Puzzle: Printing the solution gives up the score for this game. Continue?";
 
 struct PrintWorld : DialogWorld {
     RecordingShell rec{*g};
@@ -121,6 +125,32 @@ TEST(PrintPuzzleDialog, SaveWritesTheLayoutBitmap) {
     EXPECT_EQ(saved.pixel(1, 34), qRgb(127, 127, 127));       // an outline
     EXPECT_EQ(w.files(), QStringList{"layout.bmp"});
     EXPECT_EQ(w.g->playing, PLAY_PUZZLE); // the solution went out: no score for this game
+    EXPECT_EQ(w.rec.asked, std::vector<std::string>{GIVEUP});
+}
+
+// Cancel at the question prints and saves nothing; the dialog stays and the game keeps its score.
+TEST(PrintPuzzleDialog, KeepingTheScoreSendsNothingOut) {
+    PrintWorld w;
+    w.g->imagedir = w.dir.path().toStdString();
+    w.g->playing = PLAY_RANDOM;
+    w.rec.reply = Answer::Cancel;
+    PrintPuzzleDialog d(w.rec, nullptr);
+    d.show();
+    click(d.solutionButton());
+    for (QPushButton* b : {d.saveButton(), d.printButton()}) {
+        SCOPED_TRACE(b->text().toStdString());
+        w.rec.asked.clear();
+        auto shown = std::make_shared<bool>(false);
+        whenmodal([shown](QWidget* m) { *shown = true; m->close(); }, &d, 300);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::qWait(350);
+        EXPECT_FALSE(*shown) << "no file or print dialog";
+        EXPECT_EQ(w.rec.asked, std::vector<std::string>{GIVEUP});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(w.g->playing, PLAY_RANDOM);
+        EXPECT_EQ(w.g->solutionprinted, 0);
+        EXPECT_TRUE(w.files().isEmpty());
+    }
 }
 
 TEST(PrintPuzzleDialog, SaveReplacesAnOlderFile) {
@@ -148,7 +178,7 @@ TEST(PrintPuzzleDialog, CancelledSaveWritesNothingAndKeepsTheGameRandom) {
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(w.g->printsol, 1); // the choice stays stored
     EXPECT_TRUE(w.files().isEmpty());
-    EXPECT_TRUE(w.rec.asked.empty());
+    EXPECT_EQ(w.rec.asked, std::vector<std::string>{GIVEUP}) << "no error";
     EXPECT_EQ(w.g->playing, PLAY_RANDOM);
 }
 
@@ -178,9 +208,10 @@ TEST(PrintPuzzleDialog, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
     ASSERT_TRUE(QFile::link("missing/layout.bmp", w.file(name)));
     answerfiledialog(name);
     QTest::mouseClick(d.saveButton(), Qt::LeftButton);
-    ASSERT_EQ(w.rec.asked.size(), 1u);
+    ASSERT_EQ(w.rec.asked.size(), 2u);
+    EXPECT_EQ(w.rec.asked[0], GIVEUP);
     const std::string expected = "Save Layout As Bitmap: The bitmap \"layout.bmp\" could not be written.\n\n";
-    EXPECT_EQ(w.rec.asked[0].rfind(expected, 0), 0u) << w.rec.asked[0];
+    EXPECT_EQ(w.rec.asked[1].rfind(expected, 0), 0u) << w.rec.asked[1];
     EXPECT_TRUE(w.files().isEmpty());
     EXPECT_TRUE(QFileInfo(w.file(name)).isSymLink()); // still the link, and nothing made where it points
     EXPECT_FALSE(QDir(w.dir.path()).exists("missing"));
@@ -208,8 +239,7 @@ TEST(PrintPuzzleDialog, FinishingARandomGameAfterItsSolutionWasSavedEarnsNoScore
     const std::string before = w.g->hiscore[19].name.str();
     EXPECT_EQ(checkpattern(*w.g), 1);
     ASSERT_EQ(fake.congrats.size(), 1u);
-    EXPECT_NE(fake.congrats[0].layout, CongratsLayout::Full);
-    EXPECT_TRUE(fake.congrats[0].scoreLine.empty());
+    EXPECT_EQ(fake.congrats[0].scoreLine, "No score: the solution was printed.\n\n");
     EXPECT_EQ(w.g->highscore, -1);
     EXPECT_EQ(w.g->hiscore[19].name.str(), before);
     w.g->shell = &w.rec;

@@ -11,7 +11,10 @@
 #include "ui/dialogs/newgamedialog.h"
 #include "ui/dialogs/progressdialog.h"
 #include "ui/dialogs/randomdialog.h"
+#include "solver/solver.h"
+#include "solver/verdictline.h"
 #include "ui/grid/paint.h"
+#include "ui/verdict.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -167,7 +170,7 @@ TEST(ImageDialog, PreviewIsWhatTheToolConverts) {
             w.g->fixbyadd = c.method;
             QTest::mouseClick(d.fixNowButton(), Qt::LeftButton);
             EXPECT_TRUE(d.isfixed());
-            EXPECT_FALSE(d.fixNowButton()->isVisible());
+            EXPECT_TRUE(d.fixNowButton()->isVisible()) << "the fix changed the picture: another may change more";
             EXPECT_FALSE(d.fixBox()->isEnabled());
         }
         EXPECT_EQ(rows(d.preview(), d.previewwidth(), d.previewheight()), expected);
@@ -313,6 +316,145 @@ TEST(ImageDialog, FixNowThenPlayFixesOnce) {
     QTest::mouseClick(d.playButton(), Qt::LeftButton);
     EXPECT_EQ(g.playing, PLAY_PUZZLE);
     EXPECT_EQ(rows(g.realblock, 25, 17), fixedonce);
+}
+
+// Fix Now stays while a fix changes the preview, and the verdict is always that of the
+// preview as it now is.
+TEST(ImageDialog, FixNowStaysWhileAFixChangesThePreviewAndTheVerdictFollows) {
+    for (int method : {FIX_REMOVE, FIX_ADD, FIX_MOVE}) {
+        SCOPED_TRACE(method);
+        DialogWorld w;
+        Game& g = *w.g;
+        g.fixbyadd = method;
+        ImageDialog d(*w.shell, nullptr);
+        d.show();
+        ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 200, 100)));
+        typeinto(d.widthBox(), "30");
+        typeinto(d.heightBox(), "20");
+        srand(g, 3);
+        int clicks = 0;
+        bool changedonce = false;
+        while (d.fixNowButton()->isVisible() && clicks < 20) {
+            const std::vector<std::string> before = rows(d.preview(), 30, 20);
+            QTest::mouseClick(d.fixNowButton(), Qt::LeftButton);
+            clicks++;
+            const bool changed = rows(d.preview(), 30, 20) != before;
+            changedonce = changedonce || changed;
+            if (!changed) {
+                EXPECT_FALSE(d.fixNowButton()->isVisible()) << "a fix that changed nothing hides it";
+            }
+            EXPECT_TRUE(d.isfixed());
+            EXPECT_FALSE(d.fixBox()->isEnabled());
+            QTRY_VERIFY(!d.verdict()->running());
+            // The line is the solver's verdict on the preview shown.
+            std::vector<uint8_t> pic;
+            for (int y = 0; y < 20; y++)
+                for (int x = 0; x < 30; x++) pic.push_back(d.preview()[x][y] == CELL_BLACK);
+            const solver::Result r = solver::solve(solver::cluesof(pic, 30, 20));
+            EXPECT_EQ(d.verdictLabel()->text().toStdString(), solver::verdictline(r)) << "after fix " << clicks;
+            if (r.verdict == solver::Verdict::Unique) {
+                EXPECT_FALSE(d.fixNowButton()->isVisible()) << "nothing to fix in a unique picture";
+            }
+        }
+        EXPECT_TRUE(changedonce) << "the speckles have ambiguities to fix";
+        EXPECT_FALSE(d.fixNowButton()->isVisible()) << "in the end no fix changes anything";
+    }
+}
+
+// A preview with no black cell has no clues: Play refuses it with a message and the
+// dialog stays; Edit opens it (the editor can draw on it).
+TEST(ImageDialog, AnAllWhitePreviewIsRefusedAtPlay) {
+    DialogWorld w;
+    Game& g = *w.g;
+    const QString pic = QDir(w.dir.path()).filePath("white.png");
+    QImage white(40, 40, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(pic));
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    ASSERT_TRUE(d.loadfile(pic));
+    const int playingbefore = g.playing;
+    QString caption, text;
+    whenmodal([&](QWidget* m) {
+        caption = m->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(m)) text = box->text();
+        m->close();
+    }, &d);
+    QTest::mouseClick(d.playButton(), Qt::LeftButton);
+    EXPECT_EQ(caption, "Create Game From Image");
+    EXPECT_EQ(text, ImageDialog::BLANKREFUSAL);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(g.playing, playingbefore);
+    // Inverted it is all black, which plays.
+    QTest::mouseClick(d.invertBox(), Qt::LeftButton);
+    QTest::mouseClick(d.playButton(), Qt::LeftButton);
+    EXPECT_EQ(g.playing, PLAY_PUZZLE);
+    EXPECT_FALSE(d.isVisible());
+    // The editor takes a white picture.
+    ImageDialog e(*w.shell, nullptr);
+    e.show();
+    if (e.invertBox()->isChecked()) QTest::mouseClick(e.invertBox(), Qt::LeftButton);
+    QTest::mouseClick(e.editButton(), Qt::LeftButton);
+    EXPECT_EQ(g.playing, PLAY_EDITOR);
+}
+
+// Invert is kept like the size and the tolerance: taken at Play and Edit, shown on opening.
+TEST(ImageDialog, InvertIsRememberedForTheNextOpening) {
+    DialogWorld w;
+    Game& g = *w.g;
+    const QString pic = drawpicture(w, "p.png", 200, 100);
+    for (bool invert : {true, false}) {
+        SCOPED_TRACE(invert);
+        ImageDialog d(*w.shell, nullptr);
+        d.show();
+        ASSERT_TRUE(d.loadfile(pic));
+        if (d.invertBox()->isChecked() != invert) QTest::mouseClick(d.invertBox(), Qt::LeftButton);
+        const std::vector<std::string> shown = rows(d.preview(), d.previewwidth(), d.previewheight());
+        QTest::mouseClick(d.playButton(), Qt::LeftButton);
+        EXPECT_EQ(g.imageinvert, invert ? 1 : 0);
+        ImageDialog again(*w.shell, nullptr);
+        EXPECT_EQ(again.invertBox()->isChecked(), invert);
+        EXPECT_EQ(rows(again.preview(), again.previewwidth(), again.previewheight()), shown)
+            << "the preview is built with the remembered Invert";
+    }
+    // Cancel keeps nothing.
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    QTest::mouseClick(d.invertBox(), Qt::LeftButton);
+    QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(g.imageinvert, 0);
+}
+
+// Where two solutions of a large preview differ, the marks are a few pixels wide however
+// small the cells are.
+TEST(ImageDialog, DifferingCellsShowInALargePreview) {
+    DialogWorld w;
+    w.g->xblocks = w.g->yblocks = 90;
+    // Two black pixels on a diagonal in a white picture: four cells that may swap.
+    QImage img(90, 90, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.setPixel(30, 40, qRgb(0, 0, 0));
+    img.setPixel(31, 41, qRgb(0, 0, 0));
+    const QString path = QDir(w.dir.path()).filePath("two.png");
+    ASSERT_TRUE(img.save(path));
+    ImageDialog d(*w.shell, nullptr);
+    d.show();
+    ASSERT_TRUE(d.loadfile(path));
+    ASSERT_EQ(d.previewwidth(), 90);
+    QTRY_VERIFY(!d.verdict()->running());
+    ASSERT_EQ(d.verdict()->differences().size(), 4u);
+    const QImage shot = d.previewGrid()->grab().toImage();
+    for (int i : d.verdict()->differences()) {
+        const QRect cell = miniblockrect(d.previewGrid()->size(), i % 90, i / 90, 90, 90, false);
+        SCOPED_TRACE(i);
+        int red = 0;
+        for (int y = cell.center().y() - 2; y <= cell.center().y() + 2; y++)
+            for (int x = cell.center().x() - 2; x <= cell.center().x() + 2; x++) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 190 && c.blue() < 190;
+            }
+        EXPECT_GE(red, 20) << "a 5 x 5 mark, mostly red, at the cell";
+    }
 }
 
 // The game in progress, before the dialog acts, with the fields the dialog's own

@@ -49,8 +49,12 @@ TEST(GridHint, TheGameMenuItemShowsTheHintOnTheGridUntilTheNextMark) {
     ASSERT_EQ(pixel(world, 2, 2), white);
     ASSERT_EQ(pixel(world, B + B / 2, B + B / 2), white);
 
+    // The first hint of a random game asks whether its score may go.
+    auto asked = answer(QMessageBox::Ok);
     item->trigger();
     QTest::qWait(1);
+    EXPECT_TRUE(asked->shown);
+    EXPECT_EQ(asked->text, "Taking a hint gives up the score for this game. Continue?");
     ASSERT_EQ(world.g->hintkind, HINT_LINE);
     EXPECT_EQ(world.g->hintused, 1);
     EXPECT_EQ(pixel(world, 2, 2), hintc);                         // the line's outline and the cell's frame

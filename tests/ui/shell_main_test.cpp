@@ -9,6 +9,7 @@
 #include "ui/intro.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -71,7 +72,7 @@ TEST(ShellMenus, FilePopupsListTheirItemsInOrder) {
     ShellWorld world;
     EXPECT_EQ(itemtexts(world.w->menus(MenuBar::General)[0]),
               QStringList({"&Load Puzzle\tCtrl+L", "New &Random Puzzle\tCtrl+R", "New Puzzle From &Image", "-",
-                           "Load Saved Game\tCtrl+O", "-", "&Minegram", "-", "Challenge Mode", "-", "E&xit\tEsc"}));
+                           "Load Game\tCtrl+O", "-", "&Minegram", "-", "Challenge Mode", "-", "E&xit\tEsc"}));
     // The bars share one action per command; the bar put up gives it that bar's text.
     world.w->installmenu(MenuBar::Challenge);
     EXPECT_EQ(itemtexts(world.w->menus(MenuBar::Challenge)[0]),
@@ -342,7 +343,7 @@ TEST(ShellClose, EscAsksAndCancelKeepsTheWindow) {
     world.key(Qt::Key_Escape);
     EXPECT_TRUE(seen->shown);
     EXPECT_EQ(seen->title, "Exit Program");
-    EXPECT_EQ(seen->text, "Close Radoz or Uveraza?");
+    EXPECT_EQ(seen->text, "Close Radoz Or Uveraza?");
     EXPECT_TRUE(world.w->isVisible());
     EXPECT_EQ(closed.count(), 0);
     EXPECT_FALSE(QFile::exists(world.path("WTessels.ini")));
@@ -366,7 +367,7 @@ TEST(ShellClose, TheCloseBoxAsksToo) {
     ShellWorld world;
     auto seen = answer(QMessageBox::Cancel);
     EXPECT_FALSE(world.w->close());
-    EXPECT_EQ(seen->text, "Close Radoz or Uveraza?");
+    EXPECT_EQ(seen->text, "Close Radoz Or Uveraza?");
 }
 
 TEST(ShellWindow, MinimumSizeFollowsTheIntro) {
@@ -422,8 +423,33 @@ TEST(ShellHelp, VersionInformationShowsThreeLines) {
     });
     world.w->menuitem(MenuBar::General, Command::Version)->trigger();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "Radoz or Uveraza");
+    EXPECT_EQ(lines[0], "Radoz Or Uveraza");
     EXPECT_EQ(lines[2], "Version 1.41");
+}
+
+// One name, spelt one way: the window title is the name the desktop entry, the metainfo,
+// the help's window and pages and the exit question use.
+TEST(ShellNames, OneNameEverywhere) {
+    ShellWorld world;
+    const QString name = world.w->windowTitle();
+    auto read = [](const char* rel) {
+        QFile f(QString(TESSELS_SOURCE_DIR) + "/" + rel);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << rel;
+        return QString::fromUtf8(f.readAll());
+    };
+    EXPECT_TRUE(read("desktop/org.tessels.Tessels.desktop").contains("\nName=" + name + "\n"));
+    EXPECT_TRUE(read("desktop/org.tessels.Tessels.metainfo.xml").contains("<name>" + name + "</name>"));
+    EXPECT_TRUE(read("data/rodevadi.ziv/index.htm").contains("<title>" + name + " Help</title>"));
+    QAction* help = world.w->action(Command::Help);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text().remove('&').section('\t', 0, 0), name + " Help");
+    QAction* site = world.w->action(Command::WebSite);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->text().remove('&'), name + " Web Site");
+    auto seen = answer(QMessageBox::Cancel);
+    world.key(Qt::Key_Escape);
+    ASSERT_TRUE(waitfor([&] { return seen->shown; }));
+    EXPECT_EQ(seen->text, "Close " + name + "?");
 }
 
 } // namespace

@@ -22,6 +22,8 @@ namespace {
 
 const char* UNIQUE = "Unique, solvable line by line";
 const char* MULTIPLE = "2+ solutions: differing cells shown";
+// The editor's line while Show Differences is off: it says where the differing cells are.
+const char* HIDDEN = "2+ solutions: Show Differences marks them";
 
 // The editor of a shown main window, drawn on by clicks on its cells.
 struct EditorWorld : ShellWorld {
@@ -54,7 +56,7 @@ TEST(VerdictLine, TheEditorEndsAtTheVerdictOfEachEdit) {
     // Two black cells on a diagonal can swap with the other diagonal.
     world.draw(0, 0);
     world.draw(1, 1);
-    QTRY_COMPARE(world.line()->text(), QString(MULTIPLE));
+    QTRY_COMPARE(world.line()->text(), QString(HIDDEN));
     EXPECT_EQ(seen.first(), solver::CHECKINGLINE);
     // A third cell makes an L that the clues fix line by line.
     world.draw(1, 0);
@@ -92,12 +94,12 @@ TEST(VerdictLine, ANewerEditSupersedesTheOlderCheck) {
     EXPECT_EQ(world.line()->text(), solver::CHECKINGLINE);
     world.draw(4, 4); // now ambiguous
     QTRY_VERIFY(firstcancelled->load());
-    QTRY_COMPARE(world.line()->text(), QString(MULTIPLE));
+    QTRY_COMPARE(world.line()->text(), QString(HIDDEN));
     EXPECT_EQ(calls->load(), 2);
     // The stale answer of the first check never reached the line.
     EXPECT_EQ(seen.join(" | ").toStdString(), "Checking... | Checking... | " + std::string(MULTIPLE));
     QTest::qWait(50);
-    EXPECT_EQ(world.line()->text(), QString(MULTIPLE));
+    EXPECT_EQ(world.line()->text(), QString(HIDDEN));
 }
 
 TEST(VerdictLine, ShowDifferencesFramesTheCellsWhereTwoSolutionsDiffer) {
@@ -109,11 +111,12 @@ TEST(VerdictLine, ShowDifferencesFramesTheCellsWhereTwoSolutionsDiffer) {
     EXPECT_FALSE(show->isEnabled()) << "no two solutions to compare";
     world.draw(2, 1);
     world.draw(3, 2);
-    QTRY_COMPARE(world.line()->text(), QString(MULTIPLE));
+    QTRY_COMPARE(world.line()->text(), QString(HIDDEN));
     EXPECT_TRUE(show->isEnabled());
     EXPECT_FALSE(world.framed(2, 1));
     show->trigger();
     EXPECT_TRUE(show->isChecked());
+    EXPECT_EQ(world.line()->text(), QString(MULTIPLE)) << "the line says what the grid shows";
     for (int y = 0; y < 8; y++)
         for (int x = 0; x < 8; x++)
             EXPECT_EQ(world.framed(x, y), x >= 2 && x <= 3 && y >= 1 && y <= 2) << x << "," << y;
@@ -121,12 +124,13 @@ TEST(VerdictLine, ShowDifferencesFramesTheCellsWhereTwoSolutionsDiffer) {
     show->trigger();
     EXPECT_FALSE(show->isChecked());
     EXPECT_FALSE(world.framed(2, 1));
+    EXPECT_EQ(world.line()->text(), QString(HIDDEN));
     show->trigger();
     EXPECT_TRUE(world.framed(2, 1));
     world.draw(6, 6);
     QTRY_VERIFY(!world.framed(2, 1));
     EXPECT_FALSE(show->isChecked());
-    QTRY_COMPARE(world.line()->text(), QString(MULTIPLE));
+    QTRY_COMPARE(world.line()->text(), QString(HIDDEN));
     EXPECT_FALSE(world.framed(2, 1)) << "a new verdict does not bring the frames back by itself";
     // The picture is as drawn: the frames are a view only.
     EXPECT_EQ(world.g->block[2][1], CELL_BLACK);

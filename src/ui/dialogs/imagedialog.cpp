@@ -33,9 +33,13 @@ namespace tessels {
 
 namespace {
 
-// Sizes of the picture view and the preview grid, in pixels.
+// Sizes of the picture view and the preview grid, in pixels: the preview as large as the
+// picture, so that it can be compared with it and its cells are seen.
 constexpr int VIEWSIZE = 151;
-constexpr int MINISIZE = 101;
+constexpr int MINISIZE = 151;
+// The smallest side of the mark on a cell where two solutions differ, so that it shows
+// however small the cells are.
+constexpr int DIFFERENCEMARK = 5;
 // A cell of the preview where two solutions differ: red, light red where the preview is white.
 const QColor LIGHTDIFFERENCECOLOUR(255, 170, 170);
 // Width of the verdict line under the preview, which wraps longer verdicts.
@@ -141,8 +145,16 @@ void ImageMiniGrid::paintEvent(QPaintEvent*) {
     for (int i : marked) {
         if (i >= nx * ny) continue;
         const int x = i % nx, y = i / nx;
-        dc.fillRect(miniblockrect(size(), x, y, nx, ny, false),
-                    grid[x][y] == CELL_BLACK ? DIFFERENCECOLOUR : LIGHTDIFFERENCECOLOUR);
+        const QRect cell = miniblockrect(size(), x, y, nx, ny, false);
+        const QRect mark = cell.width() >= DIFFERENCEMARK && cell.height() >= DIFFERENCEMARK
+                               ? cell
+                               : QRect(0, 0, DIFFERENCEMARK, DIFFERENCEMARK).translated(cell.center() -
+                                                                                      QPoint(DIFFERENCEMARK / 2, DIFFERENCEMARK / 2));
+        dc.fillRect(mark, grid[x][y] == CELL_BLACK ? DIFFERENCECOLOUR : LIGHTDIFFERENCECOLOUR);
+        if (mark != cell) { // a grown mark is outlined, so that a light one shows on white
+            dc.setPen(DIFFERENCECOLOUR);
+            dc.drawRect(mark.adjusted(0, 0, -1, -1));
+        }
     }
     dc.setPen(r.blackpen);
     DrawRect(dc, RECT{ox, oy, std::min(ox + gw, W - 1), std::min(oy + gh, H - 1)});
@@ -191,6 +203,8 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     connect(check, &VerdictCheck::changed, this, [this] {
         verdictlabel->setText(check->text());
         minigrid->setmarked(check->differences());
+        // A fix changes nothing in a picture proved unique.
+        if (check->unique()) fixnow->hide();
     });
     fixnow = new QPushButton("Fix Now", this);
     right->addWidget(fixnow, 0, Qt::AlignHCenter);
@@ -237,6 +251,7 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     heightbox->setValue(g.yblocks);
     slider->setValue(std::clamp(g.tolerance, 0, 100));
     fixbox->setChecked(g.fixambigs != 0);
+    invertbox->setChecked(g.imageinvert != 0);
 
     connect(loadbutton, &QPushButton::clicked, this, &ImageDialog::choosefile);
     connect(ratiobutton, &QPushButton::clicked, this, &ImageDialog::keepproportions);
@@ -275,7 +290,7 @@ void ImageDialog::rebuild() {
     bitmaptogrid(picture.bimage, previewgrid->cells, nx, ny, slider->value(), invertbox->isChecked());
     minigrid->setsize(nx, ny);
     check->check(previewgrid->cells, nx, ny);
-    fixnow->show();
+    fixnow->setVisible(!check->unique());
     fixbox->setEnabled(true);
     fixed = false;
 }
@@ -325,12 +340,24 @@ void ImageDialog::fixpreview() {
     if (!haspicture()) return;
     auto copy = std::make_unique<GridBox>();
     if (!fixedcopy(copy->cells)) return;
+    bool changed = false;
+    for (int x = 0; x < nx && !changed; x++)
+        for (int y = 0; y < ny && !changed; y++) changed = copy->cells[x][y] != previewgrid->cells[x][y];
     copygrid(previewgrid->cells, copy->cells);
+    // The verdict follows the fixed picture; Fix Now stays while a fix still changes it
+    // (one that changed nothing would change nothing again) and the verdict is not unique.
     check->check(previewgrid->cells, nx, ny);
-    fixnow->hide();
+    fixnow->setVisible(changed && !check->unique());
     fixbox->setEnabled(false);
     fixed = true;
     minigrid->update();
+}
+
+bool ImageDialog::previewblank() const {
+    for (int x = 0; x < nx; x++)
+        for (int y = 0; y < ny; y++)
+            if (previewgrid->cells[x][y] == CELL_BLACK) return false;
+    return true;
 }
 
 void ImageDialog::startpreview(bool editor) {
@@ -339,15 +366,21 @@ void ImageDialog::startpreview(bool editor) {
     // A number still being typed is settled as if the field had lost the focus.
     widthbox->interpretText();
     heightbox->interpretText();
+    // A picture without a black cell has no clues: nothing to play.
+    if (!editor && previewblank()) {
+        shell.ask(BLANKREFUSAL, "Create Game From Image", Buttons::OK);
+        return;
+    }
     auto grid = std::make_unique<GridBox>();
     if (fixbox->isChecked() && !fixed) {
         if (!fixedcopy(grid->cells)) return; // cancelled: nothing starts, the dialog stays
     } else {
         copygrid(grid->cells, previewgrid->cells);
     }
-    // Nothing below can fail: the game in progress is replaced in one go.
+    // The game in progress is replaced in one go; only keeping the editor's drawing stops it.
     g.tolerance = slider->value();
     g.fixambigs = fixbox->isChecked() ? 1 : 0;
+    g.imageinvert = invertbox->isChecked() ? 1 : 0;
     const bool started = editor ? editimage(g, grid->cells, nx, ny) : startimage(g, grid->cells, nx, ny);
     if (!started) return; // the editor's drawing was kept: the dialog stays
     accept();

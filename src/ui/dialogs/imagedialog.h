@@ -55,7 +55,8 @@ class ImageMiniGrid : public QWidget {
 public:
     ImageMiniGrid(const Grid& grid, QWidget* parent);
     void setsize(int nx, int ny);
-    // Cells (y * nx + x) shown in red (light red when white): where two solutions of the preview differ.
+    // Cells (y * nx + x) shown in red (light red when white), at least a few pixels wide
+    // however small the cells: where two solutions of the preview differ.
     void setmarked(std::vector<int> cells);
 
 protected:
@@ -84,6 +85,10 @@ public:
     int previewwidth() const { return nx; }
     int previewheight() const { return ny; }
     bool isfixed() const { return fixed; }
+    // What Play says to a preview without a black cell, which it refuses.
+    static constexpr const char* BLANKREFUSAL =
+        "The picture has no black cells at this tolerance, so its puzzle would have no clues.\n\n"
+        "Move the tolerance slider or tick Invert.";
 
     SizeBox* widthBox() const { return widthbox; }
     SizeBox* heightBox() const { return heightbox; }
@@ -126,6 +131,8 @@ private:
     int fieldwidth() const;
     int fieldheight() const;
     bool haspicture() const;
+    // True when no cell of the preview is black.
+    bool previewblank() const;
     // The ambiguity fix on a copy of the preview; false (and `out` unusable) when cancelled.
     bool fixedcopy(Grid& out);
 

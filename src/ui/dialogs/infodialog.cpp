@@ -68,9 +68,9 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
         form->addRow(captions[2], commentedit);
     } else {
         if (random) {
-            difficulty = new QLabel(QString::number(score(g.xblocks, g.yblocks, g.blackpct, g.randomtype, g.rdiff)), this);
+            difficulty = new QLabel(QString::number(playedscore(g)), this);
             author = new QLabel(rtypename[std::clamp(g.randomtype, 0, int(rtypename.size()) - 1)], this);
-            comment = new QLabel(QString("%1%").arg(g.blackpct), this);
+            comment = new QLabel(QString("%1%").arg(playedblackpct(g)), this);
         } else {
             difficulty = new QLabel(QString("%1/10").arg(g.nonodiff), this);
             author = new QLabel(qtext(g.nonoauth), this);

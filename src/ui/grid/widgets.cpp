@@ -331,7 +331,8 @@ MiniWindow::MiniWindow(Game& g, QWidget* parent) : QWidget(parent) {
     grid->setGeometry(0, 0, 101, 101);
 }
 
-void MiniWindow::resizeEvent(QResizeEvent*) { grid->setGeometry(width() / 2 - 50, height() / 2 - 50, 101, 101); }
+// The picture fills the window, which the layout sizes to the room it has.
+void MiniWindow::resizeEvent(QResizeEvent*) { grid->setGeometry(0, 0, width(), height()); }
 
 EditorTitle::EditorTitle(QWidget* parent) : QWidget(parent) {
     setObjectName("editortitlewnd");
