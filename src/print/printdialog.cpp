@@ -74,9 +74,7 @@ void PrintPuzzleDialog::printclicked() {
     if (printdirect(this, shell.g, printgrid(shell.g), &reason))
         solutionshown();
     else if (!reason.isEmpty())
-        shell.ask(localstring("The page could not be written.
-
-" + reason), "Print", Buttons::OK);
+        shell.ask(localstring("The page could not be written.\n\n" + reason), "Print", Buttons::OK);
     accept();
 }
 
