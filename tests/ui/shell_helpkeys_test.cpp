@@ -126,7 +126,8 @@ TEST(HelpKeys, EveryKeyOnTheKeysPageDoesWhatThePageSays) {
         if (c.before) c.before(world);
         const QKeyCombination k = keyof(name);
         ASSERT_NE(k.key(), Qt::Key_unknown);
-        auto seen = dismiss();
+        // Only a key that opens a window has one closed: a progress dialog closed would cancel its work.
+        auto seen = c.window.isEmpty() ? std::make_shared<Seen>() : dismiss();
         world.key(k.key(), k.keyboardModifiers());
         if (!c.window.isEmpty()) {
             EXPECT_TRUE(waitfor([&] { return seen->shown; }));
