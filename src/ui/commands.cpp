@@ -18,6 +18,7 @@
 #include "ui/qtshell.h"
 #include "ui/toolbar.h"
 #include "ui/utils.h"
+#include "tessels/version.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -312,7 +313,7 @@ void versiondialog(MainWindow& w) {
     QDialog box(&w);
     box.setWindowTitle("Version Information");
     auto* layout = new QVBoxLayout(&box);
-    for (const char* line : {"Radoz Or Uveraza", "Picture logic puzzles for one player", "Version 1.41"}) {
+    for (const char* line : {"Radoz Or Uveraza", "Picture logic puzzles for one player", "Version " TESSELS_VERSION}) {
         auto* label = new QLabel(line, &box);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);

@@ -1,7 +1,8 @@
 # Installs the build into a scratch DESTDIR and checks the tree: every file the desktop needs,
 # the validators' verdicts when they are installed, and a first start of the installed game
 # from / with an empty home, which must lay out the player's folder without overwriting it.
-#   cmake -DBUILD=<build folder> -DOUT=<scratch folder> -P check_install.cmake
+#   cmake -DBUILD=<build folder> -DOUT=<scratch folder> -DSOURCE=<source folder> -DVERSION=<version>
+#         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 set(id org.tessels.Tessels)
 file(REMOVE_RECURSE ${OUT})
@@ -23,7 +24,8 @@ foreach(f bin/tessels bin/tessels-tool
           share/icons/hicolor/scalable/apps/${id}.svg
           share/icons/hicolor/16x16/apps/${id}.png share/icons/hicolor/48x48/apps/${id}.png
           share/icons/hicolor/256x256/apps/${id}.png
-          share/man/man1/tessels-tool.1 share/man/man6/tessels.6)
+          share/man/man1/tessels-tool.1 share/man/man6/tessels.6
+          share/doc/tessels/copyright share/tessels/LICENSE)
   if(NOT EXISTS ${root}/${f})
     list(APPEND missing ${f})
   endif()
@@ -31,6 +33,26 @@ endforeach()
 if(missing)
   message(FATAL_ERROR "missing from the installed tree: ${missing}")
 endif()
+# The licences: a machine-readable copyright file naming the program's and the data's licence
+# with a stanza each, and the data's licence notice beside the data.
+file(READ ${root}/share/doc/tessels/copyright copyright)
+foreach(pattern "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+                "\nFiles: [*]\n[^\n]*\nLicense: GPL-3[+]\n" "\nLicense: GPL-3[+]\n [^\n]*\n"
+                "\nFiles: data/Puzzles/[^\n]*\n( [^\n]*\n)*[^\n]*\nLicense: CC-BY-SA-4.0\n"
+                "\nLicense: CC-BY-SA-4.0\n [^\n]*\n")
+  if(NOT copyright MATCHES "${pattern}")
+    message(FATAL_ERROR "share/doc/tessels/copyright does not match ${pattern}")
+  endif()
+endforeach()
+file(READ ${root}/share/tessels/LICENSE datalicence)
+if(NOT datalicence MATCHES "CC-BY-SA-4.0" OR NOT datalicence MATCHES "https://creativecommons.org/licenses/by-sa/4.0/legalcode")
+  message(FATAL_ERROR "share/tessels/LICENSE does not name CC-BY-SA-4.0 and its legal text")
+endif()
+file(READ ${root}/share/metainfo/${id}.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>")
+  message(FATAL_ERROR "the metainfo's project_license does not name both licences")
+endif()
+
 execute_process(COMMAND ${root}/bin/tessels-tool score 10 10 60 0 0 RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^[0-9]+\n$")
   message(FATAL_ERROR "the installed tessels-tool does not run (${rc}): ${out}")
@@ -48,16 +70,58 @@ if(DESKTOP_VALIDATE)
 else()
   message(STATUS "desktop-file-validate not installed: desktop entry not validated")
 endif()
+# The metainfo as installed (no screenshots without a web folder for them) and as made with one:
+# no error, warning or remark, pedantic included. A pedantic hint is shown, not failed.
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${root}/share/metainfo/${id}.metainfo.xml
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "appstreamcli validate: ${out}")
+  include(${SOURCE}/cmake/metainfo.cmake)
+  set(shots ${OUT}/shots/${id}.metainfo.xml)
+  tessels_metainfo(${SOURCE}/desktop/${id}.metainfo.xml.in ${shots} "https://example.org/tessels/screenshots")
+  file(READ ${shots} text)
+  string(REGEX MATCHALL "<image>[^<]*</image>" images "${text}")
+  list(LENGTH images count)
+  if(count LESS 1)
+    message(FATAL_ERROR "no screenshots in the metainfo made with a screenshot folder")
   endif()
-  message(STATUS "metainfo valid")
+  foreach(image ${images})
+    string(REGEX REPLACE "<image>https://example.org/tessels/screenshots/([^<]*)</image>" "\\1" name "${image}")
+    if(NOT EXISTS ${root}/share/tessels/rodevadi.ziv/${name})
+      message(FATAL_ERROR "the metainfo lists a screenshot the help does not have: ${image}")
+    endif()
+  endforeach()
+  foreach(file ${root}/share/metainfo/${id}.metainfo.xml ${shots})
+    execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${file}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)[EWI]: ")
+      message(FATAL_ERROR "appstreamcli validate ${file}: ${out}")
+    endif()
+    message(STATUS "metainfo valid: ${out}")
+  endforeach()
 else()
   message(STATUS "appstreamcli not installed: metainfo not validated")
+endif()
+
+# One version, the one of CMake's project(): the man pages, the newest release of the metainfo,
+# the newest entry of the changelog and the Debian package.
+foreach(page man1/tessels-tool.1 man6/tessels.6)
+  file(STRINGS ${root}/share/man/${page} th LIMIT_COUNT 1)
+  if(NOT th MATCHES "\"Tessels ${VERSION}\"")
+    message(FATAL_ERROR "${page} does not show version ${VERSION}: ${th}")
+  endif()
+endforeach()
+file(READ ${root}/share/metainfo/${id}.metainfo.xml metainfo)
+string(REGEX MATCH "<release version=\"[^\"]*\"" newest "${metainfo}")
+if(NOT newest STREQUAL "<release version=\"${VERSION}\"")
+  message(FATAL_ERROR "the metainfo's newest release is not ${VERSION}: ${newest}")
+endif()
+file(STRINGS ${SOURCE}/CHANGELOG.md changelog REGEX "^## ")
+list(GET changelog 0 newest)
+if(NOT newest MATCHES "^## ${VERSION} ")
+  message(FATAL_ERROR "CHANGELOG.md's newest entry is not ${VERSION}: ${newest}")
+endif()
+file(STRINGS ${BUILD}/CPackConfig.cmake package REGEX "^set\\(CPACK_PACKAGE_VERSION ")
+if(NOT package STREQUAL "set(CPACK_PACKAGE_VERSION \"${VERSION}\")")
+  message(FATAL_ERROR "the Debian package's version is not ${VERSION}: ${package}")
 endif()
 
 # First start from / with an empty home and one file of the player's own already in place.

@@ -414,6 +414,7 @@ TEST(ShellHelp, AMissingHelpIsReported) {
     EXPECT_TRUE(helpwindow() == nullptr || !helpwindow()->isVisible());
 }
 
+// The version shown is the one of CMake's project() call, handed to the tests on its own.
 TEST(ShellHelp, VersionInformationShowsThreeLines) {
     ShellWorld world;
     QStringList lines;
@@ -424,7 +425,7 @@ TEST(ShellHelp, VersionInformationShowsThreeLines) {
     world.w->menuitem(MenuBar::General, Command::Version)->trigger();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], "Radoz Or Uveraza");
-    EXPECT_EQ(lines[2], "Version 1.41");
+    EXPECT_EQ(lines[2], "Version " TESSELS_PROJECT_VERSION);
 }
 
 // One name, spelt one way: the window title is the name the desktop entry, the metainfo,
@@ -438,7 +439,7 @@ TEST(ShellNames, OneNameEverywhere) {
         return QString::fromUtf8(f.readAll());
     };
     EXPECT_TRUE(read("desktop/org.tessels.Tessels.desktop").contains("\nName=" + name + "\n"));
-    EXPECT_TRUE(read("desktop/org.tessels.Tessels.metainfo.xml").contains("<name>" + name + "</name>"));
+    EXPECT_TRUE(read("desktop/org.tessels.Tessels.metainfo.xml.in").contains("<name>" + name + "</name>"));
     EXPECT_TRUE(read("data/rodevadi.ziv/index.htm").contains("<title>" + name + " Help</title>"));
     QAction* help = world.w->action(Command::Help);
     ASSERT_NE(help, nullptr);
