@@ -136,11 +136,7 @@ const K NOKEY;
 const std::vector<CommandRow>& commandtable() {
     using C = Command;
     static const std::vector<CommandRow> table = {
-        {C::ToggleClock, "Show Clock", K(Qt::CTRL | Qt::Key_T), NOKEY,
-         [](MainWindow& w) {
-             w.g.showtimer = !w.g.showtimer;
-             w.shell.showClock(w.g.showtimer || w.g.playing > PLAY_EDITOR);
-         }},
+        {C::ToggleClock, "Show Clock", K(Qt::CTRL | Qt::Key_T), NOKEY, [](MainWindow& w) { toggleclock(w.g); }},
         {C::BlockSizeUp, "Larger Blocks", K(Qt::Key_Up), NOKEY, [](MainWindow& w) { stepblocksize(w, 1); }},
         {C::BlockSizeDown, "Smaller Blocks", K(Qt::Key_Down), NOKEY, [](MainWindow& w) { stepblocksize(w, -1); }},
         {C::ApplyBlockSize, "Block Size", NOKEY, NOKEY, applyblocksize},
