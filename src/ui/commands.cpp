@@ -60,13 +60,13 @@ const QStringList PUZZLEFILTERS = {"Tessel Puzzle File (*.tsl)", "Bitmap (*.bmp)
 
 void stepblocksize(MainWindow& w, int delta) {
     NumberBox* box = w.toolbar()->blocksizebox();
-    w.toolbar()->setblocksize(std::clamp(box->number() + delta, 7, 99));
+    w.toolbar()->setblocksize(std::clamp(box->number() + delta, BLOCKSIZE_MIN, BLOCKSIZE_MAX));
 }
 
-// The block-size box changed; a number of 7 or more is applied.
+// The block-size box changed; a number of at least the smallest block size is applied.
 void applyblocksize(MainWindow& w) {
     int b = w.toolbar()->blocksizebox()->applicable();
-    if (b < 7) return;
+    if (b < BLOCKSIZE_MIN) return;
     w.g.blocksize = b;
     if (w.shell.area) w.shell.area->refit(true);
 }
