@@ -8,6 +8,13 @@ bool countsdown(const Game& g) {
     return g.crules == RULES_ARCADE || g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE;
 }
 
+bool clockshown(const Game& g) { return g.showtimer != 0 || countsdown(g); }
+
+void toggleclock(Game& g) {
+    g.showtimer = !g.showtimer;
+    g.shell->showClock(clockshown(g));
+}
+
 uint32_t allowance(const Game& g) {
     double n = double(g.xblocks) * g.yblocks;
     if (g.playing == PLAY_RANDOM) return uint32_t(1000 * n * ((3.5 - g.rdiff) * (4 - g.rdiff) + 1));

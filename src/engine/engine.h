@@ -154,6 +154,11 @@ uint32_t allowance(const Game& g);
 RECT lightrect(int maxlives, int i);
 // True when the clock counts down (arcade rules or a Challenge stage).
 bool countsdown(const Game& g);
+// Whether the clock window shows: when the player asked for it or when it counts down
+// (a count-down cannot be hidden, neither by its close box nor by Show Clock).
+bool clockshown(const Game& g);
+// Show Clock: flips the player's setting and shows or hides the clock by clockshown.
+void toggleclock(Game& g);
 
 // --- Highlight (highlight.cpp) ---
 // Tracks the column and row under grid-frame pixel (px, py), -1 for none; repaints the clue

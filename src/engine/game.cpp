@@ -72,7 +72,7 @@ static void startwith(Game& g, const GameStart* s) {
     if (g.playing != PLAY_EDITOR) {
         g.timer = 0;
         createclock(g);
-        sh.showClock(g.showtimer != 0 || g.crules == RULES_ARCADE);
+        sh.showClock(clockshown(g));
         sh.repaintClock();
     }
     sh.destroyIntro();

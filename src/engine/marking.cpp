@@ -61,7 +61,7 @@ bool fillline(Game& g, bool column, int index, int value, bool overwrite, bool c
         else vlinewrong(g, x);
         if (g.block[x][y] != old) g.shell->repaintCell(x, y);
     }
-    g.drawstate = DRAW_LINE + value;
+    g.drawstate = linedrag(value);
     if (column) vlinewrong(g, index);
     else hlinewrong(g, index);
     if (check) checkpattern(g);
@@ -98,14 +98,14 @@ void cellpointer(Game& g, Pointer ev, int px, int py, MouseButton button, Button
         clearhint(g);
         int x, y;
         int c = cellat(g, px, py, x, y) ? g.block[x][y] : CELL_EMPTY;
-        g.drawstate = DRAW_CELL + (action == 0 || c == action ? CELL_EMPTY : action);
+        g.drawstate = celldrag(action == 0 || c == action ? CELL_EMPTY : action);
         saveundopos(g);
-        setblock(g, px, py, g.drawstate - DRAW_CELL);
+        setblock(g, px, py, dragvalue(g.drawstate));
         break;
     }
     case Pointer::Move:
         highlightclues(g, px, py);
-        if (drawingcells(g.drawstate) && anyheld(held)) setblock(g, px, py, g.drawstate - DRAW_CELL);
+        if (drawingcells(g.drawstate) && anyheld(held)) setblock(g, px, py, dragvalue(g.drawstate));
         break;
     case Pointer::Release:
         if (closesstep(button)) checkundopos(g);
@@ -139,7 +139,7 @@ void selectorpointer(Game& g, bool column, Pointer ev, int pos, MouseButton butt
     case Pointer::Move: {
         int index = selectorline(g, column, pos);
         if (drawinglines(g.drawstate) && anyheld(held) &&
-            fillline(g, column, index, g.drawstate - DRAW_LINE, g.drawstate == DRAW_LINE + CELL_EMPTY, true))
+            fillline(g, column, index, dragvalue(g.drawstate), g.drawstate == linedrag(CELL_EMPTY), true))
             loselife(g);
         break;
     }

@@ -53,6 +53,21 @@ inline constexpr int32_t DRAW_NONE = -1, DRAW_CELL = 0, DRAW_LINE = 3, DRAW_TICK
 constexpr bool drawingcells(int32_t s) { return s >= DRAW_CELL && s < DRAW_LINE; }
 constexpr bool drawinglines(int32_t s) { return s >= DRAW_LINE && s < DRAW_TICK; }
 constexpr bool drawingticks(int32_t s) { return s == DRAW_TICK || s == DRAW_TICK + 1; }
+// The drag states of painting cell value v over cells, filling it along lines, setting tick v.
+constexpr int32_t celldrag(int32_t v) { return DRAW_CELL + v; }
+constexpr int32_t linedrag(int32_t v) { return DRAW_LINE + v; }
+constexpr int32_t tickdrag(int32_t v) { return DRAW_TICK + v; }
+// What drag state s (not DRAW_NONE) sets: the cell value or the tick.
+constexpr int32_t dragvalue(int32_t s) {
+    return drawingticks(s) ? s - DRAW_TICK : drawinglines(s) ? s - DRAW_LINE : s - DRAW_CELL;
+}
+
+// `blocktype`, how a kind of cell is drawn: a solid colour, one of the patterns, a picture.
+enum : int32_t { BLOCK_SOLID = 1, BLOCK_PATTERN = 2, BLOCK_PICTURE = 3 };
+
+// The block size in pixels a player can choose (the toolbar box, the settings file).
+constexpr int BLOCKSIZE_MIN = 7;
+constexpr int BLOCKSIZE_MAX = 99;
 
 // `lineselpos`, where the line selectors are: beside the cells (only from a settings file),
 // above the grid, below it (in the clue panels), or off.
@@ -250,8 +265,9 @@ struct Game {
     RLEVEL rlevel[16];
     PLEVEL plevel[16];
 
-    // Appearance of cell kinds 0 (background), 1 (block), 2 (blank marker).
-    int32_t blocktype[3] = {1, 1, 2};
+    // Appearance of cell kinds 0 (background), 1 (block), 2 (blank marker): BLOCK_SOLID,
+// BLOCK_PATTERN (blocktypeinfo picks the pattern) or BLOCK_PICTURE.
+    int32_t blocktype[3] = {BLOCK_SOLID, BLOCK_SOLID, BLOCK_PATTERN};
     int32_t blocktypeinfo[3] = {0, 0, 0};
     uint32_t colour[4] = {0xFFFFFF, 0x1F1F1F, 0x9F9F9F, 0x000000}; // red in the lowest byte
     Text<255> blpicpath[3];

@@ -8,9 +8,9 @@ void initcolours(Game& g) {
     g.colour[1] = 0x1F1F1F; // blocks (31, 31, 31)
     g.colour[2] = 0x9F9F9F; // blank markers (159, 159, 159)
     g.colour[3] = 0x000000;
-    g.blocktype[0] = 1;
-    g.blocktype[1] = 1;
-    g.blocktype[2] = 2;
+    g.blocktype[0] = BLOCK_SOLID;
+    g.blocktype[1] = BLOCK_SOLID;
+    g.blocktype[2] = BLOCK_PATTERN;
     g.blocktypeinfo[1] = 0;
     g.blocktypeinfo[2] = 0;
 }

@@ -37,7 +37,7 @@ const NumberLine beforename[] = {
     {"FIX AMBIGUITIES= %i", &Game::fixambigs, 0, 1},
 };
 const NumberLine aftername[] = {
-    {"TOLERANCE= %i", &Game::tolerance, 0, 100},     {"BLOCKSIZE= %i", &Game::blocksize, 7, 99},
+    {"TOLERANCE= %i", &Game::tolerance, 0, 100},     {"BLOCKSIZE= %i", &Game::blocksize, BLOCKSIZE_MIN, BLOCKSIZE_MAX},
     {"FIX TEXT WIDTH= %i", &Game::fixtwidth, 0, 1},   {"FONT SIZE= %i", &Game::fontsize, 5, 99},
     {"AUTO FONT SIZE= %i", &Game::autofontsize, 0, 1}, {"LINE SELECTOR POS= %i", &Game::lineselpos, LINESEL_BESIDE, LINESEL_OFF},
     {"HIGHLIGHT CLUES= %i", &Game::highlight, 0, 1},  {"FIX BY ADD= %i", &Game::fixbyadd, 0, 3},
@@ -109,8 +109,8 @@ bool readcolours(Lines& l, Game& g) {
     if (!l.next()) return false;
     int32_t v[4] = {g.blocktype[1], g.blocktype[2], g.blocktypeinfo[1], g.blocktypeinfo[2]};
     int n = scanline(l.buf, "COLOUR SETTINGS= %i %i %i %i", {&v[0], &v[1], &v[2], &v[3]});
-    if (n >= 1) g.blocktype[1] = std::clamp(v[0], 1, 3);
-    if (n >= 2) g.blocktype[2] = std::clamp(v[1], 1, 3);
+    if (n >= 1) g.blocktype[1] = std::clamp<int32_t>(v[0], BLOCK_SOLID, BLOCK_PICTURE);
+    if (n >= 2) g.blocktype[2] = std::clamp<int32_t>(v[1], BLOCK_SOLID, BLOCK_PICTURE);
     if (n >= 3) g.blocktypeinfo[1] = std::clamp(v[2], 0, 5);
     if (n >= 4) g.blocktypeinfo[2] = std::clamp(v[3], 0, 5);
     for (uint32_t& c : g.colour) {

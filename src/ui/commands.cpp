@@ -61,13 +61,13 @@ const QStringList PUZZLEFILTERS = {"Tessel Puzzle File (*.tsl)", "Bitmap (*.bmp)
 
 void stepblocksize(MainWindow& w, int delta) {
     NumberBox* box = w.toolbar()->blocksizebox();
-    w.toolbar()->setblocksize(std::clamp(box->number() + delta, 7, 99));
+    w.toolbar()->setblocksize(std::clamp(box->number() + delta, BLOCKSIZE_MIN, BLOCKSIZE_MAX));
 }
 
-// The block-size box changed; a number of 7 or more is applied.
+// The block-size box changed; a number of at least the smallest block size is applied.
 void applyblocksize(MainWindow& w) {
     int b = w.toolbar()->blocksizebox()->applicable();
-    if (b < 7) return;
+    if (b < BLOCKSIZE_MIN) return;
     w.g.blocksize = b;
     if (w.shell.area) w.shell.area->refit(true);
 }
@@ -137,11 +137,7 @@ const K NOKEY;
 const std::vector<CommandRow>& commandtable() {
     using C = Command;
     static const std::vector<CommandRow> table = {
-        {C::ToggleClock, "Show Clock", K(Qt::CTRL | Qt::Key_T), NOKEY,
-         [](MainWindow& w) {
-             w.g.showtimer = !w.g.showtimer;
-             w.shell.showClock(w.g.showtimer || w.g.playing > PLAY_EDITOR);
-         }},
+        {C::ToggleClock, "Show Clock", K(Qt::CTRL | Qt::Key_T), NOKEY, [](MainWindow& w) { toggleclock(w.g); }},
         {C::BlockSizeUp, "Larger Blocks", K(Qt::Key_Up), NOKEY, [](MainWindow& w) { stepblocksize(w, 1); }},
         {C::BlockSizeDown, "Smaller Blocks", K(Qt::Key_Down), NOKEY, [](MainWindow& w) { stepblocksize(w, -1); }},
         {C::ApplyBlockSize, "Block Size", NOKEY, NOKEY, applyblocksize},

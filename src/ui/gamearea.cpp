@@ -244,7 +244,7 @@ void GameArea::autosizegrid() {
         // The largest block size at which the whole grid and every clue are in view,
         // found by halving (a larger size never fits where a smaller one does not);
         // the smallest size when none fits, and the grid scrolls.
-        int lo = editor ? 7 : AUTOSMALLEST, hi = 99;
+        int lo = editor ? BLOCKSIZE_MIN : AUTOSMALLEST, hi = BLOCKSIZE_MAX;
         if (!fitswhole(lo)) {
             hi = lo;
         } else {

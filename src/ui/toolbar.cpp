@@ -131,7 +131,7 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     blocklabel->setFont(res().MSSans8);
     blocklabel->setGeometry(155, 6, 55, 20);
     blocklabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    blockbox = new NumberBox(7, 99, this);
+    blockbox = new NumberBox(BLOCKSIZE_MIN, BLOCKSIZE_MAX, this);
     blockbox->setFont(res().MSSans8);
     blockbox->setGeometry(210, 3, 39, 20);
     blockbox->setquietly(shell.g.blocksize);
@@ -184,7 +184,7 @@ void Toolbar::setchallenge(bool challenge) {
 }
 
 void Toolbar::setblocksize(int b) {
-    if (blockbox->number() != std::clamp(b, 7, 99)) blockbox->setnumber(b);
+    if (blockbox->number() != std::clamp(b, BLOCKSIZE_MIN, BLOCKSIZE_MAX)) blockbox->setnumber(b);
 }
 
 void Toolbar::syncgridsize() {

@@ -117,6 +117,32 @@ TEST(Clock, CloseBoxAndDestruction) {
     EXPECT_EQ(p.g.timery, 120);
 }
 
+// Show Clock flips the player's setting, but a clock that counts down stays shown, as its
+// close box keeps it.
+TEST(Clock, ShowClockHidesOnlyAClockThatCountsUp) {
+    struct Case { int playing, rules, showtimer; const char* first; const char* second; };
+    const Case cases[] = {
+        {PLAY_PUZZLE, 0, 1, "hideClock", "showClock"},     {PLAY_PUZZLE, 0, 0, "showClock", "hideClock"},
+        {PLAY_PUZZLE, 4, 1, "hideClock", "showClock"},     {PLAY_PUZZLE, 2, 1, "showClock", "showClock"},
+        {PLAY_RANDOM, 3, 0, "showClock", "showClock"},     {PLAY_RCHALLENGE, 0, 1, "showClock", "showClock"},
+        {PLAY_PCHALLENGE, 0, 0, "showClock", "showClock"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.playing << " " << c.rules << " " << c.showtimer);
+        Play p;
+        (c.playing == PLAY_RANDOM ? p.g.rdiff : p.g.rules) = c.rules;
+        p.g.showtimer = c.showtimer;
+        p.start({"#."}, c.playing);
+        toggleclock(p.g);
+        EXPECT_EQ(p.g.showtimer, c.showtimer ? 0 : 1);
+        ASSERT_FALSE(p.sh.log.empty());
+        EXPECT_EQ(p.sh.log.back(), c.first);
+        toggleclock(p.g);
+        EXPECT_EQ(p.g.showtimer, c.showtimer);
+        EXPECT_EQ(p.sh.log.back(), c.second);
+    }
+}
+
 TEST(Clock, LifeLights) {
     struct Case { int maxlives; int r; std::vector<int> centres; };
     const Case cases[] = {

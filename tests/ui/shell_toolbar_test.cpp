@@ -267,6 +267,28 @@ TEST(ShellFiles, EditorSavesAPuzzleFileOrABitmap) {
     EXPECT_EQ(world.g->drawstate, -1);
 }
 
+// Ctrl+T hides a clock that counts up; an arcade count-down stays shown, as its close box keeps it.
+TEST(ShellClock, CtrlTHidesTheClockUnlessItCountsDown) {
+    struct Case { int rules; bool hides; };
+    for (Case c : {Case{0, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.rules);
+        ShellWorld world;
+        world.g->rules = c.rules;
+        world.g->showtimer = 1;
+        world.startpuzzle({"#..", ".#.", "..#"});
+        ClockWindow* clock = world.shell->clock;
+        ASSERT_TRUE(clock);
+        ASSERT_TRUE(clock->isVisible());
+        QAction* toggle = world.w->action(Command::ToggleClock);
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+        toggle->trigger();
+        EXPECT_EQ(clock->isVisible(), !c.hides);
+        toggle->trigger();
+        EXPECT_TRUE(clock->isVisible());
+    }
+}
+
 TEST(ShellClock, TheClockSitsInTheToolbarBesideTheStatusAndNeverTakesTheFocus) {
     ShellWorld world;
     world.g->showtimer = 1;

@@ -68,7 +68,7 @@ ColoursDialog::ColoursDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
         auto* buttons = new QButtonGroup(this);
         const char* names[4] = {nullptr, "Solid Colour", "Pattern", "Image"};
         const int ys[4] = {0, y, patternbox(k, 0).y(), preview(k).top() + 1};
-        for (int t = 1; t <= 3; t++) {
+        for (int t = BLOCK_SOLID; t <= BLOCK_PICTURE; t++) {
             radio[k][t] = new QRadioButton(names[t], this);
             radio[k][t]->setGeometry(15, ys[t] - 1, 110, 18);
             buttons->addButton(radio[k][t], t);
@@ -98,7 +98,7 @@ QRect ColoursDialog::preview(int k) { return QRect(135, k == 1 ? 135 : 243, 18, 
 
 void ColoursDialog::checkradio() {
     for (int k = 1; k <= 2; k++)
-        if (QRadioButton* b = radio[k][std::clamp(shell.g.blocktype[k], 1, 3)]) b->setChecked(true);
+        if (QRadioButton* b = radio[k][std::clamp<int32_t>(shell.g.blocktype[k], BLOCK_SOLID, BLOCK_PICTURE)]) b->setChecked(true);
 }
 
 void ColoursDialog::changed() {
@@ -114,7 +114,7 @@ void ColoursDialog::choosecolour(int k) {
     if (!c.isValid()) return;
     g.colour[k] = storedcolour(c);
     setblockbrush(g, k);
-    if (k > 0) g.blocktype[k] = 1;
+    if (k > 0) g.blocktype[k] = BLOCK_SOLID;
     changed();
 }
 
@@ -143,7 +143,7 @@ void ColoursDialog::choosepicture(int k) {
                   Buttons::OK);
         return;
     }
-    g.blocktype[k] = 3;
+    g.blocktype[k] = BLOCK_PICTURE;
     changed();
 }
 
@@ -153,8 +153,8 @@ void ColoursDialog::restoredefaults() {
         g.blpicpath[k] = DEFAULTPICTURE;
         loadblpic(g, k);
     }
-    g.blocktype[1] = 1;
-    g.blocktype[2] = 2;
+    g.blocktype[1] = BLOCK_SOLID;
+    g.blocktype[2] = BLOCK_PATTERN;
     g.blocktypeinfo[2] = 0;
     g.colour[0] = WHITE;
     g.colour[1] = BLOCKDEFAULT;
@@ -167,7 +167,7 @@ void ColoursDialog::reject() { restoredefaults(); }
 
 void ColoursDialog::takeradio() {
     for (int k = 1; k <= 2; k++)
-        for (int t = 1; t <= 3; t++)
+        for (int t = BLOCK_SOLID; t <= BLOCK_PICTURE; t++)
             if (radio[k][t]->isChecked()) shell.g.blocktype[k] = t;
     shell.repaintGrid();
 }
@@ -190,7 +190,7 @@ void ColoursDialog::mousePressEvent(QMouseEvent* e) {
         for (int n = 0; n < 6; n++)
             if (QRect(patternbox(k, n), QSize(BOXSIZE, BOXSIZE)).contains(e->position().toPoint())) {
                 shell.g.blocktypeinfo[k] = n;
-                shell.g.blocktype[k] = 2;
+                shell.g.blocktype[k] = BLOCK_PATTERN;
                 changed();
                 return;
             }
@@ -209,7 +209,7 @@ void ColoursDialog::paintEvent(QPaintEvent*) {
         // Pattern boxes, the selected one framed 2 pixels outside.
         for (int n = 0; n < 6; n++) {
             const QPoint at = patternbox(k, n);
-            if (g.blocktype[k] == 2 && g.blocktypeinfo[k] == n)
+            if (g.blocktype[k] == BLOCK_PATTERN && g.blocktypeinfo[k] == n)
                 outline(p, at.x() - 2, at.y() - 2, at.x() + BOXSIZE + 1, at.y() + BOXSIZE + 1);
             p.fillRect(QRect(at, QSize(BOXSIZE, BOXSIZE)), Qt::white);
             outline(p, at.x(), at.y(), at.x() + BOXSIZE - 1, at.y() + BOXSIZE - 1);

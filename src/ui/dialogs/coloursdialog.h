@@ -25,7 +25,7 @@ public:
 
     QPushButton* colourButton(int k) const { return colourbtn[k]; }
     QPushButton* pictureButton(int k) const { return picturebtn[k]; }
-    // Radio button of kind k for blocktype t (1 solid, 2 pattern, 3 picture).
+    // Radio button of kind k for blocktype t (BLOCK_SOLID .. BLOCK_PICTURE).
     QRadioButton* typeButton(int k, int t) const { return radio[k][t]; }
     QPushButton* okButton() const { return ok; }
     QPushButton* defaultButton() const { return defaults; }

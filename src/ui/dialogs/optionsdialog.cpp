@@ -1,6 +1,7 @@
 // The "Options" dialog.
 #include "ui/dialogs/optionsdialog.h"
 
+#include "engine/engine.h"
 #include "engine/model.h"
 #include "ui/gamearea.h"
 #include "ui/qtshell.h"
@@ -146,7 +147,7 @@ void OptionsDialog::accept() {
     if (g.minesweeper == 0 && g.playing == PLAY_NONE)
         g.crules = g.rules == 0 ? RULES_STANDARD : g.rules <= 3 ? RULES_ARCADE : RULES_MINESWEEPER;
     // 3. The clock window.
-    if (g.timerwnd) shell.showClock(g.showtimer || g.playing > PLAY_EDITOR || g.crules == RULES_ARCADE);
+    if (g.timerwnd) shell.showClock(clockshown(g));
     // 4. Automatic block size.
     if (g.autosize && shell.area) shell.area->autosizegrid();
     // 5. Highlighting, line selectors and the fix method.

@@ -210,11 +210,11 @@ void drawcell(QPainter& dc, const Game& g, int v, int L, int T, int B) {
     const Resources& r = res();
     int R = L + B, D = T + B;
     switch (g.blocktype[v]) {
-    case 2:
+    case BLOCK_PATTERN:
         fill(dc, L + 1, T + 1, R, D, r.blockbrush[0]);
         drawpattern(dc, L, T, B, v, g.blocktypeinfo[v]);
         break;
-    case 3:
+    case BLOCK_PICTURE:
         fill(dc, L + 1, T + 1, R, D, r.blockbrush[0]);
         drawpic(dc, r.blpic[v], L + 1, T + 1, B, B);
         break;
@@ -264,7 +264,7 @@ void paintcellarea(QPainter& dc, const Game& g, const QRect& area) {
     // Cell x owns the pixels B*x .. B*(x+1); a picture may reach the next line.
     int x0 = std::max(0, (area.left() - 1) / B), x1 = std::min(g.xblocks - 1, area.right() / B);
     int y0 = std::max(0, (area.top() - 1) / B), y1 = std::min(g.yblocks - 1, area.bottom() / B);
-    if (g.crules == RULES_MINESWEEPER || g.blocktype[0] != 1) {
+    if (g.crules == RULES_MINESWEEPER || g.blocktype[0] != BLOCK_SOLID) {
         for (int x = x0; x <= x1; x++)
             for (int y = y0; y <= y1; y++) drawblock(dc, g, x, y);
     } else if (x0 <= x1 && y0 <= y1) {
@@ -277,7 +277,7 @@ void paintcellarea(QPainter& dc, const Game& g, const QRect& area) {
                 int v = shownvalue(g.block[x][y]);
                 if (v == CELL_EMPTY) {
                     y++;
-                } else if (g.blocktype[v] != 1) {
+                } else if (g.blocktype[v] != BLOCK_SOLID) {
                     drawcell(dc, g, v, B * x, B * y, B);
                     y++;
                 } else {

@@ -219,11 +219,11 @@ int ClueDisplay::tick(QPoint p, int value) {
 void ClueDisplay::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     int v = tick(at(e), -1);
-    g.drawstate = v < 0 ? DRAW_NONE : DRAW_TICK + v;
+    g.drawstate = v < 0 ? DRAW_NONE : tickdrag(v);
 }
 
 void ClueDisplay::mouseMoveEvent(QMouseEvent* e) {
-    if ((e->buttons() & Qt::LeftButton) && drawingticks(g.drawstate)) tick(at(e), g.drawstate - DRAW_TICK);
+    if ((e->buttons() & Qt::LeftButton) && drawingticks(g.drawstate)) tick(at(e), dragvalue(g.drawstate));
 }
 
 CluePanel::CluePanel(Game& game, bool col, QWidget* parent) : QWidget(parent), g(game), column(col) {
