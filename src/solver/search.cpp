@@ -45,9 +45,49 @@ public:
     }
 
     Result run() {
+        for (int i = 0; i < w + h; i++) enqueue(i);
+        return finish();
+    }
+
+    // The search below a partial grid: lines with unknown cells wait for the line solver, full
+    // lines only have their runs compared with their clue.
+    Result runfrom(const std::vector<uint8_t>& start) {
+        cells = start;
+        unknown = int(std::count(cells.begin(), cells.end(), CELL_UNKNOWN));
+        if (usesets) loadsets();
+        for (int l = 0; l < w + h; l++) {
+            const bool row = l < h;
+            const int n = row ? w : h, base = row ? l * w : l - h, step = row ? 1 : w;
+            bool open = false;
+            Clue runs;
+            int run = 0;
+            for (int i = 0; i <= n; i++) {
+                const uint8_t v = i < n ? cells[base + i * step] : CELL_WHITE;
+                if (v == CELL_UNKNOWN) {
+                    open = true;
+                    break;
+                }
+                if (v == CELL_BLACK) {
+                    run++;
+                } else if (run) {
+                    runs.push_back(run);
+                    run = 0;
+                }
+            }
+            if (open) {
+                enqueue(l);
+            } else if (runs != (row ? clues.rows[l] : clues.columns[l - h])) {
+                Result r;
+                r.verdict = Verdict::None;
+                return r;
+            }
+        }
+        return finish();
+    }
+
+    Result finish() {
         Result r;
         try {
-            for (int i = 0; i < w + h; i++) enqueue(i);
             if (!propagate()) {
                 r.verdict = Verdict::None;
             } else {
@@ -164,7 +204,7 @@ private:
 
     void checkbudget() {
         if (limits.maxlinesolves > 0 && linesolves > limits.maxlinesolves) throw Aborted{};
-        if ((linesolves & 255) == 0) {
+        if ((linesolves & 15) == 0) {
             if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) throw Aborted{};
             if (limits.maxms > 0 && Clock::now() > deadline) throw Aborted{};
         }
@@ -431,6 +471,20 @@ std::string quickrefusal(const Clues& c) {
     if (totals[0] != totals[1])
         return "the rows hold " + std::to_string(totals[0]) + " black cells, the columns " + std::to_string(totals[1]);
     return {};
+}
+
+Result solvefrom(const Clues& clues, const std::vector<uint8_t>& start, const Limits& limits) {
+    Result r;
+    r.refusal = quickrefusal(clues);
+    if (r.refusal.empty() && start.size() != size_t(clues.width) * clues.height) r.refusal = "the grid does not match the size";
+    for (uint8_t v : start)
+        if (r.refusal.empty() && (v < CELL_BLACK || v > CELL_UNKNOWN)) r.refusal = "a cell holds no value";
+    if (!r.refusal.empty()) {
+        r.verdict = Verdict::None;
+        return r;
+    }
+    Search s(clues, limits);
+    return s.runfrom(start);
 }
 
 Result solve(const Clues& clues, const Limits& limits) {
