@@ -9,7 +9,7 @@
 // Look/TYPE/SIDE/BLACK: what the proof of uniqueness does to random pictures of each pattern type
 // at 20/35/50/65 % black and 30 x 30 and 60 x 60 (three seeds): the share of cells it changes
 // against the share the fix by moving blocks changes, the black share before and after, the
-// slowest proof, and how many were proved (a 60 s cap each).
+// slowest proof in processor time, and how many were proved (a 60 s cap each).
 #include "engine/engine.h"
 #include "making/making.h"
 #include "solver/nonfile.h"
@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -177,9 +178,10 @@ void BM_Look(benchmark::State& state, int type, int side, int black) {
             auto repaired = picture;
             Limits cap;
             cap.maxms = 60000;
-            const auto start = std::chrono::steady_clock::now();
+            // Processor time: the machine this runs on is often shared.
+            const std::clock_t start = std::clock();
             proved += makeunique(repaired, side, side, cap);
-            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            slowest = std::max(slowest, double(std::clock() - start) * 1000 / CLOCKS_PER_SEC);
             const double cells = double(side) * side;
             for (int y = 0; y < side; y++)
                 for (int x = 0; x < side; x++) {
@@ -195,7 +197,7 @@ void BM_Look(benchmark::State& state, int type, int side, int black) {
     state.counters["seedfix_pct"] = 100 * seedfix / seeds;
     state.counters["black_before"] = 100 * before / seeds;
     state.counters["black_after"] = 100 * after / seeds;
-    state.counters["slowest_ms"] = slowest;
+    state.counters["slowest_cpu_ms"] = slowest;
     state.counters["proved"] = proved;
 }
 

@@ -39,12 +39,12 @@ public:
         stamp.assign(cells.size(), 0);
         seen.assign(cells.size(), 0);
         hot.assign(size_t(w + h), 0);
-        usesets = std::max(w, h) <= MAXSETLINE;
-        if (usesets) loadsets();
+        usesets = std::max(w, h) <= MAXSETLINE; // the sets are loaded where the search starts
         if (limits.maxms > 0) deadline = Clock::now() + std::chrono::milliseconds(limits.maxms);
     }
 
     Result run() {
+        if (usesets) loadsets();
         for (int i = 0; i < w + h; i++) enqueue(i);
         return finish();
     }
@@ -58,10 +58,12 @@ public:
         for (int l = 0; l < w + h; l++) {
             const bool row = l < h;
             const int n = row ? w : h, base = row ? l * w : l - h, step = row ? 1 : w;
-            bool open = false;
-            Clue runs;
+            const Clue& clue = row ? clues.rows[l] : clues.columns[l - h];
+            // Compares the runs of a full line with its clue as they come.
+            bool open = false, fits = true;
+            size_t block = 0;
             int run = 0;
-            for (int i = 0; i <= n; i++) {
+            for (int i = 0; i <= n && fits; i++) {
                 const uint8_t v = i < n ? cells[base + i * step] : CELL_WHITE;
                 if (v == CELL_UNKNOWN) {
                     open = true;
@@ -70,13 +72,14 @@ public:
                 if (v == CELL_BLACK) {
                     run++;
                 } else if (run) {
-                    runs.push_back(run);
+                    fits = block < clue.size() && clue[block] == run;
+                    block++;
                     run = 0;
                 }
             }
             if (open) {
                 enqueue(l);
-            } else if (runs != (row ? clues.rows[l] : clues.columns[l - h])) {
+            } else if (!fits || block != clue.size()) {
                 Result r;
                 r.verdict = Verdict::None;
                 return r;
@@ -194,7 +197,14 @@ private:
     void loadsets() {
         maywhite.assign(size_t(w + h), 0);
         mayblack.assign(size_t(w + h), 0);
-        for (int i = 0; i < w * h; i++) put(i, cells[i]);
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                const uint8_t v = cells[size_t(y) * w + x];
+                maywhite[y] |= LineSet(v >> 1 & 1) << x;
+                mayblack[y] |= LineSet(v & 1) << x;
+                maywhite[h + x] |= LineSet(v >> 1 & 1) << y;
+                mayblack[h + x] |= LineSet(v & 1) << y;
+            }
     }
 
     void clearqueue() {

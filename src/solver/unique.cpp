@@ -31,6 +31,7 @@ constexpr int FIRSTWINDOW = 8;  // side of the windows at first
 constexpr int LASTWINDOW = 16;  // and at most (larger ones seldom find more)
 constexpr int TRIALS = 3;       // flips tried for each second solution
 constexpr int SHAREPOINTS = 3;  // the black share stays within this many points of the picture's
+constexpr long long WINDOWWORK = 200000; // line solves for one window, whatever its verdict
 constexpr int UNIQUEBONUS = 1 << 20;
 
 // How many of the eight neighbours of `cell` have colour `v` (outside the picture is white).
@@ -64,16 +65,22 @@ public:
     // True when proved unique; false when the limits ran out.
     bool run(UniqueStats& st, std::atomic<int>* progress) {
         int side = FIRSTWINDOW;
+        // A picture that is unique already is proved at once and left as it is.
+        {
+            const Result r = solve(cluesof(p, w, h), wholelimits());
+            st.rounds++;
+            if (r.verdict == Verdict::Unique) {
+                st.linesolvable = r.linesolvable;
+                return true;
+            }
+        }
         while (true) {
             if (!localpass(side, st, progress)) return false;
             // No window holds a second solution: the whole puzzle decides.
             while (true) {
                 if (outoftime()) return false;
                 st.rounds++;
-                Limits whole = limits;
-                whole.maxms = std::max(1, std::min(globalms(), remainingms()));
-                const Clues clues = cluesof(p, w, h);
-                const Result r = solve(clues, whole);
+                const Result r = solve(cluesof(p, w, h), wholelimits());
                 if (r.verdict == Verdict::Unique) {
                     st.linesolvable = r.linesolvable;
                     return true;
@@ -103,6 +110,7 @@ private:
     long long blacks = 0, target = 0, slack = 0;
     std::vector<Window> windows;
     std::vector<uint8_t> dirty;
+    size_t flips = 0;
     bool grown = false; // the windows have their largest size
 
     // When the whole puzzle stays undecided: flips among the cells that line solving leaves
@@ -125,17 +133,25 @@ private:
         }
     }
 
+    // Out of time, cancelled, or flipping for ever (never seen: a safety net).
     bool outoftime() const {
+        if (flips > 4 * p.size() + 64) return true;
         if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) return true;
         return limits.maxms > 0 && Clock::now() - start > std::chrono::milliseconds(limits.maxms);
     }
 
-    // The budget of one whole-puzzle solve: a hard one is left for flips that settle cells.
-    int globalms() const { return 100 + w * h / 10; }
+    // The budget of one whole-puzzle solve, in work so that a picture is always repaired the
+    // same way: a hard one is left for flips that settle cells.
+    long long globalwork() const { return 400LL * w * h; }
 
-    int remainingms() const {
-        if (limits.maxms <= 0) return globalms();
-        return limits.maxms - int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    // `limits` with the whole puzzle's work budget and what is left of the time.
+    Limits wholelimits() const {
+        Limits whole = limits;
+        whole.maxlinesolves = globalwork();
+        if (limits.maxms > 0)
+            whole.maxms = std::max(1, limits.maxms - int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                             Clock::now() - start).count()));
+        return whole;
     }
 
     // Solves the windows until none holds a second solution; `all` marks every window first.
@@ -192,7 +208,7 @@ private:
             for (int x = win.x; x < win.x + win.w; x++) cells[size_t(y) * w + x] = CELL_UNKNOWN;
         Limits l;
         l.cancel = limits.cancel;
-        l.maxms = 1000;
+        l.maxlinesolves = WINDOWWORK;
         return solvefrom(clues, cells, l);
     }
 
@@ -245,6 +261,7 @@ private:
         p[size_t(cell)] ^= 1;
         history[size_t(cell)]++;
         st.flips++;
+        flips++;
         const int x = cell % w, y = cell / w;
         for (size_t i = 0; i < windows.size(); i++) {
             const Window& win = windows[i];

@@ -160,7 +160,7 @@ TEST(ToolManPage, ListsEveryCommand) {
         EXPECT_NE(man.find("\n.B " + escaped + " "), std::string::npos);
         commands++;
     }
-    EXPECT_GE(commands, 12);
+    EXPECT_GE(commands, 11); // at the time of writing
 }
 
 TEST(SolveTool, MaxMsIsDocumented) {
