@@ -5,8 +5,16 @@
 // (tests/support/satcheck: CaDiCaL on a line-automaton encoding) deciding the same question
 // under the same budget. Counters give the verdict mix, the slowest puzzle and the solver's
 // work; the last set runs the 25 x 25 puzzles without probing (5 s budget each), for comparison.
+// The tournament set of the corpus (1000 hard 25 x 25 puzzles, 5 s budget each) runs first.
+// Look/TYPE/SIDE/BLACK: what the proof of uniqueness does to random pictures of each pattern type
+// at 20/35/50/65 % black and 30 x 30 and 60 x 60 (three seeds): the share of cells it changes
+// against the share the fix by moving blocks changes, the black share before and after, the
+// slowest proof in processor time, and how many were proved (a 60 s cap each).
+#include "engine/engine.h"
+#include "making/making.h"
 #include "solver/nonfile.h"
 #include "solver/solver.h"
+#include "support/fixtures.h"
 #include "support/satcheck.h"
 #include "support/solverfixtures.h"
 
@@ -14,10 +22,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <random>
+#include <string>
 
 using namespace tessels::solver;
 
@@ -101,8 +113,110 @@ void BM_Corpus(benchmark::State& state) {
     state.counters["puzzles"] = double(set.size());
 }
 
+// The 1000 25 x 25 puzzles of the tournament set with a 5 s budget each ("other" counts the
+// undecided). The ten slowest puzzles are listed on stderr (number in the set, verdict, time).
+// Arg: SAT checker instead of the solver (0 or 1).
+void BM_Tournament(benchmark::State& state) {
+    static const std::vector<Clues> set = tournamentset();
+    if (set.empty()) {
+        state.SkipWithError("no tournament set");
+        return;
+    }
+    const bool sat = state.range(0) != 0;
+    struct Timed {
+        double ms;
+        size_t number;
+        Verdict verdict;
+    };
+    std::vector<Timed> times;
+    long long counts[4] = {};
+    for (auto _ : state) {
+        times.clear();
+        std::fill(std::begin(counts), std::end(counts), 0);
+        for (size_t i = 0; i < set.size(); i++) {
+            const auto start = std::chrono::steady_clock::now();
+            const Outcome r = decide(set[i], true, 5000, sat);
+            times.push_back({std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                             i + 1, r.verdict});
+            counts[int(r.verdict)]++;
+        }
+    }
+    std::sort(times.begin(), times.end(), [](const Timed& a, const Timed& b) { return a.ms > b.ms; });
+    std::fprintf(stderr, "%s: slowest puzzles of the tournament set\n", sat ? "satcheck" : "solver");
+    for (size_t i = 0; i < std::min<size_t>(10, times.size()); i++)
+        std::fprintf(stderr, "  $%zu %s %.0f ms\n", times[i].number, verdictname(times[i].verdict), times[i].ms);
+    state.counters["unique"] = double(counts[int(Verdict::Unique)]);
+    state.counters["multiple"] = double(counts[int(Verdict::Multiple)]);
+    state.counters["none"] = double(counts[int(Verdict::None)]);
+    state.counters["undecided"] = double(counts[int(Verdict::Undecided)]);
+    state.counters["slowest_ms"] = times.empty() ? 0 : times[0].ms;
+}
+
+struct GridBox {
+    tessels::Grid cells = {};
+};
+
+void BM_Look(benchmark::State& state, int type, int side, int black) {
+    constexpr int seeds = 3;
+    double proved = 0, changed = 0, seedfix = 0, before = 0, after = 0, slowest = 0;
+    for (auto _ : state) {
+        for (int seed = 0; seed < seeds; seed++) {
+            auto game = tessels::makegame();
+            tessels::Game& g = *game;
+            tessels::Shell shell;
+            g.shell = &shell;
+            auto boxes = std::make_unique<GridBox[]>(2);
+            tessels::Grid& rawgrid = boxes[0].cells;
+            tessels::Grid& moved = boxes[1].cells;
+            initgrid(g, rawgrid, side, side, black, type, uint32_t(1000 + seed));
+            std::memcpy(moved, rawgrid, sizeof(tessels::Grid));
+            g.fixbyadd = tessels::FIX_MOVE;
+            fixambiguities(g, side, side, moved);
+            std::vector<uint8_t> picture;
+            for (int y = 0; y < side; y++)
+                for (int x = 0; x < side; x++) picture.push_back(rawgrid[x][y] == tessels::CELL_BLACK);
+            auto repaired = picture;
+            Limits cap;
+            cap.maxms = 60000;
+            // Processor time: the machine this runs on is often shared.
+            const std::clock_t start = std::clock();
+            proved += makeunique(repaired, side, side, cap);
+            slowest = std::max(slowest, double(std::clock() - start) * 1000 / CLOCKS_PER_SEC);
+            const double cells = double(side) * side;
+            for (int y = 0; y < side; y++)
+                for (int x = 0; x < side; x++) {
+                    const size_t i = size_t(y) * side + x;
+                    changed += (repaired[i] != picture[i]) / cells;
+                    seedfix += (moved[x][y] != rawgrid[x][y]) / cells;
+                    before += picture[i] / cells;
+                    after += repaired[i] / cells;
+                }
+        }
+    }
+    state.counters["changed_pct"] = 100 * changed / seeds;
+    state.counters["seedfix_pct"] = 100 * seedfix / seeds;
+    state.counters["black_before"] = 100 * before / seeds;
+    state.counters["black_after"] = 100 * after / seeds;
+    state.counters["slowest_cpu_ms"] = slowest;
+    state.counters["proved"] = proved;
+}
+
+const int lookregistered = [] {
+    static const char* const types[] = {"WhiteNoise", "Ellipses", "Lines", "Rectangles", "MixedShapes", "PotPourri"};
+    for (int type = 0; type < 6; type++)
+        for (int side : {30, 60})
+            for (int black : {20, 35, 50, 65})
+                benchmark::RegisterBenchmark(("Look/" + std::string(types[type]) + "/" + std::to_string(side) + "/" +
+                                              std::to_string(black)).c_str(), BM_Look, type, side, black)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
+    return 0;
+}();
+
 } // namespace
 
+BENCHMARK(BM_Tournament)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Tournament)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Random)->Args({1000, 25, 1, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Random)->Args({1000, 25, 1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Random)->Args({10, 50, 1, 0})->Unit(benchmark::kMillisecond)->Iterations(1);

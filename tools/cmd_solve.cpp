@@ -2,6 +2,7 @@
 // (.tsl, .nch or .non), one line per file in order:
 //   unique|multiple|none|undecided linesolvable=yes|no ms=T FILE
 // --show prints the solution (or both solutions) as rows of '#' and '.' after its line.
+// --max-ms bounds the time per puzzle (default 60000; 0 = no limit).
 // A file that cannot be read gets "unreadable FILE: reason" and the exit status 1.
 #include "command.h"
 #include "puzzlesource.h"
@@ -12,7 +13,7 @@
 
 namespace tessels::tool {
 
-static const char* const solveusage = "solve [--show] [--max-ms N] FILE...";
+static const char* const solveusage = "solve [--show] [--max-ms N (0 = no limit, default 60000)] FILE...";
 
 static void showpicture(const std::vector<uint8_t>& p, int width) {
     for (size_t i = 0; i < p.size(); i += size_t(width)) {

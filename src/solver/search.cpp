@@ -39,15 +39,58 @@ public:
         stamp.assign(cells.size(), 0);
         seen.assign(cells.size(), 0);
         hot.assign(size_t(w + h), 0);
-        usesets = std::max(w, h) <= MAXSETLINE;
-        if (usesets) loadsets();
+        usesets = std::max(w, h) <= MAXSETLINE; // the sets are loaded where the search starts
         if (limits.maxms > 0) deadline = Clock::now() + std::chrono::milliseconds(limits.maxms);
     }
 
     Result run() {
+        if (usesets) loadsets();
+        for (int i = 0; i < w + h; i++) enqueue(i);
+        return finish();
+    }
+
+    // The search below a partial grid: lines with unknown cells wait for the line solver, full
+    // lines only have their runs compared with their clue.
+    Result runfrom(const std::vector<uint8_t>& start) {
+        cells = start;
+        unknown = int(std::count(cells.begin(), cells.end(), CELL_UNKNOWN));
+        if (usesets) loadsets();
+        for (int l = 0; l < w + h; l++) {
+            const bool row = l < h;
+            const int n = row ? w : h, base = row ? l * w : l - h, step = row ? 1 : w;
+            const Clue& clue = row ? clues.rows[l] : clues.columns[l - h];
+            // Compares the runs of a full line with its clue as they come.
+            bool open = false, fits = true;
+            size_t block = 0;
+            int run = 0;
+            for (int i = 0; i <= n && fits; i++) {
+                const uint8_t v = i < n ? cells[base + i * step] : CELL_WHITE;
+                if (v == CELL_UNKNOWN) {
+                    open = true;
+                    break;
+                }
+                if (v == CELL_BLACK) {
+                    run++;
+                } else if (run) {
+                    fits = block < clue.size() && clue[block] == run;
+                    block++;
+                    run = 0;
+                }
+            }
+            if (open) {
+                enqueue(l);
+            } else if (!fits || block != clue.size()) {
+                Result r;
+                r.verdict = Verdict::None;
+                return r;
+            }
+        }
+        return finish();
+    }
+
+    Result finish() {
         Result r;
         try {
-            for (int i = 0; i < w + h; i++) enqueue(i);
             if (!propagate()) {
                 r.verdict = Verdict::None;
             } else {
@@ -154,7 +197,14 @@ private:
     void loadsets() {
         maywhite.assign(size_t(w + h), 0);
         mayblack.assign(size_t(w + h), 0);
-        for (int i = 0; i < w * h; i++) put(i, cells[i]);
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                const uint8_t v = cells[size_t(y) * w + x];
+                maywhite[y] |= LineSet(v >> 1 & 1) << x;
+                mayblack[y] |= LineSet(v & 1) << x;
+                maywhite[h + x] |= LineSet(v >> 1 & 1) << y;
+                mayblack[h + x] |= LineSet(v & 1) << y;
+            }
     }
 
     void clearqueue() {
@@ -439,6 +489,20 @@ std::string quickrefusal(const Clues& c) {
     if (totals[0] != totals[1])
         return "the rows hold " + std::to_string(totals[0]) + " black cells, the columns " + std::to_string(totals[1]);
     return {};
+}
+
+Result solvefrom(const Clues& clues, const std::vector<uint8_t>& start, const Limits& limits) {
+    Result r;
+    r.refusal = quickrefusal(clues);
+    if (r.refusal.empty() && start.size() != size_t(clues.width) * clues.height) r.refusal = "the grid does not match the size";
+    for (uint8_t v : start)
+        if (r.refusal.empty() && (v < CELL_BLACK || v > CELL_UNKNOWN)) r.refusal = "a cell holds no value";
+    if (!r.refusal.empty()) {
+        r.verdict = Verdict::None;
+        return r;
+    }
+    Search s(clues, limits);
+    return s.runfrom(start);
 }
 
 Result solve(const Clues& clues, const Limits& limits) {

@@ -65,6 +65,11 @@ struct Result {
 // Solves the clues within `limits`.
 Result solve(const Clues& clues, const Limits& limits = {});
 
+// Solves the clues below a partial grid `start` (width x height, CELL_*): the verdict and the
+// solutions are those of the solutions that agree with it (linesolvable and difficulty count
+// from `start`). Lines without an unknown cell are only compared with their clue.
+Result solvefrom(const Clues& clues, const std::vector<uint8_t>& start, const Limits& limits = {});
+
 // Why the clues cannot have a solution at a glance (a line's clue longer than the line,
 // a non-positive clue, row and column totals that differ, counts that do not match the
 // size), or empty when they pass.

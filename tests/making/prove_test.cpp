@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "making/making.h"
 #include "modes/modes.h"
+#include "support/satcheck.h"
 #include "support/solverfixtures.h"
 #include "support/testgame.h"
 
@@ -28,16 +29,15 @@ std::vector<uint8_t> pictureof(const Grid& grid, int w, int h) {
 }
 
 // The clues of the w x h area of `grid` have it as their only solution: by brute force on
-// small sizes (up to 30 cells) and by the search without probing on any size.
+// small sizes (up to 30 cells) and by the SAT checker on any size (the repair leaves pictures
+// that line solving does not finish, where the search without probing takes minutes).
 void expectunique(const Grid& grid, int w, int h) {
     const std::vector<uint8_t> p = pictureof(grid, w, h);
     const solver::Clues c = solver::cluesof(p, w, h);
     if (w * h <= 30) {
         EXPECT_EQ(solver::bruteforce(c), 1);
     }
-    solver::Limits plain;
-    plain.probing = false;
-    const solver::Result r = solver::solve(c, plain);
+    const satcheck::SatResult r = satcheck::satsolve(c);
     ASSERT_EQ(r.verdict, solver::Verdict::Unique);
     EXPECT_EQ(r.solutions[0], p);
 }

@@ -152,5 +152,29 @@ TEST(SatCheck, SolverAgreesOnCorpus) {
     }
 }
 
+TEST(SatCheck, SolverAgreesOnTournamentPuzzles) {
+    // Every 100th puzzle of the tournament set (hard ones, most with several solutions), each
+    // side under a budget; a verdict both reach must be the same.
+    const std::vector<Clues> set = tournamentset();
+    if (set.empty()) GTEST_SKIP() << "no tournament set beside " << TESSELS_SOURCE_DIR;
+    int decided = 0;
+    for (size_t i = 0; i < set.size(); i += 100) {
+        SCOPED_TRACE("puzzle " + std::to_string(i + 1));
+        Limits l;
+        l.maxlinesolves = 20000000;
+        const Result r = solve(set[i], l);
+        const satcheck::SatResult s = satsolve(set[i], 20000);
+        for (const auto& sol : r.solutions) {
+            const Clues back = cluesof(sol, 25, 25);
+            EXPECT_EQ(back.rows, set[i].rows);
+            EXPECT_EQ(back.columns, set[i].columns);
+        }
+        if (r.verdict == Verdict::Undecided || s.verdict == Verdict::Undecided) continue;
+        EXPECT_EQ(verdictname(r.verdict), std::string(verdictname(s.verdict)));
+        decided++;
+    }
+    EXPECT_GT(decided, 5);
+}
+
 } // namespace
 } // namespace tessels::solver

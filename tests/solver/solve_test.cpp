@@ -170,6 +170,41 @@ TEST(Propagate, ReportsFirstLineAndContradiction) {
     EXPECT_FALSE(propagate(c, wrong));
 }
 
+TEST(SolveFrom, PartialGridsAgreeWithTheWholeSearch) {
+    std::mt19937 rng(77);
+    for (int round = 0; round < 60; round++) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int w = 3 + int(rng() % 4), h = 3 + int(rng() % 4);
+        const auto p = randompicture(rng, w, h, 30 + int(rng() % 40));
+        const Clues c = cluesof(p, w, h);
+        std::vector<uint8_t> full(p.size()), open(p.size(), CELL_UNKNOWN);
+        for (size_t i = 0; i < p.size(); i++) full[i] = p[i] ? CELL_BLACK : CELL_WHITE;
+        // Nothing known: the plain search's verdict.
+        EXPECT_EQ(solvefrom(c, open).verdict, solve(c).verdict);
+        // Everything known: the picture alone.
+        const Result whole = solvefrom(c, full);
+        ASSERT_EQ(whole.verdict, Verdict::Unique);
+        EXPECT_EQ(whole.solutions[0], p);
+        // One cell turned: that grid does not fit its row's or column's clue.
+        auto wrong = full;
+        const size_t cell = rng() % p.size();
+        wrong[cell] ^= CELL_UNKNOWN;
+        EXPECT_EQ(solvefrom(c, wrong).verdict, Verdict::None);
+        // A row left open below the picture: the brute force over that row's fillings.
+        const int y = int(rng() % h);
+        auto row = full;
+        for (int x = 0; x < w; x++) row[size_t(y) * w + x] = CELL_UNKNOWN;
+        int fits = 0;
+        for (uint32_t bits = 0; bits < (1u << w); bits++) {
+            auto q = p;
+            for (int x = 0; x < w; x++) q[size_t(y) * w + x] = bits >> x & 1;
+            fits += cluesof(q, w, h).rows == c.rows && cluesof(q, w, h).columns == c.columns;
+        }
+        const Result r = solvefrom(c, row);
+        EXPECT_EQ(r.verdict, fits == 1 ? Verdict::Unique : Verdict::Multiple);
+    }
+}
+
 } // namespace
 } // namespace tessels::solver
 

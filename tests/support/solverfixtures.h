@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,46 @@ inline std::vector<std::filesystem::path> corpusfiles() {
     std::sort(files.begin(), files.end());
     return files;
 }
+
+// The tournament set (tournament/taai2011.txt in the corpus): 1000 puzzles of 25 x 25, each a
+// line "$N" and then the 25 columns and the 25 rows, one clue a line of tab-separated numbers
+// ("0" for an empty line). Empty when the file is absent or does not read as that format.
+inline std::vector<Clues> tournamentset() {
+    std::vector<Clues> set;
+    const std::filesystem::path dir = corpusdir();
+    if (dir.empty()) return set;
+    std::ifstream in(dir / "tournament" / "taai2011.txt");
+    constexpr int side = 25;
+    std::string text;
+    std::vector<Clue> lines;
+    auto finish = [&] {
+        if (lines.empty()) return true;
+        if (lines.size() != 2 * side) return false;
+        Clues c;
+        c.width = c.height = side;
+        c.columns.assign(lines.begin(), lines.begin() + side);
+        c.rows.assign(lines.begin() + side, lines.end());
+        set.push_back(std::move(c));
+        lines.clear();
+        return true;
+    };
+    while (std::getline(in, text)) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.empty()) continue;
+        if (text[0] == '$') {
+            if (!finish()) return {};
+            continue;
+        }
+        Clue clue;
+        std::istringstream numbers(text);
+        for (int n; numbers >> n;)
+            if (n > 0) clue.push_back(n);
+        lines.push_back(std::move(clue));
+    }
+    if (!finish()) return {};
+    return set;
+}
 #endif
+
 
 } // namespace tessels::solver

@@ -143,5 +143,31 @@ TEST(SolveTool, GenerateUniqueIsUnique) {
     }
 }
 
+TEST(ToolManPage, ListsEveryCommand) {
+    // The tool without arguments lists its commands, two spaces in, after "commands:".
+    Tool t;
+    const Outcome listing = t.run("");
+    const std::string man = slurp(std::string(TESSELS_SOURCE_DIR) + "/desktop/tessels-tool.1");
+    ASSERT_FALSE(man.empty());
+    std::istringstream lines(listing.out + listing.err);
+    int commands = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) != 0) continue;
+        const std::string name = line.substr(2, line.find(' ', 2) - 2);
+        SCOPED_TRACE(name);
+        std::string escaped;
+        for (char c : name) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(man.find("\n.B " + escaped + " "), std::string::npos);
+        commands++;
+    }
+    EXPECT_GE(commands, 11); // at the time of writing
+}
+
+TEST(SolveTool, MaxMsIsDocumented) {
+    Tool t;
+    const Outcome o = t.run("solve");
+    EXPECT_NE((o.out + o.err).find("0 = no limit"), std::string::npos);
+}
+
 } // namespace
 } // namespace tessels

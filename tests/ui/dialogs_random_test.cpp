@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "solver/solver.h"
+#include "support/satcheck.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/progressdialog.h"
 #include "ui/dialogs/randomdialog.h"
@@ -185,9 +186,8 @@ TEST(RandomDialog, ProveUniqueStartsAProvedGameAndIsKept) {
     std::vector<uint8_t> p;
     for (int y = 0; y < 40; y++)
         for (int x = 0; x < 45; x++) p.push_back(g.realblock[x][y] == CELL_BLACK);
-    solver::Limits plain;
-    plain.probing = false;
-    const solver::Result r = solver::solve(solver::cluesof(p, 45, 40), plain);
+    // The SAT checker: the search without probing takes minutes where line solving stops.
+    const satcheck::SatResult r = satcheck::satsolve(solver::cluesof(p, 45, 40));
     ASSERT_EQ(r.verdict, solver::Verdict::Unique);
     EXPECT_EQ(r.solutions[0], p);
     RandomDialog again(*w.shell, nullptr);
