@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the ambiguity check and fix on White Noise grids of 50 x 50 and
 // 100 x 100 at 30, 50 and 70 % black with each fix method; every figure of the
 // program's version is followed by the same figure for the step-by-step oracle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The click path on a 100 x 100 grid: setblock with its completion check and
 // the two line checks, and the completion check alone.
 #include "engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of one hint, as the Hint command asks for it, on random pictures of 25 x 25,
 // 50 x 50 and 100 x 100 at 50 % black: from the empty grid (a line hint), and from the
 // marks where line solving stalls (a probe hint, the slow case, found by following line

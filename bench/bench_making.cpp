@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of puzzle making: a whole random game start (generation, ambiguity fix
 // by moving blocks, game start) per pattern type at 99 x 99 and 60 % black, the same
 // with "Prove unique" over every type and density at 50 x 50 and 100 x 100, the

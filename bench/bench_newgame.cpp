@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new random puzzle in the running game, from OK in the "Random Game Options"
 // dialog to the painted grid: the main window at 1024 x 768 with its intro, a
 // 99 x 99 puzzle of 60% black with the ambiguity fix. The whole road is timed,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering speed of the game windows: a full repaint of a 100 x 100 cell window
 // at block size 14, and the whole road of a click on a cell (the marking rules,
 // the checks, the repaint of the cell and of its mini picture cell).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the solver on fixed sets: 1000 random 25 x 25 puzzles at 50 % black (each with
 // its uniqueness verdict), random 50 x 50 and 100 x 100 puzzles (5 s budget each: "other"
 // counts the undecided), and the corpus of .non files in ../shared/corpus (or $TESSELS_CORPUS)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the intro screen painted: folders, fonts, pictures, colours,
 // settings, brushes, records, Challenge tables, the main window with its menus,
 // toolbar and intro, shown and painted. The program directory is laid out from

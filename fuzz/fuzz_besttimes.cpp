@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the Minegram best-times reader.
 #include "files/files.h"
 #include "fuzzfile.h"

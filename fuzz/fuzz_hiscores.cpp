@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the high-score reader; names fit and indices stay inside their name tables.
 #include "files/files.h"
 #include "fuzzfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the Picture Challenge level reader. The input is read as the level
 // file of every stage in turn, so the shipped level files are seeds as they are.
 #include "files/files.h"

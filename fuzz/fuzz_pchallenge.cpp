@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: starting a Picture Challenge stage from its level file. The stage is
 // the one whose check value the input holds (so the shipped level files are seeds as
 // they are); it starts only when its record is valid, and a refused start leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: picture decoding as the game and the tool do it, for every format Qt
 // decodes here; the input goes to files with each format's extension.
 #include "fuzzfile.h"

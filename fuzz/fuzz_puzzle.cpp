@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the puzzle file reader and the library preview's header reader.
 #include "files/files.h"
 #include "fuzzfile.h"

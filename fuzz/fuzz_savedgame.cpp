@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the saved-game reader, with a puzzle file "p.tsl" in the puzzle folder for
 // games that name one.
 #include "engine/shell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the settings reader; every value it sets stays inside its range.
 #include "files/files.h"
 #include "fuzzfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzz targets: the input goes to a file in a private temporary folder,
 // because the readers take paths; a broken invariant stops the run at once.
 #pragma once

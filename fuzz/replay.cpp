@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays inputs through a fuzz target when no fuzzing engine is available.
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and libFuzzer into build-fuzz (the core and the
 # picture decoding instrumented, with AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs each for SECONDS (default 60) over the kept regression seeds in tests/fuzz/<target>

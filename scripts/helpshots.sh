@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Retakes every picture of the help pages from the real program under a virtual X server (1024 x 768
 # screen, a fresh program folder each time): a dialog is saved as its own window, a game as the main
 # window scaled to two thirds.

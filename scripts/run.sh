@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts the game. The game plays in its program folder
 # ($TESSELS_HOME, else $XDG_DATA_HOME/tessels, else ~/.local/share/tessels), which it
 # lays out from data/ at start without overwriting the player's files.

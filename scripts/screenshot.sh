@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game under a virtual X server with a fresh program folder (which the game
 # lays out from data/), optionally presses keys, and saves a screenshot of the screen.
 #   scripts/screenshot.sh OUT.png [BUILD_DIR] [KEY...]     e.g. scripts/screenshot.sh /tmp/s.png build ctrl+r Return

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tessels: start-up and the event loop.
 #include "ui/app.h"
 

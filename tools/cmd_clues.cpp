@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool clues PUZZLE: the size and clue numbers of a puzzle file (.tsl), a Challenge
 // level file (.nch) or a .non clue file.
 #include "command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool convert (--size WxH | --width W) [--tolerance T] [--invert]
 //                      [--fix remove|add|move|prove --seed N] IMAGE OUT.tsl
 // Turns a picture into a puzzle file as the image dialog does: sampled once per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool export PUZZLE OUT.non: writes a puzzle (.tsl, .nch or .non) as a .non clue
 // file with its title, author and picture as the goal.
 #include "command.h"

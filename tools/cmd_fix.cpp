@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool fix --method remove|add|move|prove --seed N IN.tsl OUT.tsl
 // Checks a puzzle file's picture for ambiguities and fixes them as the game does,
 // the generator seeded with N, and writes the puzzle with its information

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool generate --size WxH --black P --type T --seed N [--fix] [--unique] OUT.tsl
 // Makes a random puzzle as the game does, seeded with N in place of the tick
 // count, and writes it as a puzzle file. --unique then flips cells until the

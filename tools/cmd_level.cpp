@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool level: writes a Picture Challenge level file from a puzzle file;
 // tessels-tool check-level: tells whether a level file's check value holds.
 #include "command.h"

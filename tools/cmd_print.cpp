@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool print [--solution] [--outline] PUZZLE.tsl OUT.bmp|OUT.pdf
 // The printed layout of a puzzle without a display: a .bmp gets the 16-pixel
 // layout bitmap, a .pdf one page laid out as the game prints it, on A4.

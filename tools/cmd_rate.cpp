@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool rate FILE...: the difficulty of each puzzle (.tsl, .nch or .non) from its clues,
 // one line per file in order:
 //   difficulty=D figure=F rounds=R linesolvable=yes|no FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool score W H BLACK TYPE RULES
 #include "command.h"
 #include "engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool solve [--show] [--max-ms N] FILE...: the solver's verdict on each puzzle
 // (.tsl, .nch or .non), one line per file in order:
 //   unique|multiple|none|undecided linesolvable=yes|no ms=T FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Subcommands of tessels-tool register themselves here.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool: the command-line front door to the core for puzzle makers.
 #include "command.h"
 

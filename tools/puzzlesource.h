@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzles for the solver commands: .non clue files, puzzle files (.tsl) and Challenge
 // level files (.nch), all as clues with their picture as the goal where there is one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock: counting up, counting down to a deadline, time up, and the
 // clock window's life lights.
 #include "engine/engine.h"

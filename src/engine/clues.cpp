@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grids and clue derivation.
 //
 // Clues are derived through bit masks: a line's black cells become the bits of

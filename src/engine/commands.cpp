@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conditions of the commands on the play state.
 #include "engine/commands.h"
 

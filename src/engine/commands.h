@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window, numbered as the menus, keys, toolbar buttons
 // and other windows send them, and the condition under which each acts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play engine: game start, marking, completion, mistakes and lives, undo,
 // clock and clue highlighting. Every operation works on one Game and reaches the
 // window layer only through g.shell.

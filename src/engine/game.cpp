@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game start, restart and the editor's Play Puzzle.
 #include "engine/commands.h"
 #include "engine/engine.h"

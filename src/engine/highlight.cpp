@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clue highlighting: the column and row under the pointer.
 #include "engine/engine.h"
 

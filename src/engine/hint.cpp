@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hint command: the next step for the player's marks, found by the solver against
 // the solution, shown on the grid and as a note until the next mark or command. Hints
 // only show; the player makes the marks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking cells and filling lines: the rules' refusals, the checks after each
 // change, and the pointer rules of the cell area, the line selectors and the
 // select-all corner.

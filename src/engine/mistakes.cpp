@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Show-mistakes flags, the loss of lives, Reveal Solution and the message dialog's end.
 #include "engine/engine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared data model: grids, cell values, clue panels and every piece of
 // game state and settings. One Game lives for the whole run; tests make their own.
 #pragma once

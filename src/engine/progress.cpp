@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long job on a worker thread under the shell's progress dialog.
 #include "engine/engine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own 15-bit generator, the same on every platform.
 #include "engine/engine.h"
 

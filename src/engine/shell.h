@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow interface through which the core asks the window layer for
 // everything it cannot do itself: repaints, questions, dialogs, the clock
 // window, menus, the tick count and the persistence of records.

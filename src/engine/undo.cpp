@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo: a ring of 100 snapshots of the player's grid and its size.
 #include "engine/engine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Defaults of the colour and block appearance options.
 #include "files/files.h"
 

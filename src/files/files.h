@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own files: shared line and grid routines, puzzle files, saved
 // games, settings, high scores, Minegram best times and Challenge level files.
 // Every routine takes the path chosen by its caller; writes go to a temporary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random-puzzle high-score table "hiscores.dat" and the Minegram best
 // times "mgtimes.dat".
 #include "files/fileparts.h"

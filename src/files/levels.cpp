@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Challenge tables: the 16 Random Challenge stages and the Picture
 // Challenge level files with their check value.
 #include "files/fileparts.h"

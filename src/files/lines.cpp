@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text lines, number patterns, grid sections and safe file replacement shared by
 // every file format of the program.
 #include "files/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .non clue files in the game: solved before they are played, written from any puzzle.
 #include "files/nonpuzzle.h"
 

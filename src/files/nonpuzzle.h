@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The community's .non clue files in the game: a file is played by solving its clues,
 // and any puzzle can be written as one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: clock, rules and lives, the puzzle or its file name, the player's
 // grid and the clue ticks. Loading reads everything into a scratch copy and
 // commits it only when the whole file is sound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle files: six header lines and the solution's grid section.
 #include "files/fileparts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: 32 lines of options, records of the Random Game Options
 // dialog, folders, appearance and the Challenge progress with its check value,
 // then named lines of later options that older readers leave unread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ambiguity check and fix.
 //
 // The scan looks for four equal-sized blocks A (X, Y), B (X2, Y2), P (X, Y2)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor: entering it, and the whole-picture operations of its menu.
 #include "engine/engine.h"
 #include "making/making.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzles from pictures: sampling a picture once per cell against a brightness
 // threshold, the picture's proportions, and playing or editing the result.
 #include "engine/engine.h"

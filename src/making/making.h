@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle making: the ambiguity check and fix, the random generator and score's
 // companions, picture sampling and the editor's whole-grid operations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Proved uniqueness: the solver repairs a picture until its clues admit it alone.
 // The repair runs on a worker thread under the progress dialog, whose Cancel stops the solver.
 #include "engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random generator: White Noise cell by cell, every other pattern type by
 // painting random shapes onto a one-pixel-per-cell picture until the black
 // target is reached, and the start of a random game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's rasteriser. Shapes are drawn by testing integer points
 // against exact integer inequalities, so the result never depends on rounding.
 #include "making/raster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random generator's drawing: a one-pixel-per-cell black-and-white picture
 // and a small rasteriser for the shapes it paints (filled ellipses, straight
 // lines, filled quadrilaterals, single dots). Pixels are addressed by integer

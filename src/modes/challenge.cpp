@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Challenge mode: starting a Random or Picture Challenge stage and leaving the mode.
 #include "engine/engine.h"
 #include "files/files.h"

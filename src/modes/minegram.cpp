@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Minegram: the three fixed levels, played as White Noise random puzzles under
 // minesweeper rules.
 #include "engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture decoding and drawing with QImage.
 #include "picture/picture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files decoded with QImage, at the edge of the core: loading with the
 // user-facing messages, bitmap copies for sampling, sizes and scaled drawing.
 // A "picture" is the decoded image as the file holds it (it may carry

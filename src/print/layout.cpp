@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed layout of a puzzle, shared by the printed page and the saved bitmap.
 //
 // Drawing follows the rules of the platform the layout was first drawn on, so the

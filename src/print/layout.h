@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed layout of a puzzle: the grid at the top left, the column clues
 // stacked below it and the row clues to its right, drawn onto any QPainter. The
 // printed page and the saved bitmap are two styles of the same routine.

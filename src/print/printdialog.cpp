@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Print Puzzle" dialog, printing a page and saving the layout bitmap.
 #include "print/printdialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Print Puzzle" dialog and its two outputs: one printed page through the
 // platform's print dialog, and the layout bitmap saved as a BMP file.
 #pragma once

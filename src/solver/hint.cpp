@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The next logical step for a player: marks against the solution first, then one line
 // solved from the marks, then one probed cell. The clues and correct marks hold for the
 // solution, so whatever they imply agrees with it.

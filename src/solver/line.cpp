@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line solver: which cells every placement of a clue agrees on.
 //
 // Two tables over the line of n cells and the k blocks:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line solver on bit sets, for the search's lines of up to MAXSETLINE cells.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The community's .non clue files: width, height, rows, columns, an optional goal and
 // the title, author ("by") and copyright strings. Lines the reader does not know are
 // skipped; clues are separated by commas or blanks, and "0" or an empty line is a line

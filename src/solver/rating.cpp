@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difficulty figure of a puzzle. Every puzzle that line solving finishes is
 // "difficulty 0" to the search, so this tells them apart by how long the chain of
 // line deductions is and how large the grid is. Line solving runs in rounds, as a

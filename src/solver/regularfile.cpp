@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening regular files for reading without blocking.
 #include "solver/regularfile.h"
 

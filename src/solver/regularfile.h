@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a file for reading only when it is a regular file. The file is opened without
 // blocking and checked on the open descriptor, so a FIFO, a device or a folder (also one
 // reached through a link, or a link swapped in meanwhile) is refused at once instead of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-puzzle solver.
 //
 // One grid of cells with a trail of changes, so any step can be taken back to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A complete black-and-white nonogram solver: line solving to a fixpoint,
 // probing, and branching that stops at the second solution. It proves a puzzle
 // unique, finds two different solutions, or shows that none exists; under a

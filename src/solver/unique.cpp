@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making a picture's clues unique by flipping cells, keeping its look.
 //
 // Only cells where two real solutions differ are flipped. Most second solutions are

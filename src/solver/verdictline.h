@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict line that puzzle makers see in the editor and under the preview of a
 // picture: the solver's answer in a few words, and the cells that make two solutions
 // differ.

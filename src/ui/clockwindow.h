@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock: a small panel in the toolbar strip of the main window, left of the
 // status window, showing the game time and, under arcade rules, the lives as a
 // row of red and green lights. Its timer advances the engine's clock once a second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command table: one row per command (menu text, key, handler), the condition
 // of each coming from the core's `commandallowed`. The main window makes one
 // QAction per row, shared by the four menu bars, the toolbar and the keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs a command opens. Each runs modally over `parent` and works on the game.
 #pragma once
 

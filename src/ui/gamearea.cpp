@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background window of a game and the layout of everything in it: the grid
 // window snapped to whole cells, its limits, the refit, the clue panels beside
 // and below it, the line selectors and the mini picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Background Window" of a game: the grid window with its scroll bars and
 // cell window, the clue panels, the line selectors, the mini picture and, in
 // the editor, the editor title. Made by the shell at every game start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's grid-size window.
 #include "ui/gridsizewindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's grid-size window in the toolbar: two number boxes for the grid's
 // width and height, each change one undoable step.
 #pragma once

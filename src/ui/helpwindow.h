@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: the HTML pages of the folder "rodevadi.ziv" beside the program,
 // shown in a window of their own.
 #pragma once

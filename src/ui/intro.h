@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro screen: the logo and five picture buttons on white, shown until the
 // first game starts.
 #pragma once

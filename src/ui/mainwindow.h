@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window "Radoz Or Uveraza": the four menu bars, the accelerator keys, the
 // client area with the toolbar strip, the intro screen and the game's background
 // window, and the close question.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modeless message dialog.
 #include "ui/messagedialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modeless message dialog of a lost life and of the end of the time: a
 // title, one centred text and an OK button. OK or the close box destroys it and
 // tells the engine (messageclosed); the engine may also destroy it itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .non clue files: solved on a worker thread before play, and exported.
 #include "ui/nonfiles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The community's .non clue files in the window layer: solving a file before it is
 // played (on a worker thread, with the progress dialog and Cancel when it takes long)
 // and the "Export to .non..." command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the shipped data and laying out the player's program folder.
 #include "ui/programdir.h"
 

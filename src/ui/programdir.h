@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's shipped data is found and where the player's program folder lies.
 // The installed game reads its data from the install prefix and plays in a folder
 // of the player's own, laid out from that data without touching what is already there.

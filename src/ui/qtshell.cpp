@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the shell: tick count, message boxes, menus, toolbar,
 // status window, intro and the records the core asks to be written.
 #include "ui/qtshell.h"

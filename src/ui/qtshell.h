@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer's side of the Shell interface. Its methods are defined in
 // three files by subsystem: qtshell.cpp (main window, menus, toolbar, status,
 // message boxes, records), qtshell_game.cpp (game windows, clock window,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer's dialogs of the end of a game and the progress dialog of
 // long operations.
 #include "ui/qtshell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer's side of the game windows, the clock window and the
 // message dialog.
 #include "ui/qtshell.h"

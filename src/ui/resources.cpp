@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed drawing objects made once at start-up.
 #include "ui/resources.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed drawing objects made once at start-up: fonts, brushes, pens and the
 // pictures of the program directory. Every widget reads them through res().
 #pragma once

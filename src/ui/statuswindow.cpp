@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status window: grid size and pointer position.
 #include "ui/statuswindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status window at the right end of the toolbar strip: the grid size and the
 // column and row under the pointer.
 #pragma once

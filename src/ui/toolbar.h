@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar strip along the top of the main window: open and save buttons, the
 // "New" push button, undo and redo, the block-size box, the editor's grid-size
 // window and the status window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small window utilities shared by every window and dialog.
 #pragma once
 

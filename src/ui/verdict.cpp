@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict check on a worker thread.
 #include "ui/verdict.h"
 

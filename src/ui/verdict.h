@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict line of puzzle makers: the solver checks a picture's clues on a worker
 // thread while the window goes on. A newer picture cancels the check of an older one,
 // and a time budget ends a check as "Undecided". The picture is copied: the check never

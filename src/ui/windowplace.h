@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's size and place: the first window fits the screen and shows a
 // whole 30 x 30 puzzle with its clues; later runs come back where the last one was.
 // The place is kept in a file of its own beside the settings, whose format stays as it is.

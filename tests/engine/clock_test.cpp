@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock: counting up and down, arcade allowances, time up, closing, lights.
 #include "play.h"
 

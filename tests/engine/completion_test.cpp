@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The completion check and the end of a solved game: records and texts.
 #include "play.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Giving up the score of a random game: a hint or a printed solution asks first (once a
 // game), and the game then ends saying why it has no score.
 #include "play.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game start: the rules decision, what every start resets, restart and Play Puzzle.
 #include "play.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clue highlighting: the stripes repainted as the pointer moves and leaves.
 #include "play.h"
 

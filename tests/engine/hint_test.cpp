@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hint command: where it is allowed, what it shows against the solution, when it
 // goes away, and that a random game helped by it earns no score.
 #include "files/files.h"

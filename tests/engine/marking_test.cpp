@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking cells and filling lines: refusals per rules, positions that are
 // ignored, drags as undo steps, line selectors and the select-all corner.
 #include "play.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Show-mistakes flags, lives, the loss reveal, Reveal Solution and the message dialog's end.
 #include "play.h"
 

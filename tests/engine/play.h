@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game under test (TestGame) and a way to start a puzzle from strings. Cells are 10 pixels; the whole grid is visible.
 #pragma once
 

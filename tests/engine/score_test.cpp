@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score of a random puzzle and the high-score table insertion.
 #include "engine/engine.h"
 #include "support/fixtures.h"

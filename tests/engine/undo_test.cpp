@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo ring: steps, the full ring, redo branches, size changes.
 #include "play.h"
 

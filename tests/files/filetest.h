@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the file-format tests: a scratch folder, whole-file bytes and grid sections
 // written as strings.
 #pragma once

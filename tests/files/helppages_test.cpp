@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages in data/rodevadi.ziv: every link and picture resolves, every page is reachable
 // from index.htm and shows a picture that scripts/helpshots.sh retakes, and every dialog of the
 // program (by its window title) has a page whose heading names it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // High-score file (version 1 and 0) and Minegram best times.
 #include "filetest.h"
 

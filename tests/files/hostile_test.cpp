@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile files in the game's folders: a FIFO (also behind a link) is refused at once by
 // every reader, one size limit holds, junk after the last section is refused, stale
 // temporaries of killed writes are removed, and a write to a full disk loses nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Challenge tables: the Random Challenge stages and the Picture Challenge level files.
 #include "filetest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text lines, number patterns and grid sections.
 #include "filetest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .non clue files in the game: solved before play, refused with a reason, exported.
 #include "files/nonpuzzle.h"
 #include "filetest.h"

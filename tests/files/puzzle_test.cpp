@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle files: reading, writing byte for byte, refusals, header preview and bitmap pixels.
 #include "filetest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every reader fed every prefix and byte-corrupted copies of a valid file: no crash, and
 // either a refusal that changes nothing or an accepted file whose values are all in range.
 #include "filetest.h"

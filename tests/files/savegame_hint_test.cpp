@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game does not carry whether a hint was used; it needs not, since a loaded game
 // plays as a puzzle and earns no score. These tests hold both halves of that.
 #include "engine/play.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: both kinds, rules and lives, clock, clue ticks, the rules hand-over and refusals.
 #include "filetest.h"
 #include "support/testgame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: all lines, older layouts, the progress check, clamping and short files.
 #include "filetest.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch DESTDIR and checks the tree: every file the desktop needs,
 # the validators' verdicts when they are installed, and a first start of the installed game
 # from / with an empty home, which must lay out the player's folder without overwriting it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ambiguity check and fix: the program's version against the step-by-step
 // oracle on random grids, and the small cases worked out by hand.
 #include "making/making.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's entries and whole-picture operations.
 #include "engine/engine.h"
 #include "making/making.h"

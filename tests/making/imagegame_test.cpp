@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures to puzzles: sampling, threshold, inversion, the ratio rule, and
 // playing or editing the preview.
 #include "engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Proved uniqueness: random puzzles with "Prove unique" and the fix method FIX_PROVE,
 // checked by paths independent of the repair (brute force, the search without probing).
 #include "engine/engine.h"

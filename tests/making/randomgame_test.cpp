@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random generator and the start of a random game.
 #include "engine/engine.h"
 #include "making/making.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's rasteriser: shapes keep to their boxes, lines leave out their
 // end point, and everything is clipped at the picture's edges.
 #include "making/raster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and leaving Challenge stages.
 #include "files/files.h"
 #include "making/making.h"

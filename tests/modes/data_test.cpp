@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzles and Challenge levels shipped in data/: every one loads, is a valid
 // file, and has no ambiguity the fixer would repair.
 #include "engine/engine.h"

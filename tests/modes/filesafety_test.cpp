@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of game starts, editing, play, saves, cancelled questions and
 // solves over a scratch program folder. After every step no puzzle or saved-game file
 // may have changed, appeared or gone, except the file a save of that step named and the

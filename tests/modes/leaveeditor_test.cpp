@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the editor: every way of starting a game, and Exit, asks to save a changed
 // picture first. One table: each start x {a game in play, the editor unchanged, the
 // editor changed} x {Save, a save not made, Discard, Cancel}, checked by what was asked,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting Minegram levels and what they leave in the random settings.
 #include "making/making.h"
 #include "modes/modes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture layer: decoding files into pictures and bitmaps, the messages of
 // files that cannot be used, sizes and drawing.
 #include "picture/picture.h"

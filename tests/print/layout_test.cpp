@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed layout: the 16-pixel bitmap checked pixel by pixel, and the page style's heavy lines.
 #include "print/layout.h"
 #include "support/fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Print Puzzle": its choices, Save and Print with their cancel paths, and the
 // random game that stops counting once its solution went out.
 #include "print/layout.h"

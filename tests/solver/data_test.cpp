@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every puzzle and Picture Challenge level shipped in data/ has exactly one solution, its own picture,
 // and line solving alone finds it; each puzzle's stored difficulty is the one its figure gives, and
 // the Challenge pictures do not shrink from stage to stage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hints: wrong marks first, then deductions that always agree with the solution.
 #include "solver/solver.h"
 #include "support/solverfixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line solver against every placement, on every line of up to 7 cells.
 #include "solver/lineset.h"
 #include "solver/solver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difficulty figure: rounds of line solving against a slow oracle that tries every filling
 // of a line, and the mapping of figures to difficulties 1 to 10.
 #include "solver/solver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver against an independent complete checker, the SAT encoding in
 // tests/support/satcheck (checked itself against brute force on small sizes): the same
 // verdict, and the same picture when unique, on random pictures of several sizes and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-puzzle verdicts against brute force and hand-made cases.
 #include "solver/solver.h"
 #include "support/solverfixtures.h"

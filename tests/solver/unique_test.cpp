@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // makeunique: the pictures it gives are unique by an independent path.
 #include "solver/solver.h"
 #include "support/satcheck.h"

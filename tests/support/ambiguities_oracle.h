@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The straightforward ambiguity check and fix, written step by step from the
 // description of the algorithm. It is slow (it copies the whole grid for every
 // trial swap) and is kept only as the oracle that the program's fast version

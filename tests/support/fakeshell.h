@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording Shell for core tests: every request is logged as a line of text,
 // questions take scripted answers, and the tick count is set by the test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the core tests: a game on the heap and grids written as strings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAT checker: the line automata as clauses, and the two calls to CaDiCaL.
 #include "support/satcheck.h"
 

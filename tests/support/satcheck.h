@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent complete checker of nonogram verdicts on the SAT solver CaDiCaL, for the
 // tests and benchmarks of tessels::solver (it shares nothing with it but the Clues type).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the solver tests and benchmarks: pictures as strings, random pictures,
 // and a brute-force solution counter that serves as the oracle on small sizes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game under test: a Game on the heap wired to a recording FakeShell. The fixtures of
 // the core tests build on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point; a QGuiApplication is made for the tests that need one.
 #include <gtest/gtest.h>
 #ifdef TESSELS_UI_TESTS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool clues, level and check-level, run as a program.
 #include "files/filetest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool fix, run as a program: the fixed puzzle against the step-by-step
 // oracle, and bad input.
 #include "engine/engine.h"

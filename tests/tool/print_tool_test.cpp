@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool print, run as a program: the layout bitmap and the one-page PDF.
 #include "files/filetest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool score, run as a program.
 #include "engine/engine.h"
 

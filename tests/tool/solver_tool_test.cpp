@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool solve, export, clues on .non files and generate --unique, run as a program.
 #include "engine/engine.h"
 #include "files/files.h"

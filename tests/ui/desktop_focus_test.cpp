@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as a player meets it in the main window: after every kind of game start
 // the keys typed into the window reach the cells; the toolbar's number boxes keep their
 // own keys and hand the keyboard back; Tab goes round; dialogs open on what a player

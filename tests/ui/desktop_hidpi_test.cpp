@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At a device pixel ratio of 2 the grid is drawn with twice the pixels, not blown up:
 // every colour of the sharp render at ratio 1 and no blend between them.
 #include "ui/shell_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play through key events on the main window: the cursor, marking keys,
 // a held key marking its path as one undo step, clue ticks, and no clash with the
 // accelerator table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game finds its shipped data and how it lays out the player's program folder.
 #include "ui/programdir.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's first size and its place remembered between runs.
 #include "ui/shell_support.h"
 #include "ui/windowplace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Challenge stage chooser and the stage information dialogs.
 #include "dialogs_support.h"
 

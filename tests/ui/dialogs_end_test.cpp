@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of the end of a game: congratulations, track and grand completion,
 // the name entry, the Minegram best times and the random-puzzle high scores.
 #include "dialogs_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Create Game From Image" dialog: the preview against the tool's convert,
 // loading, the ratio rule, Fix Now, Play, Edit, and what Cancel and failures leave.
 #include "dialogs_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Load Tessel" puzzle library: listing, preview, Play, Edit, Add to list and
 // Delete file.
 #include "dialogs_support.h"

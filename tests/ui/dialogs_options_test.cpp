@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Options", "Colour Options", both forms of "Puzzle Information" and Save Puzzle,
 // on a real main window, and the keys that open them.
 #include "shell_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Random Game Options" dialog: live labels, size fields, starting a game and
 // a cancelled generation.
 #include "dialogs_support.h"

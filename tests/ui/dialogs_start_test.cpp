@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Start New Game" and "Minegram" choosers.
 #include "dialogs_support.h"
 

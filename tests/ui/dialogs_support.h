@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the dialog tests: a game with its own program directory and a
 // window-layer shell, and a way to act on the next modal dialog without blocking.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock window: its size for the rules, its ticking, the life lights, the
 // close box, and the position it keeps from game to game.
 #include "ui/grid_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game played through the real game windows: a QtShell whose end-of-game
 // dialogs and message boxes are recorded instead of shown (so nothing blocks),
 // a puzzle set up as every game source does, and helpers for clicks and pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hint command on screen: its menu item and key put the hint on the grid and a note
 // in the toolbar strip; the next mark takes both away. The hint's colour stands apart
 // from the player's cell colours.

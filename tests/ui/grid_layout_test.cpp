@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid window's size and snapping, its limits and refit, the grid lines and
 // cell looks in rendered pixels, the clue layout and the mini picture's geometry.
 #include "ui/grid_fixture.h"

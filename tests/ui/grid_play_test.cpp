@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing through the cell window, the line selectors and the clue displays with
 // simulated mouse input, checked through the game state and rendered pixels.
 #include "ui/grid_fixture.h"

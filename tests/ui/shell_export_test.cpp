@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Export to .non...": the puzzle on screen written as a .non clue file.
 #include "shell_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key that the help's Keys page names in its table of commands does something in
 // the state the page names: pressed in a shown main window, it opens the window, asks the
 // question or changes the game the page says. A key on the page without a case here fails,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Create Game From Image" reached from the main window: the menu item and the
 // third choice of Start New Game, by keys.
 #include "shell_support.h"

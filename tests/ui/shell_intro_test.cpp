@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro screen: logo scale, the places of the five picture buttons, and a
 // press on each reaching its command.
 #include "shell_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen's layout in a shown main window at real window sizes: the grid, its
 // clues and the mini picture stay together, nothing is cut off, and the space is used.
 // Everything is measured on the widgets themselves.

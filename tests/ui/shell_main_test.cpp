@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menu bars per play state, accelerator keys reaching their
 // commands under their conditions, the close question and the minimum sizes.
 #include "shell_support.h"

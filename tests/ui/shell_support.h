@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the shell tests: a program directory of its own with small
 // pictures, the whole start-up with a shown main window, and acting on the next
 // modal window (message box, file dialog, dialog) without blocking.

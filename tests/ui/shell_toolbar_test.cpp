@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar strip: the block-size box, the status window, the editor's grid-size
 // window, the Challenge look, and the file dialogs of its open and save buttons.
 #include "shell_support.h"

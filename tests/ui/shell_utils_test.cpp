@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window utilities: int2txt, setscrollbar, initdialog and DrawRect.
 #include "shell_support.h"
 

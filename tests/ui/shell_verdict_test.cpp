@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict line of puzzle makers: in the editor after each edit and under the
 // preview of "Create Game From Image", checked on a worker thread; a newer edit
 // cancels the older check; Show Differences frames the cells where two solutions differ.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // drawart: draws the game's fixed pictures (Resources/ and Blocks/) with QPainter and writes them
 // as GIF (own palette + LZW writer, GIF89a with a transparent index) or JPEG.
 //

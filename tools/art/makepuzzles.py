@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the puzzle files and the Picture Challenge level files from the text art kept beside
 this script.
 

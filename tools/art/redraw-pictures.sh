@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the fixed pictures under data/Resources and data/Blocks, and the application icon under
 # desktop/icons, with tools/art/drawart.cpp.
 #   bash tools/art/redraw-pictures.sh [PREVIEWDIR]

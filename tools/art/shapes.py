@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the larger library pictures from simple shapes and writes them as text art.
 
     python3 tools/art/shapes.py [--only KEY] [--render DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Minegram "High Scores" dialog: the best time and name of each level, "Reset
 // Scores" and OK. Closing it (OK or the close box) saves the best-times file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Challenge Mode" stage chooser (16 Random Challenge and 16 Picture Challenge
 // stage buttons, enabled up to each track's progress) and the two "Challenge
 // Information" dialogs whose Play starts a stage.

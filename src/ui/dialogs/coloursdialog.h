@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Colour Options" dialog: the grid background colour and, for blocks and for
 // blank markers, a solid colour, one of six patterns or a picture. Every change
 // takes effect at once; "Default" (also Escape) restores the defaults and stays open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the dialogs: 8-bit game text to and from Qt text, and
 // the time formats the dialogs show.
 #pragma once

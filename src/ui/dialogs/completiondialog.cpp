@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track and grand completion dialogs, laid out in pixels.
 #include "ui/dialogs/completiondialog.h"
 

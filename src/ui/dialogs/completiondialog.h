@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track completion dialogs ("Woo Hoo") and the grand completion dialog
 // ("Woo Hoo Hoo!"): 500 x 300 pixels, a heading in 32-point Impact, a text, OK.
 #pragma once

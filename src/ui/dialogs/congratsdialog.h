@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Congratulations" dialog at the end of a solved grid, in its three layouts:
 // full (random puzzles), plain (puzzles and Challenge stages), short (Minegram).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random-puzzle high-score table.
 #include "ui/dialogs/hiscoredialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random-puzzle "High Scores" dialog: the twenty-entry table drawn in pixels,
 // with one OK button.
 #pragma once

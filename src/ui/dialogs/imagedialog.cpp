@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Create Game From Image" dialog.
 #include "ui/dialogs/imagedialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Create Game From Image" dialog: a picture file sampled into a black and
 // white grid at a chosen size and tolerance, previewed beside the picture, then
 // played, edited or saved as a puzzle file. The last picture loaded stays with the

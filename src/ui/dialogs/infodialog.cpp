@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Puzzle Information".
 #include "ui/dialogs/infodialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Puzzle Information": read-only during play (name, size, difficulty, author,
 // comment, best time; a random puzzle's score, pattern type and black share), and
 // editable in the editor and before the first save of an unnamed puzzle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Load Tessel" puzzle library.
 #include "ui/dialogs/librarydialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Load Tessel" puzzle library: the puzzle files of the puzzle folder with a
 // preview of the selected one, Play, Edit, Add to list, Delete file, the web
 // library and Cancel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Minegram" level chooser.
 #include "ui/dialogs/minegramdialog.h"
 

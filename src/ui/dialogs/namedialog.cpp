@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "High Score" name dialog.
 #include "ui/dialogs/namedialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "High Score" name dialog: "Enter your name:", an edit field and OK. It cannot
 // be declined: OK, Escape and the close box all take the name.
 #pragma once

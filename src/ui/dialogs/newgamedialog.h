@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Start New Game" dialog: Load Puzzle, Generate New Random Puzzle or Create
 // New Puzzle From Image.
 #pragma once

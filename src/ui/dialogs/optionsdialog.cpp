@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Options" dialog.
 #include "ui/dialogs/optionsdialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Options" dialog: clue highlighting and box shape, automatic block size,
 // the clock, mouse buttons, line select buttons, the way ambiguities are fixed,
 // the clue font size and the rules. OK applies them in order; Cancel changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress dialog of a long operation.
 #include "ui/dialogs/progressdialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small progress dialog of a long operation ("Checking for ambiguities...",
 // "Generating Puzzle..."): a text, a bar 0..100 and a Cancel button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Random Game Options" dialog.
 #include "ui/dialogs/randomdialog.h"
 

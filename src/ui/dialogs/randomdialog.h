@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Random Game Options" dialog: grid size, black share, pattern type, rules,
 // the live score of that choice, "Fix ambiguities" and the opt-in "Prove unique". OK
 // generates and starts the game; the dialog closes only when the game started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and painting of the clue numbers.
 #include "ui/grid/clues.h"
 

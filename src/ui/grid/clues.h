@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and painting of the clue numbers: the clue font, a rectangle for every
 // clue of a panel with each line's extent, and the clue cells themselves.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the hint on show.
 #include "ui/grid/hintpaint.h"
 

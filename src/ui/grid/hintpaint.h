@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint on show, painted over the cell area: a wash and an outline on the row or
 // column it names, and a frame on each cell it names with what the cell is: a filled
 // square for black, a hollow one for white, a cross over a wrong mark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play on the cell area.
 #include "ui/grid/keyplay.h"
 

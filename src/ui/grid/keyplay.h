@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play on the cell area: a cursor the keys move, keys that mark like the
 // mouse buttons (a held key marks the cursor's path as one undo step, like a drag),
 // and keys that tick the clues of the cursor's row and column. None of these keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the puzzle grid: cells, patterns, grid lines and the mini picture.
 #include "ui/grid/paint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the puzzle grid, shared by the cell window, the mini picture and
 // printing: one cell, the six blank-marker patterns, the grid lines, and the
 // geometry of the scaled-down picture. Every routine draws with the fixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows inside a game's background window.
 #include "ui/grid/widgets.h"
 

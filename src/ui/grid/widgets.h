@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows inside a game's background window: the grid window with its
 // sizing edges, the cell window, the clue panels with their displays, the line
 // selector strips, the select-all corner, the mini picture and the editor title.
