@@ -18,21 +18,21 @@ static void deciderules(Game& g, const GameStart* s) {
         return;
     }
     if (s && s->restorerules >= 0) { // a restored saved game keeps the lives it was saved with
-        g.rules = s->restorerules;
-        if (g.rules == SETTING_STANDARD) {
+        g.settings.rules = s->restorerules;
+        if (g.settings.rules == SETTING_STANDARD) {
             g.crules = RULES_STANDARD;
             g.maxlives = 9;
-        } else if (g.rules == SETTING_MINESWEEPER) {
+        } else if (g.settings.rules == SETTING_MINESWEEPER) {
             g.crules = RULES_MINESWEEPER;
             g.maxlives = 1;
         } else {
             g.crules = RULES_ARCADE;
-            g.maxlives = 9 - 2 * g.rules;
+            g.maxlives = 9 - 2 * g.settings.rules;
         }
         if (s->restorelives > 0) g.lives = s->restorelives;
         return;
     }
-    int setting = g.playing == PLAY_PUZZLE ? g.rules : g.playing == PLAY_RANDOM ? g.rdiff : -1;
+    int setting = g.playing == PLAY_PUZZLE ? g.settings.rules : g.playing == PLAY_RANDOM ? g.settings.rdiff : -1;
     if (setting >= 1 && setting <= 3) {
         g.crules = RULES_ARCADE;
         g.maxlives = g.lives = 9 - 2 * setting;
@@ -77,7 +77,7 @@ static void startwith(Game& g, const GameStart* s) {
         sh.repaintClock();
     }
     sh.destroyIntro();
-    g.intro = false;
+    g.view.intro = false;
     sh.installMenu(menufor(g.playing));
     sh.stateChanged();
     sh.repaintStatus();
@@ -99,20 +99,20 @@ bool begingame(Game& g, const GameStart& s) {
     g.gametype = s.gametype;
     g.xblocks = s.xblocks;
     g.yblocks = s.yblocks;
-    g.nononame = s.nononame.c_str();
-    g.nonoauth = s.nonoauth.c_str();
-    g.nonocomment = s.nonocomment.c_str();
-    g.nonofile = s.nonofile.c_str();
-    g.nonodiff = s.nonodiff;
-    g.nonocompleted = s.nonocompleted;
+    g.info.name = s.info.name.c_str();
+    g.info.author = s.info.author.c_str();
+    g.info.comment = s.info.comment.c_str();
+    g.info.file = s.info.file.c_str();
+    g.info.difficulty = s.info.difficulty;
+    g.info.completed = s.info.completed;
     g.level = s.level;
     g.playedblack = s.playedblack;
     if (s.setsrandom) {
-        g.rdiff = s.rdiff;
-        g.blackpct = s.blackpct;
-        g.randomtype = s.randomtype;
-        g.fixambigs = s.fixambigs;
-        g.proveunique = s.proveunique;
+        g.settings.rdiff = s.rdiff;
+        g.settings.blackpct = s.blackpct;
+        g.settings.randomtype = s.randomtype;
+        g.settings.fixambigs = s.fixambigs;
+        g.settings.proveunique = s.proveunique;
     }
     g.drawstate = DRAW_NONE;
     if (s.playing == PLAY_EDITOR) {
@@ -147,12 +147,12 @@ void replaystart(const Game& g, GameStart& s) {
     s.yblocks = g.yblocks;
     copygrid(s.picture, g.realblock);
     cleargrid(s.player);
-    s.nononame = g.nononame.c_str();
-    s.nonoauth = g.nonoauth.c_str();
-    s.nonocomment = g.nonocomment.c_str();
-    s.nonofile = g.nonofile.c_str();
-    s.nonodiff = g.nonodiff;
-    s.nonocompleted = g.nonocompleted;
+    s.info.name = g.info.name.c_str();
+    s.info.author = g.info.author.c_str();
+    s.info.comment = g.info.comment.c_str();
+    s.info.file = g.info.file.c_str();
+    s.info.difficulty = g.info.difficulty;
+    s.info.completed = g.info.completed;
 }
 
 static bool confirmrestart(Game& g, const char* question) {
@@ -160,7 +160,7 @@ static bool confirmrestart(Game& g, const char* question) {
 }
 
 bool restartregenerates(const Game& g) {
-    return g.minesweeper != MINEGRAM_PICTURE && (g.playing == PLAY_RANDOM || (g.playing == PLAY_NONE && g.nonodiff == 0));
+    return g.minesweeper != MINEGRAM_PICTURE && (g.playing == PLAY_RANDOM || (g.playing == PLAY_NONE && g.info.difficulty == 0));
 }
 
 void restart(Game& g) {
@@ -182,27 +182,27 @@ void startedited(Game& g, bool keepfile) {
     replaystart(g, *s);
     for (int x = 0; x < g.xblocks; x++)
         for (int y = 0; y < g.yblocks; y++) s->picture[x][y] = g.block[x][y];
-    if (!keepfile) s->nonofile = "";
+    if (!keepfile) s->info.file = "";
     s->keepsdrawing = true;
     begingame(g, *s);
 }
 
 void clearnonoinfo(Game& g) {
-    g.nononame = "";
-    g.nonoauth = "";
-    g.nonocomment = "";
-    g.nonofile = "";
-    g.nonodiff = 5;
-    g.nonocompleted = 0;
+    g.info.name = "";
+    g.info.author = "";
+    g.info.comment = "";
+    g.info.file = "";
+    g.info.difficulty = 5;
+    g.info.completed = 0;
 }
 
 void clearnonoinfo(GameStart& s) {
-    s.nononame = "";
-    s.nonoauth = "";
-    s.nonocomment = "";
-    s.nonofile = "";
-    s.nonodiff = 5;
-    s.nonocompleted = 0;
+    s.info.name = "";
+    s.info.author = "";
+    s.info.comment = "";
+    s.info.file = "";
+    s.info.difficulty = 5;
+    s.info.completed = 0;
 }
 
 } // namespace tessels

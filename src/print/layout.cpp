@@ -116,10 +116,10 @@ void drawgridlines(QPainter& dc, const Game& g, const PrintStyle& s) {
 // The clues of column x below the grid, one cell per clue, top to bottom.
 void drawcolumnclues(QPainter& dc, const Game& g, int x, const PrintStyle& s) {
     const int c = s.c, Y = g.yblocks;
-    const CLUELINE& line = g.vcluesprt.line[x];
+    const CLUELINE& line = g.view.vcluesprt.line[x];
     for (int k = 0; k < line.count; k++) {
         const int left = c * x + 1, top = c * Y + k * c + 3, right = c * (x + 1) - 1, bottom = c * Y + k * c + c + 2;
-        if (g.printborder == 1)
+        if (g.settings.printborder == 1)
             outline(dc, left + s.colinset, top + s.colinset - s.coltopup, right - s.colinset, bottom - s.colinset,
                     s.outline);
         centred(dc, left, top + 1, right + 2, bottom, QString::number(line.clue[k].num), Qt::black);
@@ -130,12 +130,12 @@ void drawcolumnclues(QPainter& dc, const Game& g, int x, const PrintStyle& s) {
 // unless they are outlined.
 void drawrowclues(QPainter& dc, const Game& g, int y, const PrintStyle& s) {
     const int c = s.c, X = g.xblocks;
-    const CLUELINE& line = g.hcluesprt.line[y];
+    const CLUELINE& line = g.view.hcluesprt.line[y];
     for (int k = 0; k < line.count; k++) {
         const int boxleft = c * X + k * c + 2, boxright = c * X + k * c + c + 1;
         int left = boxleft + 1, top = c * y + s.rowtexttop, right = boxright + 2, bottom = c * (y + 1) - 1;
         centred(dc, left, top, right, bottom, QString::number(line.clue[k].num), Qt::black);
-        if (g.printborder == 1) {
+        if (g.settings.printborder == 1) {
             outline(dc, left + s.rowinset - s.rowback, top + s.rowinset - s.rowback, right - s.rowinset - s.rowback,
                     bottom - s.rowinset, s.outline);
         } else if (k < line.count - 1) {
@@ -210,17 +210,17 @@ QFont arial8() {
 const Grid& printgrid(const Game& g) { return g.playing == PLAY_EDITOR ? g.block : g.realblock; }
 
 void initprintclues(Game& g, const Grid& grid) {
-    initclues(g, grid, g.vcluesprt, g.hcluesprt, false);
-    g.vcluesprt.maxcount = largestcount(g.vcluesprt);
-    g.hcluesprt.maxcount = largestcount(g.hcluesprt);
+    initclues(g, grid, g.view.vcluesprt, g.view.hcluesprt, false);
+    g.view.vcluesprt.maxcount = largestcount(g.view.vcluesprt);
+    g.view.hcluesprt.maxcount = largestcount(g.view.hcluesprt);
 }
 
 QSize layoutsize(const Game& g, int c) {
-    return QSize((g.hcluesprt.maxcount + g.xblocks) * c + 4, (g.vcluesprt.maxcount + g.yblocks) * c + 4);
+    return QSize((g.view.hcluesprt.maxcount + g.xblocks) * c + 4, (g.view.vcluesprt.maxcount + g.yblocks) * c + 4);
 }
 
 int pagecellsize(const Game& g, int width, int height) {
-    const int down = g.vcluesprt.maxcount + g.yblocks, across = g.hcluesprt.maxcount + g.xblocks;
+    const int down = g.view.vcluesprt.maxcount + g.yblocks, across = g.view.hcluesprt.maxcount + g.xblocks;
     const int c = std::min(int(height * 0.96 / down), int(width * 0.96 / across));
     return std::max(1, c);
 }
@@ -234,7 +234,7 @@ bool printlayout(QPainter& dc, const Game& g, const Grid& grid, const PrintStyle
     const QSize size = layoutsize(g, s.c);
     dc.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     bool done = goon();
-    if (done && g.printsol == 1) {
+    if (done && g.settings.printsol == 1) {
         drawsolution(dc, g, grid, s);
         done = goon();
     }
@@ -315,7 +315,7 @@ bool savepdffile(Game& g, const Grid& grid, const QString& path, QString* error)
     bytes.open(QIODevice::WriteOnly);
     bool ok = false;
     {
-        auto pdf = pdfwriter(&bytes, defaultpagelayout(), 1200, QString::fromLocal8Bit(g.nononame.c_str()));
+        auto pdf = pdfwriter(&bytes, defaultpagelayout(), 1200, QString::fromLocal8Bit(g.info.name.c_str()));
         QPainter dc;
         if (dc.begin(pdf.get())) {
             printpage(dc, g, grid);

@@ -71,7 +71,7 @@ int pagecellsize(const Game& g, int width, int height);
 using PrintStep = std::function<bool()>;
 
 // Draws the layout of `grid` (whose clues initprintclues has built) with `style`,
-// the solution when g.printsol is 1 and clue outlines when g.printborder is 1.
+// the solution when g.settings.printsol is 1 and clue outlines when g.settings.printborder is 1.
 // Returns false when `step` stopped it.
 bool printlayout(QPainter& dc, const Game& g, const Grid& grid, const PrintStyle& style,
                  const PrintStep& step = {});

@@ -24,11 +24,11 @@ namespace tessels {
 void initfolders(Game& g, const QString& dir) {
     const QString base = QDir(dir).absolutePath();
     const std::string b = base.toLocal8Bit().toStdString();
-    g.basedir = b;
-    g.imagedir = b;
-    g.gamedir = b;
+    g.settings.basedir = b;
+    g.settings.imagedir = b;
+    g.settings.gamedir = b;
     QFileInfo puzzles(QDir(base).filePath("Puzzles"));
-    g.nonodir = puzzles.isDir() ? puzzles.absoluteFilePath().toLocal8Bit().toStdString() : b;
+    g.settings.nonodir = puzzles.isDir() ? puzzles.absoluteFilePath().toLocal8Bit().toStdString() : b;
 }
 
 MainWindow* startprogram(Game& g, QtShell& shell, const QString& dir) {

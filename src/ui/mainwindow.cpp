@@ -268,7 +268,7 @@ void MainWindow::createintro() {
         intrownd->show();
     }
     intrownd->raise();
-    g.intro = true;
+    g.view.intro = true;
     updateminimumsize();
     layoutclient();
 }
@@ -279,7 +279,7 @@ void MainWindow::destroyintro() {
         intrownd->deleteLater();
         intrownd = nullptr;
     }
-    g.intro = false;
+    g.view.intro = false;
     updateminimumsize();
 }
 
@@ -327,7 +327,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::resizeended() {
     if (!shell.area) return;
     shell.area->endresize();
-    if (g.autosize) shell.area->autosizegrid();
+    if (g.settings.autosize) shell.area->autosizegrid();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

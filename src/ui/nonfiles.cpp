@@ -58,13 +58,13 @@ void exportnondialog(MainWindow& w) {
     Game& g = w.g;
     QFileDialog dlg(&w, "Export to .non");
     dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setDirectory(qtext(g.nonodir));
+    dlg.setDirectory(qtext(g.settings.nonodir));
     dlg.setNameFilters({"Nonogram Clue File (*.non)", "All Files (*.*)"});
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("non");
-    const QString base = QFileInfo(qtext(g.nonofile)).completeBaseName();
-    if (!g.nononame.empty())
-        dlg.selectFile(filenamefor(qtext(g.nononame)) + ".non");
+    const QString base = QFileInfo(qtext(g.info.file)).completeBaseName();
+    if (!g.info.name.empty())
+        dlg.selectFile(filenamefor(qtext(g.info.name)) + ".non");
     else if (!base.isEmpty())
         dlg.selectFile(base + ".non");
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {

@@ -103,14 +103,14 @@ void QtShell::destroyIntro() {
     if (main)
         main->destroyintro();
     else
-        g.intro = false;
+        g.view.intro = false;
 }
 
 void QtShell::createIntro() {
     if (main)
         main->createintro();
     else
-        g.intro = true;
+        g.view.intro = true;
 }
 
 void QtShell::gridSizeChanged() {
@@ -139,17 +139,17 @@ void QtShell::saveSettings() {
 
 void QtShell::saveHiscores() {
     std::string why;
-    if (!savehiscores(g.hiscore, hiscorespath(g), &why)) writefailed(hiscorespath(g), why);
+    if (!savehiscores(g.records.hiscore, hiscorespath(g), &why)) writefailed(hiscorespath(g), why);
 }
 
 void QtShell::saveBestTimes() {
     std::string why;
-    if (!savenonohiscores(g.nonohiscore, nonohiscorespath(g), &why)) writefailed(nonohiscorespath(g), why);
+    if (!savenonohiscores(g.records.nonohiscore, nonohiscorespath(g), &why)) writefailed(nonohiscorespath(g), why);
 }
 
 void QtShell::rewritePuzzle(const std::string& path) {
     std::string why;
-    if (!writebesttime(path, g.xblocks, g.yblocks, g.realblock, g.nonocompleted, &why)) writefailed(path, why);
+    if (!writebesttime(path, g.xblocks, g.yblocks, g.realblock, g.info.completed, &why)) writefailed(path, why);
 }
 
 bool QtShell::savePuzzle() { return main && savepuzzlecommand(*main); }

@@ -13,8 +13,8 @@ namespace {
 const QRgb WHITE = qRgb(255, 255, 255), BLACK = qRgb(0, 0, 0), SOLID = qRgb(31, 31, 31), GREY = qRgb(127, 127, 127);
 
 QImage bitmap(Game& g, bool solution, bool outlines) {
-    g.printsol = solution ? 1 : 0;
-    g.printborder = outlines ? 1 : 0;
+    g.settings.printsol = solution ? 1 : 0;
+    g.settings.printborder = outlines ? 1 : 0;
     QFont font = arial8();
     font.setStyleStrategy(QFont::NoAntialias); // text pixels are then exactly its colour
     return print(g, g.realblock, font);

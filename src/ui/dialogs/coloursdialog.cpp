@@ -75,7 +75,7 @@ ColoursDialog::ColoursDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
             buttons->addButton(radio[k][t], t);
         }
         connect(buttons, &QButtonGroup::idClicked, this, [this, k](int t) {
-            shell.g.blocktype[k] = t;
+            shell.g.settings.blocktype[k] = t;
             changed();
         });
         picturebtn[k] = new QPushButton("Choose Picture", this);
@@ -99,7 +99,7 @@ QRect ColoursDialog::preview(int k) { return QRect(135, k == 1 ? 135 : 243, 18, 
 
 void ColoursDialog::checkradio() {
     for (int k = 1; k <= 2; k++)
-        if (QRadioButton* b = radio[k][std::clamp<int32_t>(shell.g.blocktype[k], BLOCK_SOLID, BLOCK_PICTURE)]) b->setChecked(true);
+        if (QRadioButton* b = radio[k][std::clamp<int32_t>(shell.g.settings.blocktype[k], BLOCK_SOLID, BLOCK_PICTURE)]) b->setChecked(true);
 }
 
 void ColoursDialog::changed() {
@@ -111,11 +111,11 @@ void ColoursDialog::changed() {
 void ColoursDialog::choosecolour(int k) {
     Game& g = shell.g;
     // Qt keeps the dialog's custom colours for the whole run.
-    const QColor c = QColorDialog::getColor(colourof(g.colour[k]), this, "Colour", QColorDialog::DontUseNativeDialog);
+    const QColor c = QColorDialog::getColor(colourof(g.settings.colour[k]), this, "Colour", QColorDialog::DontUseNativeDialog);
     if (!c.isValid()) return;
-    g.colour[k] = storedcolour(c);
+    g.settings.colour[k] = storedcolour(c);
     setblockbrush(g, k);
-    if (k > 0) g.blocktype[k] = BLOCK_SOLID;
+    if (k > 0) g.settings.blocktype[k] = BLOCK_SOLID;
     changed();
 }
 
@@ -131,34 +131,34 @@ void ColoursDialog::choosepicture(int k) {
     const QString path = dlg.selectedFiles().first();
     const std::string stored = path.toLocal8Bit().toStdString();
     // A path the settings cannot hold, or a picture that cannot be read, changes nothing.
-    const Text<255> before = g.blpicpath[k];
+    const Text<255> before = g.settings.blpicpath[k];
     bool loaded = false;
-    if (stored.size() < sizeof(g.blpicpath[k].s)) {
-        g.blpicpath[k] = stored;
+    if (stored.size() < sizeof(g.settings.blpicpath[k].s)) {
+        g.settings.blpicpath[k] = stored;
         loaded = loadblpic(g, k);
     }
     if (!loaded) {
-        g.blpicpath[k] = before;
+        g.settings.blpicpath[k] = before;
         loadblpic(g, k);
         shell.ask(("The picture \"" + path + "\" could not be used.").toLocal8Bit().toStdString(), "Choose Picture",
                   Buttons::OK);
         return;
     }
-    g.blocktype[k] = BLOCK_PICTURE;
+    g.settings.blocktype[k] = BLOCK_PICTURE;
     changed();
 }
 
 void ColoursDialog::restoredefaults() {
     Game& g = shell.g;
     for (int k = 1; k <= 2; k++) {
-        g.blpicpath[k] = DEFAULTPICTURE;
+        g.settings.blpicpath[k] = DEFAULTPICTURE;
         loadblpic(g, k);
     }
-    g.blocktype[1] = BLOCK_SOLID;
-    g.blocktype[2] = BLOCK_PATTERN;
-    g.blocktypeinfo[2] = 0;
-    g.colour[0] = WHITE;
-    g.colour[1] = BLOCKDEFAULT;
+    g.settings.blocktype[1] = BLOCK_SOLID;
+    g.settings.blocktype[2] = BLOCK_PATTERN;
+    g.settings.blocktypeinfo[2] = 0;
+    g.settings.colour[0] = WHITE;
+    g.settings.colour[1] = BLOCKDEFAULT;
     setblockbrush(g, 0);
     setblockbrush(g, 1);
     changed();
@@ -169,7 +169,7 @@ void ColoursDialog::reject() { restoredefaults(); }
 void ColoursDialog::takeradio() {
     for (int k = 1; k <= 2; k++)
         for (int t = BLOCK_SOLID; t <= BLOCK_PICTURE; t++)
-            if (radio[k][t]->isChecked()) shell.g.blocktype[k] = t;
+            if (radio[k][t]->isChecked()) shell.g.settings.blocktype[k] = t;
     shell.repaintGrid();
 }
 
@@ -190,8 +190,8 @@ void ColoursDialog::mousePressEvent(QMouseEvent* e) {
     for (int k = 1; k <= 2; k++)
         for (int n = 0; n < 6; n++)
             if (QRect(patternbox(k, n), QSize(BOXSIZE, BOXSIZE)).contains(e->position().toPoint())) {
-                shell.g.blocktypeinfo[k] = n;
-                shell.g.blocktype[k] = BLOCK_PATTERN;
+                shell.g.settings.blocktypeinfo[k] = n;
+                shell.g.settings.blocktype[k] = BLOCK_PATTERN;
                 changed();
                 return;
             }
@@ -210,7 +210,7 @@ void ColoursDialog::paintEvent(QPaintEvent*) {
         // Pattern boxes, the selected one framed 2 pixels outside.
         for (int n = 0; n < 6; n++) {
             const QPoint at = patternbox(k, n);
-            if (g.blocktype[k] == BLOCK_PATTERN && g.blocktypeinfo[k] == n)
+            if (g.settings.blocktype[k] == BLOCK_PATTERN && g.settings.blocktypeinfo[k] == n)
                 outline(p, at.x() - 2, at.y() - 2, at.x() + BOXSIZE + 1, at.y() + BOXSIZE + 1);
             p.fillRect(QRect(at, QSize(BOXSIZE, BOXSIZE)), Qt::white);
             outline(p, at.x(), at.y(), at.x() + BOXSIZE - 1, at.y() + BOXSIZE - 1);

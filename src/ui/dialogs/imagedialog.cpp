@@ -67,15 +67,15 @@ struct PuzzleInfo {
     int32_t nonodiff, nonocompleted;
 
     explicit PuzzleInfo(const Game& g)
-        : nononame(g.nononame), nonoauth(g.nonoauth), nonocomment(g.nonocomment), nonofile(g.nonofile),
-          nonodiff(g.nonodiff), nonocompleted(g.nonocompleted) {}
+        : nononame(g.info.name), nonoauth(g.info.author), nonocomment(g.info.comment), nonofile(g.info.file),
+          nonodiff(g.info.difficulty), nonocompleted(g.info.completed) {}
     void restore(Game& g) const {
-        g.nononame = nononame;
-        g.nonoauth = nonoauth;
-        g.nonocomment = nonocomment;
-        g.nonofile = nonofile;
-        g.nonodiff = nonodiff;
-        g.nonocompleted = nonocompleted;
+        g.info.name = nononame;
+        g.info.author = nonoauth;
+        g.info.comment = nonocomment;
+        g.info.file = nonofile;
+        g.info.difficulty = nonodiff;
+        g.info.completed = nonocompleted;
     }
 };
 
@@ -250,9 +250,9 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     fixnow->hide();
     widthbox->setValue(g.xblocks);
     heightbox->setValue(g.yblocks);
-    slider->setValue(std::clamp(g.tolerance, 0, 100));
-    fixbox->setChecked(g.fixambigs != 0);
-    invertbox->setChecked(g.imageinvert != 0);
+    slider->setValue(std::clamp(g.settings.tolerance, 0, 100));
+    fixbox->setChecked(g.settings.fixambigs != 0);
+    invertbox->setChecked(g.settings.imageinvert != 0);
 
     connect(loadbutton, &QPushButton::clicked, this, &ImageDialog::choosefile);
     connect(ratiobutton, &QPushButton::clicked, this, &ImageDialog::keepproportions);
@@ -308,7 +308,7 @@ void ImageDialog::keepproportions() {
 void ImageDialog::choosefile() {
     QFileDialog dlg(this, "Open Picture File");
     dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setDirectory(qtext(shell.g.imagedir));
+    dlg.setDirectory(qtext(shell.g.settings.imagedir));
     dlg.setNameFilters(PICTUREFILTERS);
     dlg.selectNameFilter(PICTUREFILTERS.first());
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
@@ -323,7 +323,7 @@ bool ImageDialog::loadfile(const QString& path) {
     picture.image = decoded;
     picture.bimage = pictobitmap(decoded);
     picture.path = path;
-    shell.g.imagedir = str(QFileInfo(path).absolutePath());
+    shell.g.settings.imagedir = str(QFileInfo(path).absolutePath());
     view->update();
     keepproportions();
     for (QPushButton* b : {play, edit, save}) b->setEnabled(true);
@@ -379,9 +379,9 @@ void ImageDialog::startpreview(bool editor) {
         copygrid(grid->cells, previewgrid->cells);
     }
     // The game in progress is replaced in one go; only keeping the editor's drawing stops it.
-    g.tolerance = slider->value();
-    g.fixambigs = fixbox->isChecked() ? 1 : 0;
-    g.imageinvert = invertbox->isChecked() ? 1 : 0;
+    g.settings.tolerance = slider->value();
+    g.settings.fixambigs = fixbox->isChecked() ? 1 : 0;
+    g.settings.imageinvert = invertbox->isChecked() ? 1 : 0;
     const bool started = editor ? editimage(g, grid->cells, nx, ny) : startimage(g, grid->cells, nx, ny);
     if (!started) return; // the editor's drawing was kept: the dialog stays
     accept();

@@ -34,7 +34,7 @@ MinegramDialog::MinegramDialog(QtShell& sh, QWidget* parent) : QDialog(parent), 
     layout->addLayout(grid);
     auto* bottom = new QHBoxLayout;
     swap = new QCheckBox("Swap mouse buttons", this);
-    swap->setChecked(shell.g.swapbuttons != 0);
+    swap->setChecked(shell.g.settings.swapbuttons != 0);
     cancel = new QPushButton("Cancel", this);
     bottom->addWidget(swap);
     bottom->addStretch();
@@ -45,7 +45,7 @@ MinegramDialog::MinegramDialog(QtShell& sh, QWidget* parent) : QDialog(parent), 
 }
 
 void MinegramDialog::choose(int level) {
-    shell.g.swapbuttons = swap->isChecked() ? 1 : 0;
+    shell.g.settings.swapbuttons = swap->isChecked() ? 1 : 0;
     shell.postCommand(LEVELCOMMAND[level - 1]);
     accept();
 }

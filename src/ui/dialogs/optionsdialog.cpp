@@ -100,18 +100,18 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Fill every control from the current values.
-    highlight->setChecked(g.highlight);
-    square->setChecked(g.fixtwidth);
-    autosize->setChecked(g.autosize);
-    timer->setChecked(g.showtimer);
-    swap->setChecked(g.swapbuttons);
-    if (QRadioButton* b = lineselButton(g.lineselpos)) b->setChecked(true);
-    if (QRadioButton* b = fixButton(g.fixbyadd)) b->setChecked(true);
-    autofont->setChecked(g.autofontsize);
-    points->setquietly(g.fontsize);
-    points->setEnabled(!g.autofontsize);
+    highlight->setChecked(g.settings.highlight);
+    square->setChecked(g.settings.fixtwidth);
+    autosize->setChecked(g.settings.autosize);
+    timer->setChecked(g.settings.showtimer);
+    swap->setChecked(g.settings.swapbuttons);
+    if (QRadioButton* b = lineselButton(g.settings.lineselpos)) b->setChecked(true);
+    if (QRadioButton* b = fixButton(g.settings.fixbyadd)) b->setChecked(true);
+    autofont->setChecked(g.settings.autofontsize);
+    points->setquietly(g.settings.fontsize);
+    points->setEnabled(!g.settings.autofontsize);
     connect(autofont, &QCheckBox::toggled, points, [this](bool on) { points->setEnabled(!on); });
-    rules->setCurrentIndex(std::clamp(g.rules, 0, int(rdiffname.size()) - 1));
+    rules->setCurrentIndex(std::clamp(g.settings.rules, 0, int(rdiffname.size()) - 1));
     initdialog(this, highlight);
 }
 
@@ -137,26 +137,26 @@ QRadioButton* OptionsDialog::fixButton(int fixbyadd) const {
 void OptionsDialog::accept() {
     Game& g = shell.g;
     // 1. The rules and the settings of the clues, the clock and the mouse.
-    g.rules = rules->currentIndex();
-    g.fixtwidth = square->isChecked();
-    g.fontsize = std::clamp(points->number(), 5, 99); // an empty or small box counts as 5
-    g.autofontsize = autofont->isChecked();
-    g.autosize = autosize->isChecked();
-    g.showtimer = timer->isChecked();
-    g.swapbuttons = swap->isChecked();
+    g.settings.rules = rules->currentIndex();
+    g.settings.fixtwidth = square->isChecked();
+    g.settings.fontsize = std::clamp(points->number(), 5, 99); // an empty or small box counts as 5
+    g.settings.autofontsize = autofont->isChecked();
+    g.settings.autosize = autosize->isChecked();
+    g.settings.showtimer = timer->isChecked();
+    g.settings.swapbuttons = swap->isChecked();
     // 2. With no game and no Minegram level set, the rules in force follow at once.
     if (g.minesweeper == 0 && g.playing == PLAY_NONE)
-        g.crules = g.rules == 0 ? RULES_STANDARD : g.rules <= 3 ? RULES_ARCADE : RULES_MINESWEEPER;
+        g.crules = g.settings.rules == 0 ? RULES_STANDARD : g.settings.rules <= 3 ? RULES_ARCADE : RULES_MINESWEEPER;
     // 3. The clock window.
     if (g.timerwnd) shell.showClock(clockshown(g));
     // 4. Automatic block size.
-    if (g.autosize && shell.area) shell.area->autosizegrid();
+    if (g.settings.autosize && shell.area) shell.area->autosizegrid();
     // 5. Highlighting, line selectors and the fix method.
-    g.highlight = highlight->isChecked();
+    g.settings.highlight = highlight->isChecked();
     for (int pos : {1, 2, 3})
-        if (lineselButton(pos)->isChecked()) g.lineselpos = pos;
+        if (lineselButton(pos)->isChecked()) g.settings.lineselpos = pos;
     for (int fix : {FIX_REMOVE, FIX_ADD, FIX_MOVE, FIX_PROVE})
-        if (fixButton(fix)->isChecked()) g.fixbyadd = fix;
+        if (fixButton(fix)->isChecked()) g.settings.fixbyadd = fix;
     // 6. Rebuild the selectors, refit keeping the visible cells and lay out the clues again.
     if (GameArea* area = shell.area) {
         area->setselbars();
