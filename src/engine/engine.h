@@ -66,7 +66,7 @@ bool restartregenerates(const Game& g);
 // and Challenge stages.
 void restart(Game& g);
 // The editor's Play Puzzle command: plays the picture in `block`. `keepfile`: the
-// library file nonofile holds exactly this picture (else the puzzle has no file).
+// library file info.file holds exactly this picture (else the puzzle has no file).
 void startedited(Game& g, bool keepfile);
 // Empties the puzzle information; difficulty 5, never completed.
 void clearnonoinfo(Game& g);

@@ -2,6 +2,7 @@
 // Game start, restart and the editor's Play Puzzle.
 #include "engine/commands.h"
 #include "engine/engine.h"
+#include "engine/settings.h"
 
 #include <memory>
 
@@ -19,26 +20,15 @@ static void deciderules(Game& g, const GameStart* s) {
     }
     if (s && s->restorerules >= 0) { // a restored saved game keeps the lives it was saved with
         g.settings.rules = s->restorerules;
-        if (g.settings.rules == SETTING_STANDARD) {
-            g.crules = RULES_STANDARD;
-            g.maxlives = 9;
-        } else if (g.settings.rules == SETTING_MINESWEEPER) {
-            g.crules = RULES_MINESWEEPER;
-            g.maxlives = 1;
-        } else {
-            g.crules = RULES_ARCADE;
-            g.maxlives = 9 - 2 * g.settings.rules;
-        }
+        g.crules = rulesforsetting(g.settings.rules);
+        g.maxlives = g.crules == RULES_STANDARD ? 9 : g.crules == RULES_MINESWEEPER ? 1 : 9 - 2 * g.settings.rules;
         if (s->restorelives > 0) g.lives = s->restorelives;
         return;
     }
     int setting = g.playing == PLAY_PUZZLE ? g.settings.rules : g.playing == PLAY_RANDOM ? g.settings.rdiff : -1;
-    if (setting >= 1 && setting <= 3) {
-        g.crules = RULES_ARCADE;
-        g.maxlives = g.lives = 9 - 2 * setting;
-    } else if (setting == SETTING_MINESWEEPER) {
-        g.crules = RULES_MINESWEEPER;
-        g.maxlives = g.lives = 1;
+    if (setting > SETTING_STANDARD) {
+        g.crules = rulesforsetting(setting);
+        g.maxlives = g.lives = g.crules == RULES_MINESWEEPER ? 1 : 9 - 2 * setting;
     } else if (g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE) {
         g.crules = RULES_ARCADE;
         g.maxlives = g.lives = 3;
@@ -99,12 +89,7 @@ bool begingame(Game& g, const GameStart& s) {
     g.gametype = s.gametype;
     g.xblocks = s.xblocks;
     g.yblocks = s.yblocks;
-    g.info.name = s.info.name.c_str();
-    g.info.author = s.info.author.c_str();
-    g.info.comment = s.info.comment.c_str();
-    g.info.file = s.info.file.c_str();
-    g.info.difficulty = s.info.difficulty;
-    g.info.completed = s.info.completed;
+    g.info = s.info;
     g.level = s.level;
     g.playedblack = s.playedblack;
     if (s.setsrandom) {
@@ -147,12 +132,7 @@ void replaystart(const Game& g, GameStart& s) {
     s.yblocks = g.yblocks;
     copygrid(s.picture, g.realblock);
     cleargrid(s.player);
-    s.info.name = g.info.name.c_str();
-    s.info.author = g.info.author.c_str();
-    s.info.comment = g.info.comment.c_str();
-    s.info.file = g.info.file.c_str();
-    s.info.difficulty = g.info.difficulty;
-    s.info.completed = g.info.completed;
+    s.info = g.info;
 }
 
 static bool confirmrestart(Game& g, const char* question) {
@@ -188,21 +168,11 @@ void startedited(Game& g, bool keepfile) {
 }
 
 void clearnonoinfo(Game& g) {
-    g.info.name = "";
-    g.info.author = "";
-    g.info.comment = "";
-    g.info.file = "";
-    g.info.difficulty = 5;
-    g.info.completed = 0;
+    g.info = PuzzleInfo{{}, {}, {}, {}, 5, 0};
 }
 
 void clearnonoinfo(GameStart& s) {
-    s.info.name = "";
-    s.info.author = "";
-    s.info.comment = "";
-    s.info.file = "";
-    s.info.difficulty = 5;
-    s.info.completed = 0;
+    s.info = PuzzleInfo{{}, {}, {}, {}, 5, 0};
 }
 
 } // namespace tessels

@@ -222,14 +222,12 @@ struct Records {
     int32_t rchallenge = 0, pchallenge = 0; // Challenge stages reached
 };
 
-// What the windows keep between refits; the core reads the cell area's size and scroll
-// to turn pixels into cells.
+// What the windows lay out and the core reads: the cell area's size and scroll turn
+// pixels into cells, and the intro screen is closed when a game starts.
 struct View {
     int32_t gwxsize = 0, gwysize = 0;       // the cell area in pixels
-    int32_t showx = 99, showy = 99;         // cells the area shows
     int32_t hscrollpos = 0, vscrollpos = 0; // the grid's scroll position in cells
     bool intro = true;                      // the intro screen is shown
-    CLUEPANEL vcluesprt, hcluesprt;         // the clues of the printed layout
 };
 
 // Everything the game holds for the whole run, with its initial values: the play state

@@ -108,7 +108,7 @@ public:
     virtual void saveSettings() {}
     virtual void saveHiscores() {}
     virtual void saveBestTimes() {}
-    // Write the best time nonocompleted into the puzzle file at `path`, which must still
+    // Write the best time info.completed into the puzzle file at `path`, which must still
     // hold realblock; nothing else in the file changes.
     virtual void rewritePuzzle(const std::string& /*path*/) {}
     // Save Puzzle for the editor's picture, as the command runs it; true once it is written.

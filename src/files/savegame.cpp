@@ -199,12 +199,8 @@ bool readsavedgame(const Game& g, const std::string& path, GameStart& start, std
     if (!readsaved(g, f.get(), *s, error)) return false;
     start.playing = PLAY_PUZZLE;
     start.gametype = g.gametype;
-    start.info.name = s->puzzle.name.c_str();
-    start.info.author = s->puzzle.author.c_str();
-    start.info.comment = s->puzzle.comment.c_str();
+    start.info = s->puzzle.info;
     start.info.file = s->file.c_str();
-    start.info.difficulty = s->puzzle.difficulty;
-    start.info.completed = s->puzzle.completed;
     start.xblocks = s->puzzle.width;
     start.yblocks = s->puzzle.height;
     copygrid(start.picture, s->puzzle.solution);

@@ -39,18 +39,18 @@ std::string badsizeline(const char* kind, const std::string& line) {
 bool readpuzzle(std::FILE* file, PuzzleData& d, std::string* error) {
     char line[256];
     readline(file, line);
-    d.name = line;
+    d.info.name = line;
     readline(file, line);
     const bool sized = scanline(line, "GRIDSIZE= %i x %i", {&d.width, &d.height}) == 2;
     const std::string sizeline = line;
     readline(file, line);
-    scanline(line, "DIFFICULTY= %i", {&d.difficulty});
+    scanline(line, "DIFFICULTY= %i", {&d.info.difficulty});
     readline(file, line);
-    d.author = line;
+    d.info.author = line;
     readline(file, line);
-    d.comment = line;
+    d.info.comment = line;
     readline(file, line);
-    scanline(line, "COMPLETED= %li", {&d.completed});
+    scanline(line, "COMPLETED= %li", {&d.info.completed});
     if (!sized) return fail(error, badsizeline("puzzle file", sizeline));
     if (d.width < 1 || d.width > MAXGRID || d.height < 1 || d.height > MAXGRID)
         return fail(error, "grid size " + sizetext(d.width, d.height) + " is outside 1 to 100");
@@ -86,21 +86,18 @@ static bool readpuzzlefile(const Game& g, const std::string& path, PuzzleData& d
     if (!f) return false;
     d.width = g.xblocks;
     d.height = g.yblocks;
-    d.difficulty = g.info.difficulty;
-    d.completed = g.info.completed;
+    d.info.difficulty = g.info.difficulty;
+    d.info.completed = g.info.completed;
     return readpuzzle(f.get(), d, error);
 }
 
 bool loadpuzzlefile(Game& g, const std::string& path, std::string* error) {
     auto d = std::make_unique<PuzzleData>();
     if (!readpuzzlefile(g, path, *d, error)) return false;
-    g.info.name = d->name.c_str();
-    g.info.author = d->author.c_str();
-    g.info.comment = d->comment.c_str();
+    d->info.file = g.info.file;
+    g.info = d->info;
     g.xblocks = d->width;
     g.yblocks = d->height;
-    g.info.difficulty = d->difficulty;
-    g.info.completed = d->completed;
     copygrid(g.realblock, d->solution);
     return true;
 }
@@ -116,12 +113,8 @@ bool readlibrarypuzzle(const Game& g, const std::string& name, GameStart& s, std
     s.yblocks = d->height;
     copygrid(s.picture, d->solution);
     cleargrid(s.player);
-    s.info.name = d->name.c_str();
-    s.info.author = d->author.c_str();
-    s.info.comment = d->comment.c_str();
+    s.info = d->info;
     s.info.file = name;
-    s.info.difficulty = d->difficulty;
-    s.info.completed = d->completed;
     return true;
 }
 
@@ -186,13 +179,13 @@ bool readpuzzleheader(const std::string& path, PuzzleHeader& h, std::string* err
     if (!f) return false;
     auto d = std::make_unique<PuzzleData>();
     if (!readpuzzle(f.get(), *d, error)) return false;
-    h.name = d->name.c_str();
-    h.author = d->author.c_str();
-    h.comment = d->comment.c_str();
+    h.name = d->info.name.c_str();
+    h.author = d->info.author.c_str();
+    h.comment = d->info.comment.c_str();
     h.width = d->width;
     h.height = d->height;
-    h.difficulty = d->difficulty;
-    h.completed = d->completed;
+    h.difficulty = d->info.difficulty;
+    h.completed = d->info.completed;
     return true;
 }
 

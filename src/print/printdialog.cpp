@@ -3,6 +3,7 @@
 #include "print/printdialog.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "print/layout.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
@@ -64,8 +65,7 @@ PrintPuzzleDialog::PrintPuzzleDialog(QtShell& sh, QWidget* parent) : QDialog(par
 }
 
 void PrintPuzzleDialog::store() {
-    shell.g.settings.printsol = solution->isChecked() ? 1 : 0;
-    shell.g.settings.printborder = outlines->isChecked() ? 1 : 0;
+    setprintoptions(shell.g, solution->isChecked(), outlines->isChecked());
 }
 
 void PrintPuzzleDialog::printclicked() {

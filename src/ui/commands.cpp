@@ -3,6 +3,7 @@
 #include "ui/commands.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "files/files.h"
 #include "making/making.h"
 #include "modes/modes.h"
@@ -41,7 +42,7 @@ namespace {
 std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
 QString qstr(const char* s) { return QString::fromLocal8Bit(s); }
 
-void setgamedir(Game& g, const QString& path) { g.settings.gamedir = str(QFileInfo(path).absolutePath()); }
+void setgamedir(Game& g, const QString& path) { setgamedir(g, str(QFileInfo(path).absolutePath())); }
 
 void refused(QtShell& shell, const QString& caption, const QString& what, const std::string& reason) {
     QString text = what;
@@ -69,7 +70,7 @@ void stepblocksize(MainWindow& w, int delta) {
 void applyblocksize(MainWindow& w) {
     int b = w.toolbar()->blocksizebox()->applicable();
     if (b < BLOCKSIZE_MIN) return;
-    w.g.settings.blocksize = b;
+    setblocksize(w.g, b);
     if (w.shell.area) w.shell.area->refit(true);
 }
 
@@ -252,7 +253,7 @@ void savegamedialog(MainWindow& w) {
         if (!savegame(g, str(path), &reason))
             refused(w.shell, "Save Game", "The game could not be saved as \"" + QFileInfo(path).fileName() + "\".", reason);
     }
-    g.drawstate = DRAW_NONE;
+    enddrag(g);
 }
 
 bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& grid, QString* error) {
@@ -302,7 +303,7 @@ bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
             if (!saved) refused(shell, "Save Puzzle", "The puzzle could not be saved as \"" + name + "\".", reason);
         }
     }
-    g.drawstate = DRAW_NONE;
+    enddrag(g);
     return saved;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/gamearea.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "ui/grid/clues.h"
 #include "ui/grid/paint.h"
 #include "ui/grid/widgets.h"
@@ -70,7 +71,7 @@ GameArea::GameArea(Game& game, QtShell& sh, QWidget* parent)
     miniwnd->setGeometry(0, 0, 101, 101);
     connect(ghscroll, &QScrollBar::valueChanged, this, [this] { scrolled(); });
     connect(gvscroll, &QScrollBar::valueChanged, this, [this] { scrolled(); });
-    g.view.hscrollpos = g.view.vscrollpos = 0;
+    setscroll(g, 0, 0);
 }
 
 int GameArea::stripsoutside() const { return !editor && (g.settings.lineselpos == LINESEL_BELOW || g.settings.lineselpos == LINESEL_OFF) ? 1 : 0; }
@@ -115,13 +116,11 @@ void GameArea::gridsized() {
     const bool busywas = busy;
     busy = true;
     const int gx = visiblesize(Wc, S, B), gy = visiblesize(Hc, S, B);
-    g.view.gwxsize = gx;
-    g.view.gwysize = gy;
+    setcellarea(g, gx, gy);
     // The scroll bars first: a smaller range may move the scroll position.
     setscrollbar(ghscroll, 0, g.xblocks - 1, gx / B, true);
     setscrollbar(gvscroll, 0, g.yblocks - 1, gy / B, true);
-    g.view.hscrollpos = ghscroll->value();
-    g.view.vscrollpos = gvscroll->value();
+    setscroll(g, ghscroll->value(), gvscroll->value());
     const int hpos = g.view.hscrollpos, vpos = g.view.vscrollpos;
 
     auto view = [](QWidget* w, int x, int y, int width, int height) {
@@ -191,8 +190,8 @@ void GameArea::placemini(int gx, int gy) {
 void GameArea::endresize() {
     gridsized();
     const int B = g.settings.blocksize, S = stripsoutside();
-    g.view.showx = g.view.gwxsize / B;
-    g.view.showy = g.view.gwysize / B;
+    showx = g.view.gwxsize / B;
+    showy = g.view.gwysize / B;
     setgrid(g.view.gwxsize - 10 * S + 60, g.view.gwysize - 10 * S + 60);
     gridsized();
 }
@@ -216,8 +215,8 @@ void GameArea::refit(bool grow) {
     if (vlinewnd) vlinewnd->update();
     if (hlinewnd) hlinewnd->update();
     const int S1 = g.settings.lineselpos < LINESEL_BELOW || editor ? 1 : 0;
-    int w = grow ? LARGEST : g.view.showx * B + 10 * S1 + 56;
-    int h = grow ? LARGEST : g.view.showy * B + 10 * S1 + 56;
+    int w = grow ? LARGEST : showx * B + 10 * S1 + 56;
+    int h = grow ? LARGEST : showy * B + 10 * S1 + 56;
     setgrid(w, h);
     endresize();
     miniwnd->grid->update();
@@ -255,7 +254,7 @@ void GameArea::autosizegrid() {
                 else hi = mid - 1;
             }
         }
-        g.settings.blocksize = lo;
+        setblocksize(g, lo);
         shell.setBlockSizeBox(lo);
     }
     refit(true);
@@ -324,8 +323,7 @@ void GameArea::showcell(int x, int y) {
 
 void GameArea::scrolled() {
     const int B = g.settings.blocksize;
-    g.view.hscrollpos = ghscroll->value();
-    g.view.vscrollpos = gvscroll->value();
+    setscroll(g, ghscroll->value(), gvscroll->value());
     gamewnd->move(-g.view.hscrollpos * B, -g.view.vscrollpos * B);
     if (vpanel) vpanel->sizenotice();
     if (hpanel) hpanel->sizenotice();

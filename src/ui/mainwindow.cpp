@@ -268,7 +268,6 @@ void MainWindow::createintro() {
         intrownd->show();
     }
     intrownd->raise();
-    g.view.intro = true;
     updateminimumsize();
     layoutclient();
 }
@@ -279,7 +278,6 @@ void MainWindow::destroyintro() {
         intrownd->deleteLater();
         intrownd = nullptr;
     }
-    g.view.intro = false;
     updateminimumsize();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/nonfiles.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "files/nonpuzzle.h"
 #include "print/layout.h"
 #include "ui/dialogs/common.h"
@@ -38,7 +39,7 @@ bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
     runwithprogress(
         g, "Solving Puzzle...", stop, [&] { outcome = readnonpuzzle(file, s, limits, &why); },
         [&] { return int(clock.elapsed() * 100 / std::max(nonsolvems, 1)); });
-    g.cancel = 0;
+    clearcancel(g);
     if (outcome == NonOutcome::Playable) return true;
     if (outcome != NonOutcome::Cancelled) cannotplay(shell, path, why);
     return false;
@@ -76,7 +77,7 @@ void exportnondialog(MainWindow& w) {
                             "\".\n\n" + QFile::encodeName(reason).toStdString(),
                         "Export to .non", Buttons::OK);
     }
-    g.drawstate = DRAW_NONE;
+    enddrag(g);
 }
 
 } // namespace tessels

@@ -100,17 +100,11 @@ void QtShell::setChallengeToolbar(bool challenge) {
 }
 
 void QtShell::destroyIntro() {
-    if (main)
-        main->destroyintro();
-    else
-        g.view.intro = false;
+    if (main) main->destroyintro();
 }
 
 void QtShell::createIntro() {
-    if (main)
-        main->createintro();
-    else
-        g.view.intro = true;
+    if (main) main->createintro();
 }
 
 void QtShell::gridSizeChanged() {

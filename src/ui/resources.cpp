@@ -2,6 +2,7 @@
 // The fixed drawing objects made once at start-up.
 #include "ui/resources.h"
 
+#include "engine/settings.h"
 #include "picture/picture.h"
 
 #include <QApplication>
@@ -115,7 +116,7 @@ void initbrushes(Game& g) {
     for (int k = 0; k < 3; k++) setblockbrush(g, k);
     for (int k = 1; k <= 2; k++) {
         if (loadblpic(g, k)) continue;
-        g.settings.blpicpath[k] = "Blocks/BlueSphere.gif";
+        setcellpicture(g, k, "Blocks/BlueSphere.gif");
         loadblpic(g, k);
     }
 }

@@ -152,7 +152,7 @@ TEST(Restart, QuestionsPerState) {
         p.g.block[0][0] = CELL_BLACK;
         p.g.hclues.line[1].clue[0].ticked = 1;
         p.g.playing = c.playing;
-        p.g.info.difficulty = c.info.difficulty;
+        p.g.info.difficulty = c.nonodiff;
         p.g.minesweeper = c.minesweeper;
         p.sh.answers = {c.answer};
         restart(p.g);

@@ -98,7 +98,7 @@ TEST_F(SaveFixture, ArcadeRandomGameWritesRdiffAndRestoresLives) {
     EXPECT_EQ(h->crules, RULES_ARCADE);
     EXPECT_EQ(h->maxlives, 3);
     EXPECT_EQ(h->lives, 2);
-    EXPECT_EQ(h->rules, 3);
+    EXPECT_EQ(h->settings.rules, 3);
     EXPECT_EQ(h->starttime, 100000u + 60000u);
 }
 

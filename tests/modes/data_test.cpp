@@ -14,6 +14,12 @@
 #include <string>
 
 using namespace tessels;
+
+// A Challenge stage's picture, read from its level file.
+struct StagePicture {
+    Grid cells = {};
+};
+
 namespace fs = std::filesystem;
 
 static const fs::path datadir = fs::path(TESSELS_SOURCE_DIR) / "data";
@@ -60,15 +66,15 @@ TEST(ShippedData, LibraryPuzzlesLoadAndAreUnambiguous) {
 TEST(ShippedData, ChallengeLevelsAreValidAndUnambiguous) {
     TestGame t;
     Game* g = &t.g;
-    auto picture = std::make_unique<Grid>();
+    auto picture = std::make_unique<StagePicture>();
     for (int stage = 0; stage < 16; stage++) {
         PLEVEL rec;
         std::string error;
         fs::path path = datadir / "Challenge" / ("Puzzle" + std::to_string(stage + 1) + ".nch");
-        ASSERT_EQ(readlevelfile(path.string(), stage, rec, picture.get(), &error), LevelStatus::Valid)
+        ASSERT_EQ(readlevelfile(path.string(), stage, rec, &picture->cells, &error), LevelStatus::Valid)
             << path << ": " << error;
         EXPECT_GT(rec.time, 0u);
         EXPECT_LE(std::string(rec.name.c_str()).size(), 31u);
-        expectunambiguous(*g, *picture, rec.width, rec.height, path.string());
+        expectunambiguous(*g, picture->cells, rec.width, rec.height, path.string());
     }
 }

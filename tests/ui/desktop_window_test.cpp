@@ -47,8 +47,8 @@ TEST(WindowPlace, TheFirstWindowShowsAWhole30x30PuzzleWithAllItsClues) {
         startgame(*world.g);
         QTest::qWait(MainWindow::RESIZEEND_MS + 50);
         EXPECT_GE(world.g->settings.blocksize, 14);
-        EXPECT_EQ(world.g->view.showx, 30);
-        EXPECT_EQ(world.g->view.showy, 30);
+        EXPECT_EQ(world.shell->area->showx, 30);
+        EXPECT_EQ(world.shell->area->showy, 30);
         for (const char* bar : {"ghscroll", "gvscroll", "chscroll", "cvscroll"}) {
             auto* b = world.w->findChild<QScrollBar*>(bar);
             ASSERT_NE(b, nullptr) << bar;

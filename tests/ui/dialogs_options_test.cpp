@@ -187,8 +187,8 @@ TEST(ColourOptions, ChosenColourSwitchesToSolidAndReachesTheSettingsFile) {
     ASSERT_TRUE(savesettings(*world.g, path));
     auto read = makegame();
     ASSERT_EQ(loadsettings(*read, path), 1);
-    EXPECT_EQ(read->colour[2], 0x1E140Au);
-    EXPECT_EQ(read->blocktype[2], 1);
+    EXPECT_EQ(read->settings.colour[2], 0x1E140Au);
+    EXPECT_EQ(read->settings.blocktype[2], 1);
 }
 
 TEST(ColourOptions, EscapeRestoresTheDefaultsAndStaysOpen) {

@@ -59,7 +59,7 @@ TEST_F(GridTest, DraggingTheEdgeSnapsToWholeCells) {
     EXPECT_EQ(find("viewwnd")->width(), 239);
     QTest::mouseRelease(find("gridright"), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1) + QPoint(306 - 481, 0));
     flush();
-    EXPECT_EQ(g.view.showx, 17);
+    EXPECT_EQ(shell->area->showx, 17);
     EXPECT_EQ(g.view.gwxsize, 239);
     EXPECT_EQ(grid->width(), 239 + 60);
 }
@@ -92,7 +92,7 @@ TEST_F(GridTest, ARefitKeepsTheVisibleCellsAtANewBlockSize) {
     g.settings.lineselpos = 1;
     blank(*this, g, 30, 20);
     dragedge(find("gridright"), 306 - find("gridwnd")->width(), 0);
-    ASSERT_EQ(g.view.showx, 17);
+    ASSERT_EQ(shell->area->showx, 17);
     g.settings.blocksize = 20;
     shell->area->refit(false);
     EXPECT_EQ(g.view.gwxsize, 17 * 20 + 1);
@@ -169,8 +169,8 @@ TEST_F(GridTest, AutosizeShowsTheWholeGridWhereverTheSelectorsAre) {
         g.settings.lineselpos = lineselpos;
         blank(*this, g, 10, 10);
         flush();
-        EXPECT_EQ(g.view.showx, 10) << lineselpos;
-        EXPECT_EQ(g.view.showy, 10) << lineselpos;
+        EXPECT_EQ(shell->area->showx, 10) << lineselpos;
+        EXPECT_EQ(shell->area->showy, 10) << lineselpos;
         EXPECT_FALSE(find("gvscroll")->isVisible()) << lineselpos;
     }
 }

@@ -246,7 +246,7 @@ TEST(ShellFiles, EditorSavesAPuzzleFileOrABitmap) {
     world.g->block[0][0] = world.g->block[2][1] = CELL_BLACK;
     world.g->info.name = "Corners"; // named: Save Puzzle goes straight to the file dialog
 
-    // The bitmap filter writes a bitmap even under a name ending in .tsl, and keeps nonofile.
+    // The bitmap filter writes a bitmap even under a name ending in .tsl, and keeps info.file.
     const QString bmp = world.path("Puzzles/picture.tsl");
     choosefile(bmp, "Bitmap (*.bmp)");
     world.key(Qt::Key_S, Qt::ControlModifier);

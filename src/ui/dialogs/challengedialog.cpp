@@ -3,6 +3,7 @@
 #include "ui/dialogs/challengedialog.h"
 
 #include "engine/model.h"
+#include "engine/settings.h"
 #include "files/files.h"
 #include "modes/modes.h"
 #include "ui/dialogs.h"
@@ -129,7 +130,7 @@ ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent)
 }
 
 void ChallengeDialog::chooseStage(bool picture, int i) {
-    shell.g.tlevel = i;
+    choosestage(shell.g, i);
     ChallengeInfoDialog info(shell, picture, this);
     if (info.exec() == QDialog::Accepted) accept();
 }

@@ -3,6 +3,7 @@
 #include "ui/dialogs/imagedialog.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "making/making.h"
 #include "picture/picture.h"
 #include "ui/dialogs.h"
@@ -60,24 +61,6 @@ const QStringList PICTUREFILTERS = {
 
 std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
 
-// The puzzle information of the game in progress, kept while a preview is saved
-// with information of its own.
-struct PuzzleInfo {
-    Text<256> nononame, nonoauth, nonocomment, nonofile;
-    int32_t nonodiff, nonocompleted;
-
-    explicit PuzzleInfo(const Game& g)
-        : nononame(g.info.name), nonoauth(g.info.author), nonocomment(g.info.comment), nonofile(g.info.file),
-          nonodiff(g.info.difficulty), nonocompleted(g.info.completed) {}
-    void restore(Game& g) const {
-        g.info.name = nononame;
-        g.info.author = nonoauth;
-        g.info.comment = nonocomment;
-        g.info.file = nonofile;
-        g.info.difficulty = nonodiff;
-        g.info.completed = nonocompleted;
-    }
-};
 
 } // namespace
 
@@ -323,7 +306,7 @@ bool ImageDialog::loadfile(const QString& path) {
     picture.image = decoded;
     picture.bimage = pictobitmap(decoded);
     picture.path = path;
-    shell.g.settings.imagedir = str(QFileInfo(path).absolutePath());
+    setimagedir(shell.g, str(QFileInfo(path).absolutePath()));
     view->update();
     keepproportions();
     for (QPushButton* b : {play, edit, save}) b->setEnabled(true);
@@ -379,9 +362,7 @@ void ImageDialog::startpreview(bool editor) {
         copygrid(grid->cells, previewgrid->cells);
     }
     // The game in progress is replaced in one go; only keeping the editor's drawing stops it.
-    g.settings.tolerance = slider->value();
-    g.settings.fixambigs = fixbox->isChecked() ? 1 : 0;
-    g.settings.imageinvert = invertbox->isChecked() ? 1 : 0;
+    setimageoptions(g, slider->value(), fixbox->isChecked(), invertbox->isChecked());
     const bool started = editor ? editimage(g, grid->cells, nx, ny) : startimage(g, grid->cells, nx, ny);
     if (!started) return; // the editor's drawing was kept: the dialog stays
     accept();
@@ -394,12 +375,12 @@ void ImageDialog::savepreview() {
     Game& g = shell.g;
     // The saved puzzle gets information of its own, entered first; the game in progress
     // keeps its own.
-    const PuzzleInfo kept(g);
+    const PuzzleInfo kept = g.info;
     clearnonoinfo(g);
     InfoDialog info(shell, true, this);
     info.sizeLabel()->setText(QString::asprintf("%i x %i", nx, ny));
     if (info.exec() == QDialog::Accepted) savepuzzledialog(this, shell, nx, ny, previewgrid->cells);
-    kept.restore(g);
+    setpuzzleinfo(g, kept);
 }
 
 void runImageDialog(QWidget* parent, QtShell& shell) {

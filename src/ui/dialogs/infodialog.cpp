@@ -3,6 +3,7 @@
 #include "ui/dialogs/infodialog.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "engine/model.h"
 #include "ui/dialogs/common.h"
 #include "ui/qtshell.h"
@@ -133,14 +134,16 @@ void InfoDialog::accept() {
         return;
     }
     Game& g = shell.g;
-    g.info.name = gametext(nameedit->text(), TEXTMAX, TEXTMAX);
-    g.info.difficulty = difficultybox->currentIndex() + 1;
-    g.info.author = gametext(authoredit->text(), TEXTMAX, TEXTMAX);
+    PuzzleInfo info = g.info;
+    info.name = gametext(nameedit->text(), TEXTMAX, TEXTMAX);
+    info.difficulty = difficultybox->currentIndex() + 1;
+    info.author = gametext(authoredit->text(), TEXTMAX, TEXTMAX);
     // The comment is one line of the puzzle file: line breaks typed into the box become blanks.
     QString text = commentedit->toPlainText();
     text.replace(QChar('\r'), QChar(' ')).replace(QChar('\n'), QChar(' '));
-    g.info.comment = gametext(text, TEXTMAX, TEXTMAX);
-    if (status->text().startsWith('N')) g.info.completed = 0;
+    info.comment = gametext(text, TEXTMAX, TEXTMAX);
+    if (status->text().startsWith('N')) info.completed = 0;
+    setpuzzleinfo(g, info);
     QDialog::accept();
 }
 

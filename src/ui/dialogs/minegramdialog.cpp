@@ -3,6 +3,7 @@
 #include "ui/dialogs/minegramdialog.h"
 
 #include "engine/model.h"
+#include "engine/settings.h"
 #include "ui/dialogs.h"
 #include "ui/qtshell.h"
 #include "ui/utils.h"
@@ -45,7 +46,7 @@ MinegramDialog::MinegramDialog(QtShell& sh, QWidget* parent) : QDialog(parent), 
 }
 
 void MinegramDialog::choose(int level) {
-    shell.g.settings.swapbuttons = swap->isChecked() ? 1 : 0;
+    setswapbuttons(shell.g, swap->isChecked());
     shell.postCommand(LEVELCOMMAND[level - 1]);
     accept();
 }

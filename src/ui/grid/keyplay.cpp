@@ -3,6 +3,7 @@
 #include "ui/grid/keyplay.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "engine/model.h"
 #include "ui/gamearea.h"
 
@@ -148,11 +149,7 @@ void KeyPlay::moveto(int x, int y) {
 }
 
 void KeyPlay::tick(bool column) {
-    CLUELINE& line = column ? g.vclues.line[cx] : g.hclues.line[cy];
-    bool all = true;
-    for (int i = 0; i < line.count; i++) all = all && line.clue[i].ticked;
-    for (int i = 0; i < line.count; i++) line.clue[i].ticked = !all;
-    area.repaintClueDisplays();
+    toggleticks(g, column, column ? cx : cy);
 }
 
 void KeyPlay::setshown(bool show) {

@@ -2,6 +2,7 @@
 // The windows inside a game's background window.
 #include "ui/grid/widgets.h"
 
+#include "engine/settings.h"
 #include "ui/gamearea.h"
 #include "ui/grid/clues.h"
 #include "ui/grid/hintpaint.h"
@@ -199,20 +200,16 @@ void ClueDisplay::paintEvent(QPaintEvent* e) {
 }
 
 int ClueDisplay::tick(QPoint p, int value) {
-    CLUEPANEL& pan = panel();
     int B = std::max(1, g.settings.blocksize), n = (column ? p.x() : p.y()) / B;
     if ((column ? p.x() : p.y()) < 0 || n >= (column ? g.xblocks : g.yblocks)) return -1;
     int last = -1;
-    CLUELINE& line = pan.line[n];
+    const CLUELINE& line = panel().line[n];
     for (int i = 0; i < line.count; i++) {
-        CLUE& c = line.clue[i];
+        const CLUE& c = line.clue[i];
         if (!cluerect(c).contains(p)) continue;
-        int v = value < 0 ? !c.ticked : value;
-        if (c.ticked != v) {
-            c.ticked = v;
-            update(cluerect(c));
-        }
-        last = v;
+        const int was = c.ticked;
+        last = tickclue(g, column, n, i, value);
+        if (last != was) update(cluerect(c));
     }
     return last;
 }
@@ -220,7 +217,7 @@ int ClueDisplay::tick(QPoint p, int value) {
 void ClueDisplay::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     int v = tick(at(e), -1);
-    g.drawstate = v < 0 ? DRAW_NONE : tickdrag(v);
+    beginticking(g, v);
 }
 
 void ClueDisplay::mouseMoveEvent(QMouseEvent* e) {
