@@ -50,9 +50,9 @@ void createclock(Game& g) {
     } else {
         g.starttime = now;
     }
-    sh.createClock();
+    sh.openWindow(Window::Clock);
     g.timerwnd = true;
-    sh.startClockTimer();
+    sh.runClockTimer(true);
     g.clockrunning = true;
     g.disptime = 0;
     checktimer(g);
@@ -63,7 +63,7 @@ void createclock(Game& g) {
 
 // The count-down passed its deadline: the game ends with "Time up!!!".
 static void timeup(Game& g) {
-    g.shell->stopClockTimer();
+    g.shell->runClockTimer(false);
     g.clockrunning = false;
     closemessage(g);
     if (g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE) g.crules = RULES_STANDARD;
@@ -97,7 +97,7 @@ void checktimer(Game& g) {
 void clockclose(Game& g) {
     if (g.crules == RULES_ARCADE) return;
     g.shell->showClock(false);
-    g.shell->stopClockTimer();
+    g.shell->runClockTimer(false);
     g.clockrunning = false;
     g.settings.showtimer = 0;
 }
@@ -111,7 +111,7 @@ void clockdestroyed(Game& g, int x, int y) {
 
 void destroyclock(Game& g) {
     if (!g.timerwnd) return;
-    g.shell->destroyClock();
+    g.shell->closeWindow(Window::Clock);
     g.timerwnd = false;
     g.clockrunning = false;
 }

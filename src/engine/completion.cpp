@@ -79,7 +79,7 @@ static void endrandom(Game& g, uint32_t elapsed) {
         g.records.lastname = g.shell->askName(g.records.lastname.str());
         g.highscore = inserthiscore(g.records.hiscore, g.records.lastname.str(), s, playedblackpct(g), g.xblocks, g.yblocks,
                                     g.settings.randomtype, g.settings.rdiff, elapsed);
-        g.shell->saveHiscores();
+        g.shell->save(Record::Hiscores);
     }
     Congratulations c;
     c.layout = CongratsLayout::Full;
@@ -188,7 +188,7 @@ static void endchallengestage(Game& g) {
         c.resultText = "Now you can play " + stagename(g, random, g.level + 1) + "!";
     g.shell->showCongratulations(c);
     if (g.level + 1 > progress) progress = g.level + 1;
-    g.shell->saveSettings();
+    g.shell->save(Record::Settings);
     if (g.level == 15) {
         g.shell->showCompletion(trackcompletion(g, random));
         if (other == 16) g.shell->showCompletion(grandcompletion());
@@ -225,7 +225,7 @@ int checkpattern(Game& g) {
     }
     highlightclues(g, -1, -1);
     g.undoindex = g.undostart = g.redoend = 0;
-    g.shell->stateChanged();
+    g.shell->changed(CHANGE_COMMANDS);
     return 1;
 }
 

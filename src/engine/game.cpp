@@ -49,7 +49,7 @@ static void startwith(Game& g, const GameStart* s) {
     clearhint(g);
     g.hintused = 0;
     g.solutionprinted = 0;
-    sh.destroyGameWindows();
+    sh.closeWindow(Window::Game);
     sh.showToolbar(true);
 
     alllineswrong(g);
@@ -59,18 +59,18 @@ static void startwith(Game& g, const GameStart* s) {
 
     g.undostart = g.undoindex = g.redoend = 0;
 
-    sh.createGameWindows();
+    sh.openWindow(Window::Game);
     if (g.playing != PLAY_EDITOR) {
         g.timer = 0;
         createclock(g);
         sh.showClock(clockshown(g));
-        sh.repaintClock();
+        sh.changed(CHANGE_CLOCK);
     }
-    sh.destroyIntro();
+    sh.closeWindow(Window::Intro);
     g.view.intro = false;
     sh.installMenu(menufor(g.playing));
-    sh.stateChanged();
-    sh.repaintStatus();
+    sh.changed(CHANGE_COMMANDS);
+    sh.changed(CHANGE_STATUS);
     highlightclues(g, -1, -1);
 }
 
@@ -107,7 +107,7 @@ bool begingame(Game& g, const GameStart& s) {
         g.undoy[0] = g.yblocks;
         markeditorsaved(g);
         startwith(g, &s);
-        g.shell->repaintGrid();
+        g.shell->changed(CHANGE_GRID);
         g.shell->installMenu(MenuBar::Editing);
         return true;
     }

@@ -150,7 +150,7 @@ void toggleticks(Game& g, bool column, int line) {
     bool all = true;
     for (int i = 0; i < l->count; i++) all = all && l->clue[i].ticked;
     for (int i = 0; i < l->count; i++) l->clue[i].ticked = !all;
-    g.shell->repaintClueDisplays();
+    g.shell->changed(CHANGE_CLUES);
 }
 
 void requestcancel(Game& g) { g.cancel = 1; }

@@ -55,16 +55,16 @@ bool startpchallenge(Game& g, int i) {
 
 void endchallenge(Game& g) {
     g.playing = PLAY_NONE;
-    g.shell->destroyGameWindows();
+    g.shell->closeWindow(Window::Game);
     destroyclock(g);
     if (!g.view.intro) {
-        g.shell->createIntro();
+        g.shell->openWindow(Window::Intro);
         g.view.intro = true;
     }
     g.shell->installMenu(MenuBar::General);
     g.shell->showToolbar(false);
     g.shell->setChallengeToolbar(false);
-    g.shell->stateChanged();
+    g.shell->changed(CHANGE_COMMANDS);
 }
 
 } // namespace tessels
