@@ -31,7 +31,7 @@ void BM_Fix(benchmark::State& state, bool useoracle, int n, int black, int metho
     Game& g = *game;
     Shell shell;
     g.shell = &shell;
-    g.fixbyadd = method;
+    g.settings.fixbyadd = method;
     whitenoise(g, g.tempblock, black);
     uint32_t seed = g.randstate;
     int fixes = 0;

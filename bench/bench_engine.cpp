@@ -36,8 +36,8 @@ struct Board {
         g.realblock[2][98] = 1;
         initclues(g, g.realblock, g.vclues, g.hclues, true);
         g.playing = PLAY_PUZZLE;
-        g.blocksize = 10;
-        g.gwxsize = g.gwysize = 1001;
+        g.settings.blocksize = 10;
+        g.view.gwxsize = g.view.gwysize = 1001;
         startgame(g);
         for (int x = 0; x < 100; x++)
             for (int y = 0; y < 100; y++)

@@ -27,11 +27,11 @@ struct Bench {
 void BM_StartRandom(benchmark::State& state) {
     Bench b;
     Game& g = *b.game;
-    g.randomtype = int(state.range(0));
-    g.fixambigs = int(state.range(1));
-    g.proveunique = int(state.range(2));
+    g.settings.randomtype = int(state.range(0));
+    g.settings.fixambigs = int(state.range(1));
+    g.settings.proveunique = int(state.range(2));
     const int side = int(state.range(3));
-    g.blackpct = int(state.range(4));
+    g.settings.blackpct = int(state.range(4));
     uint32_t seed = 1;
     double slowest = 0;
     for (auto _ : state) {
@@ -40,7 +40,7 @@ void BM_StartRandom(benchmark::State& state) {
         slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["slowest_ms"] = slowest;
-    state.SetLabel(rtypename[g.randomtype]);
+    state.SetLabel(rtypename[g.settings.randomtype]);
 }
 BENCHMARK(BM_StartRandom)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 0}, {0}, {99}, {60}})

@@ -49,10 +49,10 @@ struct Program {
         w->resize(1024, 768);
         w->show();
         QApplication::processEvents();
-        g.randomtype = type;
-        g.blackpct = 60;
-        g.fixambigs = 1;
-        g.rdiff = 0;
+        g.settings.randomtype = type;
+        g.settings.blackpct = 60;
+        g.settings.fixambigs = 1;
+        g.settings.rdiff = 0;
         g.xblocks = g.yblocks = 99;
     }
     ~Program() {
@@ -77,7 +77,7 @@ void BM_NewRandom99FixToPainted(benchmark::State& state) {
         p.painted();
     }
     if (p.g.playing != PLAY_RANDOM || p.g.xblocks != 99) state.SkipWithError("no 99 x 99 game started");
-    state.counters["blocksize"] = p.g.blocksize;
+    state.counters["blocksize"] = p.g.settings.blocksize;
 }
 BENCHMARK(BM_NewRandom99FixToPainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -92,7 +92,7 @@ void BM_NewRandom99Parts(benchmark::State& state) {
     QElapsedTimer t;
     for (auto _ : state) {
         t.start();
-        initgrid(g, grids->a, 99, 99, g.blackpct, g.randomtype, seed++);
+        initgrid(g, grids->a, 99, 99, g.settings.blackpct, g.settings.randomtype, seed++);
         gen += double(t.nsecsElapsed()) / 1e6;
         t.start();
         fixambiguities(g, 99, 99, grids->a);

@@ -35,10 +35,10 @@ struct Bench {
 
     explicit Bench(int rules = 0) {
         g.shell = &shell;
-        g.basedir = TESSELS_SOURCE_DIR "/data";
+        g.settings.basedir = TESSELS_SOURCE_DIR "/data";
         initresources(g);
-        g.autosize = 0;
-        g.blocksize = 14;
+        g.settings.autosize = 0;
+        g.settings.blocksize = 14;
         g.xblocks = g.yblocks = 100;
         srand(g, 1);
         for (int x = 0; x < 100; x++)
@@ -46,7 +46,7 @@ struct Bench {
         cleargrid(g.block);
         initclues(g, g.realblock, g.vclues, g.hclues, true);
         g.playing = PLAY_PUZZLE;
-        g.rules = rules;
+        g.settings.rules = rules;
         startgame(g);
         shell.area->resize(1200, 900);
         QApplication::processEvents();
@@ -93,7 +93,7 @@ void BM_ClickToRepaintedCell(benchmark::State& state) {
     PaintCounter cellpaints, minipaints;
     cells->installEventFilter(&cellpaints);
     b.find("minigridwnd")->installEventFilter(&minipaints);
-    const int B = b.g.blocksize;
+    const int B = b.g.settings.blocksize;
     int i = 0;
     for (auto _ : state) {
         // Cells of the visible corner in turn: each click toggles a cell black or back.

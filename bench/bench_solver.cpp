@@ -171,7 +171,7 @@ void BM_Look(benchmark::State& state, int type, int side, int black) {
             tessels::Grid& moved = boxes[1].cells;
             initgrid(g, rawgrid, side, side, black, type, uint32_t(1000 + seed));
             std::memcpy(moved, rawgrid, sizeof(tessels::Grid));
-            g.fixbyadd = tessels::FIX_MOVE;
+            g.settings.fixbyadd = tessels::FIX_MOVE;
             fixambiguities(g, side, side, moved);
             std::vector<uint8_t> picture;
             for (int y = 0; y < side; y++)

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game* g = [] {
         Game* game = new Game;
         game->shell = &shell;
-        game->basedir = fuzz::folder();
+        game->settings.basedir = fuzz::folder();
         std::filesystem::create_directories(fuzz::folder() + "/Challenge");
         return game;
     }();
@@ -33,13 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     const std::string name = "Challenge/Puzzle" + std::to_string(stage + 1) + ".nch";
     const std::string path = fuzz::inputfile(data, size, name.c_str());
-    const bool valid = readlevelfile(path, stage, g->plevel[stage]) == LevelStatus::Valid;
+    const bool valid = readlevelfile(path, stage, g->records.plevel[stage]) == LevelStatus::Valid;
     std::memcpy(static_cast<void*>(before), static_cast<const void*>(g), sizeof(Game));
     const bool started = startpchallenge(*g, stage);
     fuzz::require(started == valid);
     if (started) {
-        fuzz::require(g->playing == PLAY_PCHALLENGE && g->xblocks == g->plevel[stage].width &&
-                      g->yblocks == g->plevel[stage].height);
+        fuzz::require(g->playing == PLAY_PCHALLENGE && g->xblocks == g->records.plevel[stage].width &&
+                      g->yblocks == g->records.plevel[stage].height);
         for (int x = 0; x < MAXGRID; x++)
             for (int y = 0; y < MAXGRID; y++)
                 fuzz::require(fuzz::within(g->realblock[x][y], 0, 255) &&

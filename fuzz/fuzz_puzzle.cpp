@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path = fuzz::inputfile(data, size, "p.tsl");
     copygrid(before[0], g->realblock);
     int32_t w = g->xblocks, h = g->yblocks;
-    std::string name = g->nononame.str(), error;
+    std::string name = g->info.name.str(), error;
     if (loadpuzzlefile(*g, path, &error)) {
         fuzz::require(fuzz::within(g->xblocks, 1, 100) && fuzz::within(g->yblocks, 1, 100));
         for (int x = 0; x < MAXGRID; x++)
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 fuzz::require(fuzz::within(g->realblock[x][y], 0, 255) &&
                               (x < g->xblocks && y < g->yblocks ? true : g->realblock[x][y] == 0));
     } else {
-        fuzz::require(!error.empty() && g->xblocks == w && g->yblocks == h && g->nononame.str() == name);
+        fuzz::require(!error.empty() && g->xblocks == w && g->yblocks == h && g->info.name.str() == name);
         fuzz::require(std::memcmp(before[0], g->realblock, sizeof(Grid)) == 0);
     }
     PuzzleHeader header;

@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game* g = [] {
         Game* game = new Game;
         game->shell = &shell;
-        game->nonodir = fuzz::folder() + "/Puzzles";
-        std::filesystem::create_directories(game->nonodir.str());
+        game->settings.nonodir = fuzz::folder() + "/Puzzles";
+        std::filesystem::create_directories(game->settings.nonodir.str());
         const char puzzle[] = "Tree\r\nGRIDSIZE= 3 x 2\r\nDIFFICULTY= 4\r\nA\r\nC\r\nCOMPLETED= 0\r\n\1\0\1\0\1\1\r\n";
-        std::FILE* f = std::fopen((game->nonodir.str() + "/p.tsl").c_str(), "wb");
+        std::FILE* f = std::fopen((game->settings.nonodir.str() + "/p.tsl").c_str(), "wb");
         std::fwrite(puzzle, 1, sizeof puzzle - 1, f);
         std::fclose(f);
         return game;
@@ -29,16 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     copygrid(before[1], g->block);
     panels[0] = g->vclues;
     panels[1] = g->hclues;
-    int32_t w = g->xblocks, h = g->yblocks, rules = g->rules, lives = g->lives, playing = g->playing;
-    std::string file = g->nonofile.str(), error;
+    int32_t w = g->xblocks, h = g->yblocks, rules = g->settings.rules, lives = g->lives, playing = g->playing;
+    std::string file = g->info.file.str(), error;
     if (loadgame(*g, path, &error)) {
-        fuzz::require(g->playing == PLAY_PUZZLE && fuzz::within(g->rules, 0, 4));
+        fuzz::require(g->playing == PLAY_PUZZLE && fuzz::within(g->settings.rules, 0, 4));
         fuzz::require(fuzz::within(g->xblocks, 1, 100) && fuzz::within(g->yblocks, 1, 100));
         for (int x = 0; x < MAXGRID; x++)
             for (int y = 0; y < MAXGRID; y++) fuzz::require(fuzz::within(g->block[x][y], 0, CELL_WRONGFLAG));
     } else {
-        fuzz::require(!error.empty() && g->xblocks == w && g->yblocks == h && g->rules == rules &&
-                      g->lives == lives && g->playing == playing && g->nonofile.str() == file);
+        fuzz::require(!error.empty() && g->xblocks == w && g->yblocks == h && g->settings.rules == rules &&
+                      g->lives == lives && g->playing == playing && g->info.file.str() == file);
         fuzz::require(std::memcmp(before[0], g->realblock, sizeof(Grid)) == 0 &&
                       std::memcmp(before[1], g->block, sizeof(Grid)) == 0);
         fuzz::require(std::memcmp(&panels[0], &g->vclues, sizeof(CLUEPANEL)) == 0 &&

@@ -77,11 +77,11 @@ static int cmdconvert(const Args& a) {
     bitmaptogrid(bitmap, g->tempblock, w, h, tol, inv);
     if (method >= 0) {
         srand(*g, n);
-        g->fixbyadd = method;
+        g->settings.fixbyadd = method;
         fixambiguities(*g, w, h, g->tempblock);
     }
     clearnonoinfo(*g);
-    g->nononame = QFileInfo(QString::fromStdString(files[0])).completeBaseName().toStdString();
+    g->info.name = QFileInfo(QString::fromStdString(files[0])).completeBaseName().toStdString();
     std::string werr;
     if (!autosavepattern(*g, files[1], w, h, g->tempblock, &werr)) return badfile("convert", files[1], werr);
     std::printf("%s: %d x %d, %d%% black\n", files[1].c_str(), w, h, countblack(g->tempblock, w, h));

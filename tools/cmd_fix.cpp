@@ -44,7 +44,7 @@ static int cmdfix(const Args& a) {
     std::string error;
     if (!loadpuzzlefile(*g, files[0], &error)) return badfile("fix", files[0], error);
     srand(*g, n);
-    g->fixbyadd = how;
+    g->settings.fixbyadd = how;
     int fixes = 0;
     fixambiguities(*g, g->xblocks, g->yblocks, g->realblock, fixes);
     if (!autosavepattern(*g, files[1], g->xblocks, g->yblocks, g->realblock, &error))

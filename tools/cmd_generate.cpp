@@ -79,10 +79,10 @@ static int cmdgenerate(const Args& a) {
     Shell shell;
     auto g = std::make_unique<Game>();
     g->shell = &shell;
-    g->blackpct = pct;
-    g->randomtype = t;
-    g->fixambigs = fix ? 1 : 0;
-    g->proveunique = unique ? 1 : 0; // the game's own path: after the fix, repaired until proved unique
+    g->settings.blackpct = pct;
+    g->settings.randomtype = t;
+    g->settings.fixambigs = fix ? 1 : 0;
+    g->settings.proveunique = unique ? 1 : 0; // the game's own path: after the fix, repaired until proved unique
     if (!startrandom(*g, w, h, n)) return badfile("generate", out, "generation stopped; nothing written");
     std::string note;
     if (unique) note = ", proved unique";

@@ -47,8 +47,8 @@ static int cmdprint(const Args& a) {
         std::fprintf(stderr, "tessels-tool print: %s: %s\n", files[0].c_str(), printable(error).c_str());
         return 1;
     }
-    g->printsol = solution ? 1 : 0;
-    g->printborder = outline ? 1 : 0;
+    g->settings.printsol = solution ? 1 : 0;
+    g->settings.printborder = outline ? 1 : 0;
 
     // Fonts need a GUI application; the offscreen platform needs no display. Qt's
     // own notes on its environment are not the tool's output.

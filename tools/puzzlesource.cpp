@@ -54,7 +54,7 @@ bool readanypuzzle(const std::string& path, solver::NonPuzzle& out, std::string&
     if (hasextension(path, ".nch")) return readlevel(path, out, error);
     auto g = std::make_unique<Game>();
     if (!loadpuzzlefile(*g, path, &error)) return false;
-    out = nonpuzzleof(g->realblock, g->xblocks, g->yblocks, g->nononame.str(), g->nonoauth.str());
+    out = nonpuzzleof(g->realblock, g->xblocks, g->yblocks, g->info.name.str(), g->info.author.str());
     return true;
 }
 

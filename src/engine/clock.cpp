@@ -9,17 +9,17 @@ bool countsdown(const Game& g) {
     return g.crules == RULES_ARCADE || g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE;
 }
 
-bool clockshown(const Game& g) { return g.showtimer != 0 || countsdown(g); }
+bool clockshown(const Game& g) { return g.settings.showtimer != 0 || countsdown(g); }
 
 void toggleclock(Game& g) {
-    g.showtimer = !g.showtimer;
+    g.settings.showtimer = !g.settings.showtimer;
     g.shell->showClock(clockshown(g));
 }
 
 uint32_t allowance(const Game& g) {
     double n = double(g.xblocks) * g.yblocks;
-    if (g.playing == PLAY_RANDOM) return uint32_t(1000 * n * ((3.5 - g.rdiff) * (4 - g.rdiff) + 1));
-    if (g.playing == PLAY_PUZZLE) return uint32_t(1000 * n * ((3.5 - g.rules) * (3 - g.rules) + 1));
+    if (g.playing == PLAY_RANDOM) return uint32_t(1000 * n * ((3.5 - g.settings.rdiff) * (4 - g.settings.rdiff) + 1));
+    if (g.playing == PLAY_PUZZLE) return uint32_t(1000 * n * ((3.5 - g.settings.rules) * (3 - g.settings.rules) + 1));
     return 0;
 }
 
@@ -41,18 +41,18 @@ void createclock(Game& g) {
     uint32_t now = sh.now();
     int stage = g.level >= 0 && g.level < 16 ? g.level : 0;
     if (g.playing == PLAY_RCHALLENGE) {
-        g.starttime = now + g.rlevel[stage].time + 999;
+        g.starttime = now + g.records.rlevel[stage].time + 999;
     } else if (g.playing == PLAY_PCHALLENGE) {
-        g.starttime = now + g.plevel[stage].time + 999;
+        g.starttime = now + g.records.plevel[stage].time + 999;
     } else if (g.crules == RULES_ARCADE) {
         g.realstart = now;
         g.starttime = now + allowance(g) + 999;
     } else {
         g.starttime = now;
     }
-    sh.createClock();
+    sh.openWindow(Window::Clock);
     g.timerwnd = true;
-    sh.startClockTimer();
+    sh.runClockTimer(true);
     g.clockrunning = true;
     g.disptime = 0;
     checktimer(g);
@@ -63,7 +63,7 @@ void createclock(Game& g) {
 
 // The count-down passed its deadline: the game ends with "Time up!!!".
 static void timeup(Game& g) {
-    g.shell->stopClockTimer();
+    g.shell->runClockTimer(false);
     g.clockrunning = false;
     closemessage(g);
     if (g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE) g.crules = RULES_STANDARD;
@@ -97,9 +97,9 @@ void checktimer(Game& g) {
 void clockclose(Game& g) {
     if (g.crules == RULES_ARCADE) return;
     g.shell->showClock(false);
-    g.shell->stopClockTimer();
+    g.shell->runClockTimer(false);
     g.clockrunning = false;
-    g.showtimer = 0;
+    g.settings.showtimer = 0;
 }
 
 void clockdestroyed(Game& g, int x, int y) {
@@ -111,7 +111,7 @@ void clockdestroyed(Game& g, int x, int y) {
 
 void destroyclock(Game& g) {
     if (!g.timerwnd) return;
-    g.shell->destroyClock();
+    g.shell->closeWindow(Window::Clock);
     g.timerwnd = false;
     g.clockrunning = false;
 }

@@ -11,8 +11,8 @@ bool commandallowed(const Game& g, Command c) {
     const int s = g.playing;
     switch (c) {
     case Command::ToggleClock: return g.timerwnd;
-    case Command::BlockSizeUp: return g.blocksize <= 98;
-    case Command::BlockSizeDown: return g.blocksize > 7;
+    case Command::BlockSizeUp: return g.settings.blocksize <= 98;
+    case Command::BlockSizeDown: return g.settings.blocksize > 7;
     case Command::Open:
     case Command::NewRandom:
     case Command::NewFromImage:
@@ -24,10 +24,10 @@ bool commandallowed(const Game& g, Command c) {
     case Command::Reveal:
     case Command::Restart: return s <= PLAY_PUZZLE;
     // A puzzle must be on screen: not at the start and not after a challenge ended.
-    case Command::EditThis: return s <= PLAY_PUZZLE && !g.intro;
+    case Command::EditThis: return s <= PLAY_PUZZLE && !g.view.intro;
     // The puzzle in play or in the editor; a Challenge stage keeps its picture to itself.
-    case Command::ExportNon: return s <= PLAY_EDITOR && !g.intro;
-    case Command::PuzzleInfo: return !(s == PLAY_NONE && g.nonodiff == 0) && s <= PLAY_EDITOR;
+    case Command::ExportNon: return s <= PLAY_EDITOR && !g.view.intro;
+    case Command::PuzzleInfo: return !(s == PLAY_NONE && g.info.difficulty == 0) && s <= PLAY_EDITOR;
     case Command::SavePuzzle:
     case Command::PlayPuzzle:
     case Command::FixAmbiguities:

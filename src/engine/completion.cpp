@@ -74,12 +74,12 @@ static void endrandom(Game& g, uint32_t elapsed) {
         return;
     }
     int s = playedscore(g);
-    int last = g.hiscore[19].score;
+    int last = g.records.hiscore[19].score;
     if (s > last) {
-        g.lastname = g.shell->askName(g.lastname.str());
-        g.highscore = inserthiscore(g.hiscore, g.lastname.str(), s, playedblackpct(g), g.xblocks, g.yblocks,
-                                    g.randomtype, g.rdiff, elapsed);
-        g.shell->saveHiscores();
+        g.records.lastname = g.shell->askName(g.records.lastname.str());
+        g.highscore = inserthiscore(g.records.hiscore, g.records.lastname.str(), s, playedblackpct(g), g.xblocks, g.yblocks,
+                                    g.settings.randomtype, g.settings.rdiff, elapsed);
+        g.shell->save(Record::Hiscores);
     }
     Congratulations c;
     c.layout = CongratsLayout::Full;
@@ -104,7 +104,7 @@ static void endrandom(Game& g, uint32_t elapsed) {
 
 static void endminegram(Game& g, uint32_t elapsed) {
     static const char* const names[] = {"Beginner", "Intermediate", "Expert"};
-    NONOHISCORE& best = g.nonohiscore[g.minesweeper - 1];
+    NONOHISCORE& best = g.records.nonohiscore[g.minesweeper - 1];
     uint32_t t = elapsed / 1000;
     if (int64_t(t) >= best.time) {
         Congratulations c;
@@ -116,8 +116,8 @@ static void endminegram(Game& g, uint32_t elapsed) {
         g.shell->showCongratulations(c);
         return;
     }
-    g.lastname = g.shell->askName(g.lastname.str());
-    best.name = g.lastname.str();
+    g.records.lastname = g.shell->askName(g.records.lastname.str());
+    best.name = g.records.lastname.str();
     best.time = int32_t(t);
     g.shell->showBestTimes();
 }
@@ -129,19 +129,19 @@ std::string shownname(const std::string& title, const std::string& file) {
 }
 
 static void endpuzzle(Game& g, uint32_t elapsed) {
-    bool best = g.nonocompleted == 0 || int64_t(elapsed) < g.nonocompleted;
+    bool best = g.info.completed == 0 || int64_t(elapsed) < g.info.completed;
     Congratulations c;
     c.layout = CongratsLayout::Plain;
-    if (!g.nonofile.empty()) {
-        c.timeLine = shownname(g.nononame.str(), g.nonofile.str()) + " completed in a time of " + formattime(elapsed) + ".";
+    if (!g.info.file.empty()) {
+        c.timeLine = shownname(g.info.name.str(), g.info.file.str()) + " completed in a time of " + formattime(elapsed) + ".";
         if (best) c.resultText = "That's a new best time for this puzzle!";
     } else {
         c.timeLine = "Completed in a time of " + formattime(elapsed) + ".";
     }
     g.shell->showCongratulations(c);
     if (!best) return;
-    g.nonocompleted = int32_t(elapsed);
-    if (!g.nonofile.empty()) g.shell->rewritePuzzle(g.nonodir.str() + "/" + g.nonofile.str());
+    g.info.completed = int32_t(elapsed);
+    if (!g.info.file.empty()) g.shell->rewritePuzzle(g.settings.nonodir.str() + "/" + g.info.file.str());
 }
 
 static Completion trackcompletion(const Game& g, bool random) {
@@ -150,11 +150,11 @@ static Completion trackcompletion(const Game& g, bool random) {
     if (random) {
         c.heading = "RANDOM CHALLENGE COMPLETE!";
         c.text = "Nicely done! You are truly a Tesseltic Master!";
-        if (g.pchallenge < 16) c.text += "\n\nNow you just have to complete the Picture Challenge...";
+        if (g.records.pchallenge < 16) c.text += "\n\nNow you just have to complete the Picture Challenge...";
     } else {
         c.heading = "PICTURE CHALLENGE COMPLETE!";
         c.text = "Great work! You've earned your place among the ranks of the Tesseltically Superior!";
-        if (g.rchallenge < 16) c.text += "\n\nNow you just have to complete the Random Challenge...";
+        if (g.records.rchallenge < 16) c.text += "\n\nNow you just have to complete the Random Challenge...";
     }
     return c;
 }
@@ -174,13 +174,13 @@ static Completion grandcompletion() {
 // Name of stage i of a track; empty outside the table.
 static std::string stagename(const Game& g, bool random, int i) {
     if (i < 0 || i > 15) return "";
-    return random ? g.rlevel[i].name.str() : g.plevel[i].name.str();
+    return random ? g.records.rlevel[i].name.str() : g.records.plevel[i].name.str();
 }
 
 static void endchallengestage(Game& g) {
     bool random = g.playing == PLAY_RCHALLENGE;
-    int32_t& progress = random ? g.rchallenge : g.pchallenge;
-    int32_t& other = random ? g.pchallenge : g.rchallenge;
+    int32_t& progress = random ? g.records.rchallenge : g.records.pchallenge;
+    int32_t& other = random ? g.records.pchallenge : g.records.rchallenge;
     Congratulations c;
     c.layout = CongratsLayout::Plain;
     c.timeLine = stagename(g, random, g.level) + " completed with " + formattime(g.starttime - g.timer) + " remaining!";
@@ -188,7 +188,7 @@ static void endchallengestage(Game& g) {
         c.resultText = "Now you can play " + stagename(g, random, g.level + 1) + "!";
     g.shell->showCongratulations(c);
     if (g.level + 1 > progress) progress = g.level + 1;
-    g.shell->saveSettings();
+    g.shell->save(Record::Settings);
     if (g.level == 15) {
         g.shell->showCompletion(trackcompletion(g, random));
         if (other == 16) g.shell->showCompletion(grandcompletion());
@@ -225,7 +225,7 @@ int checkpattern(Game& g) {
     }
     highlightclues(g, -1, -1);
     g.undoindex = g.undostart = g.redoend = 0;
-    g.shell->stateChanged();
+    g.shell->changed(CHANGE_COMMANDS);
     return 1;
 }
 

@@ -25,10 +25,9 @@ struct GameStart {
     Grid picture = {}; // the solution; for PLAY_EDITOR the picture to edit
     Grid player = {};  // the player's grid to begin with: empty but for a saved game
 
-    // The puzzle's information. `nonofile` is the library file (in nonodir) that holds
+    // The puzzle's information. `info.file` is the library file (in nonodir) that holds
     // exactly `picture`, or empty: only that file receives a best time.
-    Text<256> nononame, nonoauth, nonocomment, nonofile;
-    int32_t nonodiff = 5, nonocompleted = 0;
+    PuzzleInfo info{{}, {}, {}, {}, 5, 0};
 
     int32_t minesweeper = 0; // Minegram level 1..4 to play under minesweeper rules; 0 for none
     int32_t level = -1;      // the Challenge stage of PLAY_RCHALLENGE / PLAY_PCHALLENGE
@@ -67,7 +66,7 @@ bool restartregenerates(const Game& g);
 // and Challenge stages.
 void restart(Game& g);
 // The editor's Play Puzzle command: plays the picture in `block`. `keepfile`: the
-// library file nonofile holds exactly this picture (else the puzzle has no file).
+// library file info.file holds exactly this picture (else the puzzle has no file).
 void startedited(Game& g, bool keepfile);
 // Empties the puzzle information; difficulty 5, never completed.
 void clearnonoinfo(Game& g);

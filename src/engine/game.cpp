@@ -2,6 +2,7 @@
 // Game start, restart and the editor's Play Puzzle.
 #include "engine/commands.h"
 #include "engine/engine.h"
+#include "engine/settings.h"
 
 #include <memory>
 
@@ -18,27 +19,16 @@ static void deciderules(Game& g, const GameStart* s) {
         return;
     }
     if (s && s->restorerules >= 0) { // a restored saved game keeps the lives it was saved with
-        g.rules = s->restorerules;
-        if (g.rules == SETTING_STANDARD) {
-            g.crules = RULES_STANDARD;
-            g.maxlives = 9;
-        } else if (g.rules == SETTING_MINESWEEPER) {
-            g.crules = RULES_MINESWEEPER;
-            g.maxlives = 1;
-        } else {
-            g.crules = RULES_ARCADE;
-            g.maxlives = 9 - 2 * g.rules;
-        }
+        g.settings.rules = s->restorerules;
+        g.crules = rulesforsetting(g.settings.rules);
+        g.maxlives = g.crules == RULES_STANDARD ? 9 : g.crules == RULES_MINESWEEPER ? 1 : 9 - 2 * g.settings.rules;
         if (s->restorelives > 0) g.lives = s->restorelives;
         return;
     }
-    int setting = g.playing == PLAY_PUZZLE ? g.rules : g.playing == PLAY_RANDOM ? g.rdiff : -1;
-    if (setting >= 1 && setting <= 3) {
-        g.crules = RULES_ARCADE;
-        g.maxlives = g.lives = 9 - 2 * setting;
-    } else if (setting == SETTING_MINESWEEPER) {
-        g.crules = RULES_MINESWEEPER;
-        g.maxlives = g.lives = 1;
+    int setting = g.playing == PLAY_PUZZLE ? g.settings.rules : g.playing == PLAY_RANDOM ? g.settings.rdiff : -1;
+    if (setting > SETTING_STANDARD) {
+        g.crules = rulesforsetting(setting);
+        g.maxlives = g.lives = g.crules == RULES_MINESWEEPER ? 1 : 9 - 2 * setting;
     } else if (g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE) {
         g.crules = RULES_ARCADE;
         g.maxlives = g.lives = 3;
@@ -59,7 +49,7 @@ static void startwith(Game& g, const GameStart* s) {
     clearhint(g);
     g.hintused = 0;
     g.solutionprinted = 0;
-    sh.destroyGameWindows();
+    sh.closeWindow(Window::Game);
     sh.showToolbar(true);
 
     alllineswrong(g);
@@ -69,18 +59,18 @@ static void startwith(Game& g, const GameStart* s) {
 
     g.undostart = g.undoindex = g.redoend = 0;
 
-    sh.createGameWindows();
+    sh.openWindow(Window::Game);
     if (g.playing != PLAY_EDITOR) {
         g.timer = 0;
         createclock(g);
         sh.showClock(clockshown(g));
-        sh.repaintClock();
+        sh.changed(CHANGE_CLOCK);
     }
-    sh.destroyIntro();
-    g.intro = false;
+    sh.closeWindow(Window::Intro);
+    g.view.intro = false;
     sh.installMenu(menufor(g.playing));
-    sh.stateChanged();
-    sh.repaintStatus();
+    sh.changed(CHANGE_COMMANDS);
+    sh.changed(CHANGE_STATUS);
     highlightclues(g, -1, -1);
 }
 
@@ -99,20 +89,15 @@ bool begingame(Game& g, const GameStart& s) {
     g.gametype = s.gametype;
     g.xblocks = s.xblocks;
     g.yblocks = s.yblocks;
-    g.nononame = s.nononame.c_str();
-    g.nonoauth = s.nonoauth.c_str();
-    g.nonocomment = s.nonocomment.c_str();
-    g.nonofile = s.nonofile.c_str();
-    g.nonodiff = s.nonodiff;
-    g.nonocompleted = s.nonocompleted;
+    g.info = s.info;
     g.level = s.level;
     g.playedblack = s.playedblack;
     if (s.setsrandom) {
-        g.rdiff = s.rdiff;
-        g.blackpct = s.blackpct;
-        g.randomtype = s.randomtype;
-        g.fixambigs = s.fixambigs;
-        g.proveunique = s.proveunique;
+        g.settings.rdiff = s.rdiff;
+        g.settings.blackpct = s.blackpct;
+        g.settings.randomtype = s.randomtype;
+        g.settings.fixambigs = s.fixambigs;
+        g.settings.proveunique = s.proveunique;
     }
     g.drawstate = DRAW_NONE;
     if (s.playing == PLAY_EDITOR) {
@@ -122,7 +107,7 @@ bool begingame(Game& g, const GameStart& s) {
         g.undoy[0] = g.yblocks;
         markeditorsaved(g);
         startwith(g, &s);
-        g.shell->repaintGrid();
+        g.shell->changed(CHANGE_GRID);
         g.shell->installMenu(MenuBar::Editing);
         return true;
     }
@@ -147,12 +132,7 @@ void replaystart(const Game& g, GameStart& s) {
     s.yblocks = g.yblocks;
     copygrid(s.picture, g.realblock);
     cleargrid(s.player);
-    s.nononame = g.nononame.c_str();
-    s.nonoauth = g.nonoauth.c_str();
-    s.nonocomment = g.nonocomment.c_str();
-    s.nonofile = g.nonofile.c_str();
-    s.nonodiff = g.nonodiff;
-    s.nonocompleted = g.nonocompleted;
+    s.info = g.info;
 }
 
 static bool confirmrestart(Game& g, const char* question) {
@@ -160,7 +140,7 @@ static bool confirmrestart(Game& g, const char* question) {
 }
 
 bool restartregenerates(const Game& g) {
-    return g.minesweeper != MINEGRAM_PICTURE && (g.playing == PLAY_RANDOM || (g.playing == PLAY_NONE && g.nonodiff == 0));
+    return g.minesweeper != MINEGRAM_PICTURE && (g.playing == PLAY_RANDOM || (g.playing == PLAY_NONE && g.info.difficulty == 0));
 }
 
 void restart(Game& g) {
@@ -182,27 +162,17 @@ void startedited(Game& g, bool keepfile) {
     replaystart(g, *s);
     for (int x = 0; x < g.xblocks; x++)
         for (int y = 0; y < g.yblocks; y++) s->picture[x][y] = g.block[x][y];
-    if (!keepfile) s->nonofile = "";
+    if (!keepfile) s->info.file = "";
     s->keepsdrawing = true;
     begingame(g, *s);
 }
 
 void clearnonoinfo(Game& g) {
-    g.nononame = "";
-    g.nonoauth = "";
-    g.nonocomment = "";
-    g.nonofile = "";
-    g.nonodiff = 5;
-    g.nonocompleted = 0;
+    g.info = PuzzleInfo{{}, {}, {}, {}, 5, 0};
 }
 
 void clearnonoinfo(GameStart& s) {
-    s.nononame = "";
-    s.nonoauth = "";
-    s.nonocomment = "";
-    s.nonofile = "";
-    s.nonodiff = 5;
-    s.nonocompleted = 0;
+    s.info = PuzzleInfo{{}, {}, {}, {}, 5, 0};
 }
 
 } // namespace tessels

@@ -5,19 +5,19 @@
 namespace tessels {
 
 // Whether the clue displays show the highlight (there are none in the editor).
-static bool showing(const Game& g) { return g.playing != PLAY_EDITOR && g.highlight; }
+static bool showing(const Game& g) { return g.playing != PLAY_EDITOR && g.settings.highlight; }
 
 static bool validline(int index) { return index >= 0 && index < MAXGRID; }
 
 // The line under pixel `p` along a grid of n lines, or -1 outside it.
 static int lineat(const Game& g, int p, int n) {
-    if (p < 0 || g.blocksize <= 0 || p / g.blocksize >= n) return -1;
-    return p / g.blocksize;
+    if (p < 0 || g.settings.blocksize <= 0 || p / g.settings.blocksize >= n) return -1;
+    return p / g.settings.blocksize;
 }
 
 void highlightclues(Game& g, int px, int py) {
     Shell& sh = *g.shell;
-    int B = g.blocksize > 0 ? g.blocksize : 1;
+    int B = g.settings.blocksize > 0 ? g.settings.blocksize : 1;
     if (showing(g)) {
         if (validline(g.hlcol) && (px == -1 || px / B != g.hlcol))
             sh.repaintClueStripe(true, g.hlcol, g.vclues.line[g.hlcol].extent, false);
@@ -26,8 +26,8 @@ void highlightclues(Game& g, int px, int py) {
     }
     if (px == -1) g.hlcol = -1;
     if (py == -1) g.hlrow = -1;
-    bool inx = px == -1 || px - g.hscrollpos * B < g.gwxsize - 1;
-    bool iny = py == -1 || py - g.vscrollpos * B < g.gwysize - 1;
+    bool inx = px == -1 || px - g.view.hscrollpos * B < g.view.gwxsize - 1;
+    bool iny = py == -1 || py - g.view.vscrollpos * B < g.view.gwysize - 1;
     if (inx && iny) {
         // A pixel past the last line (the grid's closing edge) highlights nothing.
         int col = lineat(g, px, g.xblocks), row = lineat(g, py, g.yblocks);

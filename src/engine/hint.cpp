@@ -104,8 +104,8 @@ void hint(Game& g) {
         g.hintcell[h.cells[k] % g.xblocks][h.cells[k] / g.xblocks] =
             h.values[k] == solver::CELL_BLACK ? CELL_BLACK : CELL_MARKED;
     g.hintused = 1;
-    g.shell->repaintGrid();
-    if (g.hintrow >= 0 || g.hintcol >= 0) g.shell->repaintClueDisplays(); // the line's clues share its wash
+    g.shell->changed(CHANGE_GRID);
+    if (g.hintrow >= 0 || g.hintcol >= 0) g.shell->changed(CHANGE_CLUES); // the line's clues share its wash
     g.shell->showNote(hintnote(g));
 }
 
@@ -115,8 +115,8 @@ void clearhint(Game& g) {
     g.hintkind = HINT_NONE;
     g.hintrow = g.hintcol = -1;
     cleargrid(g.hintcell);
-    g.shell->repaintGrid();
-    if (line) g.shell->repaintClueDisplays();
+    g.shell->changed(CHANGE_GRID);
+    if (line) g.shell->changed(CHANGE_CLUES);
     g.shell->showNote("");
 }
 

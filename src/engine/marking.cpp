@@ -17,14 +17,14 @@ bool checkblock(const Game& g, int x, int y) {
 
 // True when pixel (px, py) of the cell area lies in the part shown by the grid window.
 static bool visible(const Game& g, int px, int py) {
-    return px - g.hscrollpos * g.blocksize < g.gwxsize - 1 && py - g.vscrollpos * g.blocksize < g.gwysize - 1;
+    return px - g.view.hscrollpos * g.settings.blocksize < g.view.gwxsize - 1 && py - g.view.vscrollpos * g.settings.blocksize < g.view.gwysize - 1;
 }
 
 // The cell under pixel (px, py); false when it lies outside the grid.
 static bool cellat(const Game& g, int px, int py, int& x, int& y) {
-    if (px < 0 || py < 0 || g.blocksize <= 0) return false;
-    x = px / g.blocksize;
-    y = py / g.blocksize;
+    if (px < 0 || py < 0 || g.settings.blocksize <= 0) return false;
+    x = px / g.settings.blocksize;
+    y = py / g.settings.blocksize;
     return x < g.xblocks && y < g.yblocks;
 }
 
@@ -70,8 +70,8 @@ bool fillline(Game& g, bool column, int index, int value, bool overwrite, bool c
 }
 
 // The button that paints black (primary) and the one that marks (secondary).
-static MouseButton primary(const Game& g) { return g.swapbuttons ? MouseButton::Right : MouseButton::Left; }
-static MouseButton secondary(const Game& g) { return g.swapbuttons ? MouseButton::Left : MouseButton::Right; }
+static MouseButton primary(const Game& g) { return g.settings.swapbuttons ? MouseButton::Right : MouseButton::Left; }
+static MouseButton secondary(const Game& g) { return g.settings.swapbuttons ? MouseButton::Left : MouseButton::Right; }
 
 static bool isheld(MouseButton b, Buttons3 held) {
     return b == MouseButton::Left ? held.left : b == MouseButton::Right ? held.right : held.middle;

@@ -40,13 +40,13 @@ void whatswrong(Game& g) {
     } else {
         g.showmistakes = 0;
     }
-    g.shell->repaintClueDisplays();
-    g.shell->stateChanged();
+    g.shell->changed(CHANGE_CLUES);
+    g.shell->changed(CHANGE_COMMANDS);
 }
 
 // Opens the message dialog; one still open is replaced without the handling of its closing.
 static void openmessage(Game& g, const char* text, const char* caption, MsgFont font, bool textAt10x3) {
-    if (g.mb) g.shell->destroyMessage();
+    if (g.mb) g.shell->closeWindow(Window::Message);
     g.shell->openMessage(text, caption, font, textAt10x3);
     g.mb = true;
 }
@@ -55,18 +55,18 @@ void loselife(Game& g) {
     Shell& sh = *g.shell;
     int wasplaying = g.playing;
     g.lives--;
-    sh.repaintClock();
+    sh.changed(CHANGE_CLOCK);
     if (g.lives > 0) {
         openmessage(g, "Boom!", "Watch out!", MsgFont::ArialBold12, false);
         sh.setMainEnabled(false);
         undo(g);
         g.redoend = g.undoindex; // the mistake cannot be redone
-        sh.stateChanged();
+        sh.changed(CHANGE_COMMANDS);
         return;
     }
     if (g.crules == RULES_MINESWEEPER) reveal(g, RevealMode::Mines);
     if (wasplaying == PLAY_RCHALLENGE || wasplaying == PLAY_PCHALLENGE) g.crules = RULES_STANDARD;
-    sh.stopClockTimer();
+    sh.runClockTimer(false);
     g.clockrunning = false;
     if (!(g.crules == RULES_MINESWEEPER && wasplaying != PLAY_PUZZLE)) {
         g.playing = PLAY_NONE;
@@ -93,10 +93,10 @@ void reveal(Game& g, RevealMode mode) {
             }
         }
     }
-    g.shell->repaintGrid();
+    g.shell->changed(CHANGE_GRID);
     g.playing = PLAY_NONE;
     destroyclock(g);
-    g.shell->stateChanged();
+    g.shell->changed(CHANGE_COMMANDS);
 }
 
 void messageclosed(Game& g) {
@@ -106,13 +106,13 @@ void messageclosed(Game& g) {
     destroyclock(g);
     highlightclues(g, -1, -1);
     g.undoindex = g.undostart = g.redoend = 0;
-    g.shell->stateChanged();
+    g.shell->changed(CHANGE_COMMANDS);
     if (g.crules == RULES_STANDARD) g.shell->postCommand(Command::Challenge);
 }
 
 void closemessage(Game& g) {
     if (!g.mb) return;
-    g.shell->destroyMessage();
+    g.shell->closeWindow(Window::Message);
     messageclosed(g);
 }
 

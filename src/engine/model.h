@@ -162,7 +162,76 @@ struct PLEVEL {
     Text<256> description;
 };
 
-// Everything the game holds for the whole run, with its initial values.
+// The puzzle's information: what the information dialog shows and a puzzle file or
+// saved game stores. The game, a prepared start and the file readers share it whole.
+struct PuzzleInfo {
+    Text<256> name, author, comment;
+    Text<256> file;             // the library file (in nonodir) holding the puzzle, or empty
+    int32_t difficulty = 1;     // 1..10
+    int32_t completed = 0;      // best time in ms, 0 = never completed
+};
+
+// What the settings file holds besides the grid size, and the folders the game works in.
+struct Settings {
+    // Options.
+    int32_t showtimer = 0;
+    int32_t swapbuttons = 0;
+    int32_t highlight = 1;
+    int32_t blocksize = 14;
+    int32_t fixtwidth = 1;
+    int32_t fontsize = 8;
+    int32_t autofontsize = 1;
+    int32_t lineselpos = LINESEL_BELOW;
+    int32_t autosize = 1;
+    int32_t stretch = 0;
+    int32_t rules = 0;  // rules setting for puzzles
+    int32_t rdiff = 0;  // rules setting for random puzzles
+
+    // Random puzzles and ambiguity fixing.
+    int32_t blackpct = 60;
+    int32_t randomtype = 0;
+    int32_t fixambigs = 1;
+    int32_t fixbyadd = FIX_REMOVE;
+    int32_t proveunique = 0; // random puzzles are repaired until proved unique (off by default)
+
+    // Pictures to puzzles.
+    int32_t tolerance = 50;
+    int32_t imageinvert = 0; // Create Game From Image's Invert, kept like its size and tolerance
+
+    // Appearance of cell kinds 0 (background), 1 (block), 2 (blank marker): BLOCK_SOLID,
+    // BLOCK_PATTERN (blocktypeinfo picks the pattern) or BLOCK_PICTURE.
+    int32_t blocktype[3] = {BLOCK_SOLID, BLOCK_SOLID, BLOCK_PATTERN};
+    int32_t blocktypeinfo[3] = {0, 0, 0};
+    uint32_t colour[4] = {0xFFFFFF, 0x1F1F1F, 0x9F9F9F, 0x000000}; // red in the lowest byte
+    Text<255> blpicpath[3];
+
+    // Folders.
+    Text<256> basedir, nonodir, imagedir, gamedir;
+
+    // Printing (kept for the run, not in the file).
+    int32_t printsol = 0, printborder = 0;
+};
+
+// The records: high scores, Minegram best times, Challenge stages and progress.
+struct Records {
+    HISCORE hiscore[20];
+    Text<32> lastname;
+    NONOHISCORE nonohiscore[3];
+    RLEVEL rlevel[16];
+    PLEVEL plevel[16];
+    int32_t rchallenge = 0, pchallenge = 0; // Challenge stages reached
+};
+
+// What the windows lay out and the core reads: the cell area's size and scroll turn
+// pixels into cells, and the intro screen is closed when a game starts.
+struct View {
+    int32_t gwxsize = 0, gwysize = 0;       // the cell area in pixels
+    int32_t hscrollpos = 0, vscrollpos = 0; // the grid's scroll position in cells
+    bool intro = true;                      // the intro screen is shown
+};
+
+// Everything the game holds for the whole run, with its initial values: the play state
+// at the top, then the puzzle's information, the settings, the records and the view.
 struct Game {
     Shell* shell = nullptr; // the window layer; never null while playing
 
@@ -171,26 +240,22 @@ struct Game {
     Grid realblock = {}; // the solution
     Grid block = {};     // the player's grid, or the editor's picture
     Grid tempblock = {}; // scratch
-    Grid tempbl = {};    // second scratch
     // The editor's picture as last opened or saved, to tell whether leaving it loses a change.
     Grid editsaved = {};
     int32_t editsavedx = 0, editsavedy = 0;
 
-    // Clue panels: the puzzle's, the player's grid's, and the printed ones.
-    CLUEPANEL vclues, hclues, vclueschk, hclueschk, vcluesprt, hcluesprt;
+    // Clue panels: the puzzle's and the player's grid's.
+    CLUEPANEL vclues, hclues, vclueschk, hclueschk;
 
     // Play state.
     int32_t playing = PLAY_NONE;
     int32_t gametype = GAME_PUZZLE;
-    int32_t rules = 0;  // rules setting for puzzles
-    int32_t rdiff = 0;  // rules setting for random puzzles
     int32_t crules = RULES_STANDARD;
     int32_t maxlives = 3;
     int32_t lives = 0;
     int32_t minesweeper = MINEGRAM_NONE; // Minegram level being played (see above)
     int32_t level = -1;      // Challenge stage being played
     int32_t tlevel = -1;     // Challenge stage chosen in the chooser
-    int32_t rchallenge = 0, pchallenge = 0;
 
     // Clock.
     uint32_t timer = 0, starttime = 0, realstart = 0;
@@ -200,11 +265,6 @@ struct Game {
     bool timerwnd = false;            // the clock window exists
     bool mb = false;                  // the modeless message dialog exists
     RECT lightrc[10] = {};            // the clock window's life lights, laid out at its creation
-
-    // Current puzzle information.
-    Text<256> nononame, nonoauth, nonocomment, nonofile;
-    int32_t nonodiff = 1;
-    int32_t nonocompleted = 0; // best time in ms, 0 = never completed
 
     int32_t highscore = -1;
     int32_t showmistakes = 0;
@@ -234,56 +294,13 @@ struct Game {
     int32_t undoy[UNDOSLOTS] = {};
     int32_t undostart = 0, undoindex = 0, redoend = 0;
 
-    // Random puzzles and ambiguity fixing.
-    int32_t blackpct = 60;
-    int32_t randomtype = 0;
-    int32_t fixambigs = 1;
-    int32_t fixbyadd = FIX_REMOVE;
-    int32_t proveunique = 0; // random puzzles are repaired until proved unique (off by default)
-    int32_t cancel = 0;
+    int32_t cancel = 0;     // a long job was asked to stop
     uint32_t randstate = 0; // the program's own generator (see rand())
 
-    // Pictures to puzzles.
-    int32_t tolerance = 50;
-    int32_t imageinvert = 0; // Create Game From Image's Invert, kept like its size and tolerance
-
-    // Options.
-    int32_t showtimer = 0;
-    int32_t swapbuttons = 0;
-    int32_t highlight = 1;
-    int32_t blocksize = 14;
-    int32_t fixtwidth = 1;
-    int32_t fontsize = 8;
-    int32_t autofontsize = 1;
-    int32_t lineselpos = LINESEL_BELOW;
-    int32_t autosize = 1;
-    int32_t stretch = 0;
-
-    // Records.
-    HISCORE hiscore[20];
-    Text<32> lastname;
-    NONOHISCORE nonohiscore[3];
-    RLEVEL rlevel[16];
-    PLEVEL plevel[16];
-
-    // Appearance of cell kinds 0 (background), 1 (block), 2 (blank marker): BLOCK_SOLID,
-// BLOCK_PATTERN (blocktypeinfo picks the pattern) or BLOCK_PICTURE.
-    int32_t blocktype[3] = {BLOCK_SOLID, BLOCK_SOLID, BLOCK_PATTERN};
-    int32_t blocktypeinfo[3] = {0, 0, 0};
-    uint32_t colour[4] = {0xFFFFFF, 0x1F1F1F, 0x9F9F9F, 0x000000}; // red in the lowest byte
-    Text<255> blpicpath[3];
-
-    // Folders.
-    Text<256> basedir, nonodir, imagedir, gamedir;
-
-    // Grid window layout kept between refits.
-    int32_t gwxsize = 0, gwysize = 0;
-    int32_t showx = 99, showy = 99;
-    int32_t hscrollpos = 0, vscrollpos = 0; // the grid's scroll position in cells
-    bool intro = true;                      // the intro screen is shown
-
-    // Printing.
-    int32_t printsol = 0, printborder = 0;
+    PuzzleInfo info;   // the puzzle in play
+    Settings settings;
+    Records records;
+    View view;
 };
 
 // Names shown for rules settings and pattern types.

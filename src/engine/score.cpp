@@ -53,9 +53,9 @@ int inserthiscore(HISCORE (&table)[20], const std::string& name, int sc, int bla
     return i;
 }
 
-int playedblackpct(const Game& g) { return g.playedblack >= 0 ? g.playedblack : g.blackpct; }
+int playedblackpct(const Game& g) { return g.playedblack >= 0 ? g.playedblack : g.settings.blackpct; }
 
-int playedscore(const Game& g) { return score(g.xblocks, g.yblocks, playedblackpct(g), g.randomtype, g.rdiff); }
+int playedscore(const Game& g) { return score(g.xblocks, g.yblocks, playedblackpct(g), g.settings.randomtype, g.settings.rdiff); }
 
 static bool minegramlevel(const Game& g) { return g.minesweeper >= 1 && g.minesweeper <= 3; }
 

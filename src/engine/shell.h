@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow interface through which the core asks the window layer for
-// everything it cannot do itself: repaints, questions, dialogs, the clock
-// window, menus, the tick count and the persistence of records.
+// everything it cannot do itself: notices of what changed (the windows then
+// ask the Game what to show), questions, dialogs, the windows' lifetimes,
+// menus, the tick count and the persistence of records.
 // Every method has a harmless default, so tests and the tool override only
 // what they need.
 #pragma once
@@ -42,6 +43,30 @@ struct Completion {
     bool grand = false;  // the grand layout (heading 50 high, text at y 100)
 };
 
+// What changed, for the windows to show again; a call carries a set of these.
+enum Change : uint32_t {
+    CHANGE_GRID = 1u << 0,     // the cells: the whole cell area and the mini picture
+    CHANGE_CLUES = 1u << 1,    // both clue displays
+    CHANGE_STATUS = 1u << 2,   // the status bar
+    CHANGE_COMMANDS = 1u << 3, // what commands allow (undo history, play state, Show Mistakes)
+    CHANGE_GRIDSIZE = 1u << 4, // xblocks/yblocks: the size boxes show them, the grid refits
+    CHANGE_CLOCK = 1u << 5,    // the clock window's face (time, lives)
+};
+using Changes = uint32_t;
+
+// Windows the core opens and closes.
+enum class Window {
+    Game,    // the windows of the current play state (grid, clues, grid-size window);
+             // closing also closes the clock and the background window
+    Intro,   // the intro screen
+    Clock,   // the clock window, sized and placed from the Game; closing keeps its
+             // position in timerx/timery
+    Message, // the modeless message dialog (opened by openMessage)
+};
+
+// Records the core changed and the windows write.
+enum class Record { Settings, Hiscores, BestTimes };
+
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -49,15 +74,14 @@ public:
     // Monotonic millisecond tick count cut to 32 bits.
     virtual uint32_t now() { return 0; }
 
-    // Repaints.
+    // What changed: the windows show it again from the Game.
+    virtual void changed(Changes /*what*/) {}
+    // Repaints of one place.
     virtual void repaintCell(int /*x*/, int /*y*/) {} // a cell in the cell area and the mini grid
-    virtual void repaintGrid() {}                     // the whole cell area and mini grid
     // A clue stripe: column `index` of the column display (column true) or row `index`
     // of the row display, `extent` pixels deep.
     virtual void repaintClueStripe(bool /*column*/, int /*index*/, int /*extent*/, bool /*erase*/) {}
-    virtual void repaintClueDisplays() {}
     virtual void repaintStatusPosition(bool /*erase*/) {}
-    virtual void repaintStatus() {}
     // A short note in the toolbar strip (what the hint on show says); empty takes it away.
     virtual void showNote(const std::string& /*text*/) {}
 
@@ -66,36 +90,23 @@ public:
         return b == Buttons::YesNo ? Answer::Yes : b == Buttons::SaveDiscardCancel ? Answer::Discard : Answer::OK;
     }
 
-    // The modeless message dialog ("Boom!", "Time up!!!").
+    // Window lifetimes.
+    virtual void openWindow(Window) {}
+    virtual void closeWindow(Window) {}
+    // The modeless message dialog ("Boom!", "Time up!!!"); closeWindow(Window::Message) ends it.
     virtual void openMessage(const std::string& /*text*/, const std::string& /*caption*/, MsgFont,
                              bool /*textAt10x3*/) {}
-    virtual void destroyMessage() {}
     virtual void setMainEnabled(bool /*enabled*/) {}
 
     // The clock window. The core decides; the window shows.
-    virtual void createClock() {}           // make the window (size and place from the Game)
-    virtual void destroyClock() {}          // keeps the position in timerx/timery
     virtual void showClock(bool /*show*/) {}
     virtual void setClockText(const std::string& /*text*/) {}
-    virtual void repaintClock() {}
-    virtual void startClockTimer() {}
-    virtual void stopClockTimer() {}
+    virtual void runClockTimer(bool /*run*/) {}
 
     // Menus and the toolbar.
     virtual void installMenu(MenuBar) {}
-    // State that commands depend on changed (the undo history, the play state, Show
-    // Mistakes): the window layer asks `commandallowed` again for its items and buttons.
-    virtual void stateChanged() {}
     virtual void showToolbar(bool /*show*/) {}
     virtual void setChallengeToolbar(bool /*challenge*/) {} // "End Challenge" button, open/save greyed
-
-    // The game's windows: destroy all (clock, grid-size window, background
-    // window), then build those of the current play state.
-    virtual void destroyGameWindows() {}
-    virtual void createGameWindows() {}
-    virtual void destroyIntro() {}
-    virtual void createIntro() {}
-    virtual void gridSizeChanged() {} // xblocks/yblocks changed: boxes show them, grid refits
 
     // Dialogs of the end of a game.
     virtual std::string askName(const std::string& lastname) { return lastname; }
@@ -105,10 +116,8 @@ public:
     virtual void postCommand(Command) {}
 
     // Persistence of records the core changed.
-    virtual void saveSettings() {}
-    virtual void saveHiscores() {}
-    virtual void saveBestTimes() {}
-    // Write the best time nonocompleted into the puzzle file at `path`, which must still
+    virtual void save(Record) {}
+    // Write the best time info.completed into the puzzle file at `path`, which must still
     // hold realblock; nothing else in the file changes.
     virtual void rewritePuzzle(const std::string& /*path*/) {}
     // Save Puzzle for the editor's picture, as the command runs it; true once it is written.

@@ -16,7 +16,7 @@ static bool equalsslot(const Game& g, int s) {
 }
 
 // The history changed: undo and redo items and buttons follow it.
-static void setundoitems(Game& g) { g.shell->stateChanged(); }
+static void setundoitems(Game& g) { g.shell->changed(CHANGE_COMMANDS); }
 
 int saveundopos(Game& g) {
     if (g.undoindex != g.undostart && equalsslot(g, back(g.undoindex))) return 0;
@@ -42,12 +42,12 @@ static void restoreslot(Game& g, int s) {
     if (g.undox[s] != g.xblocks || g.undoy[s] != g.yblocks) {
         g.xblocks = g.undox[s];
         g.yblocks = g.undoy[s];
-        g.shell->gridSizeChanged();
+        g.shell->changed(CHANGE_GRIDSIZE);
     }
     for (int x = 0; x < g.xblocks; x++) std::memcpy(g.block[x], g.undoblock[s][x], sizeof(int32_t) * g.yblocks);
-    g.shell->repaintGrid();
+    g.shell->changed(CHANGE_GRID);
     alllineswrong(g);
-    if (g.showmistakes) g.shell->repaintClueDisplays();
+    if (g.showmistakes) g.shell->changed(CHANGE_CLUES);
 }
 
 void undo(Game& g) {

@@ -5,15 +5,15 @@
 namespace tessels {
 
 void initcolours(Game& g) {
-    g.colour[0] = 0xFFFFFF; // white grid background
-    g.colour[1] = 0x1F1F1F; // blocks (31, 31, 31)
-    g.colour[2] = 0x9F9F9F; // blank markers (159, 159, 159)
-    g.colour[3] = 0x000000;
-    g.blocktype[0] = BLOCK_SOLID;
-    g.blocktype[1] = BLOCK_SOLID;
-    g.blocktype[2] = BLOCK_PATTERN;
-    g.blocktypeinfo[1] = 0;
-    g.blocktypeinfo[2] = 0;
+    g.settings.colour[0] = 0xFFFFFF; // white grid background
+    g.settings.colour[1] = 0x1F1F1F; // blocks (31, 31, 31)
+    g.settings.colour[2] = 0x9F9F9F; // blank markers (159, 159, 159)
+    g.settings.colour[3] = 0x000000;
+    g.settings.blocktype[0] = BLOCK_SOLID;
+    g.settings.blocktype[1] = BLOCK_SOLID;
+    g.settings.blocktype[2] = BLOCK_PATTERN;
+    g.settings.blocktypeinfo[1] = 0;
+    g.settings.blocktypeinfo[2] = 0;
 }
 
 } // namespace tessels

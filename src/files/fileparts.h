@@ -44,8 +44,8 @@ struct HeapGrid {
 
 // Everything a puzzle file holds. Fields start with the values a non-matching line leaves.
 struct PuzzleData {
-    Text<256> name, author, comment;
-    int32_t width = 0, height = 0, difficulty = 5, completed = 0;
+    PuzzleInfo info{{}, {}, {}, {}, 5, 0}; // `file` is left to the caller
+    int32_t width = 0, height = 0;
     Grid solution = {};
 };
 

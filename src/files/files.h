@@ -79,18 +79,18 @@ struct PuzzleHeader {
 bool autosavepattern(Game& g, const std::string& path, int width, int height, const Grid& grid,
                      std::string* error = nullptr);
 // Reads a whole puzzle file into the puzzle information, xblocks/yblocks and realblock
-// (nonofile untouched). Refuses a size outside 1..100 or a short grid section.
+// (info.file untouched). Refuses a size outside 1..100 or a short grid section.
 bool loadpuzzlefile(Game& g, const std::string& path, std::string* error = nullptr);
 // Library Play/Edit: prepares `s` to play puzzle file `name` of nonodir (size, solution,
-// information, nonofile = `name`); header lines that do not match keep the values of the
+// information, info.file = `name`); header lines that do not match keep the values of the
 // puzzle in play. Refuses a name that is not a plain file name and a file loadpuzzlefile refuses.
 bool readlibrarypuzzle(const Game& g, const std::string& name, GameStart& s, std::string* error = nullptr);
 // Save Puzzle: writes `grid` at width x height to `path` with the puzzle information; on
-// success nonofile becomes the file's name when `path` lies in nonodir, else empty (a puzzle
+// success info.file becomes the file's name when `path` lies in nonodir, else empty (a puzzle
 // saved elsewhere has no library file).
 bool savepuzzlefile(Game& g, const std::string& path, int width, int height, const Grid& grid,
                     std::string* error = nullptr);
-// True when the library file nonofile holds exactly the xblocks x yblocks area of `grid`.
+// True when the library file info.file holds exactly the xblocks x yblocks area of `grid`.
 bool libraryholds(const Game& g, const Grid& grid);
 // True when the puzzle file at `path` reads as a width x height puzzle whose solution is the
 // width x height area of `grid`.

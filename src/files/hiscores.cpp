@@ -7,8 +7,8 @@
 
 namespace tessels {
 
-std::string hiscorespath(const Game& g) { return joinpath(g.basedir.c_str(), "hiscores.dat"); }
-std::string nonohiscorespath(const Game& g) { return joinpath(g.basedir.c_str(), "mgtimes.dat"); }
+std::string hiscorespath(const Game& g) { return joinpath(g.settings.basedir.c_str(), "hiscores.dat"); }
+std::string nonohiscorespath(const Game& g) { return joinpath(g.settings.basedir.c_str(), "mgtimes.dat"); }
 
 void defaulthiscores(HISCORE (&table)[20]) {
     for (HISCORE& e : table) {
@@ -102,9 +102,9 @@ bool savenonohiscores(const NONOHISCORE (&table)[3], const std::string& path, st
 }
 
 void inithiscores(Game& g) {
-    if (!loadhiscores(g.hiscore, hiscorespath(g))) defaulthiscores(g.hiscore);
-    if (!loadnonohiscores(g.nonohiscore, nonohiscorespath(g)))
-        for (NONOHISCORE& rec : g.nonohiscore) defaultnonohiscore(rec);
+    if (!loadhiscores(g.records.hiscore, hiscorespath(g))) defaulthiscores(g.records.hiscore);
+    if (!loadnonohiscores(g.records.nonohiscore, nonohiscorespath(g)))
+        for (NONOHISCORE& rec : g.records.nonohiscore) defaultnonohiscore(rec);
 }
 
 } // namespace tessels

@@ -34,7 +34,7 @@ bool plevelvalid(const PLEVEL& rec) {
 }
 
 std::string levelpath(const Game& g, int stage) {
-    return joinpath(g.basedir.c_str(), "Challenge/Puzzle" + std::to_string(stage + 1) + ".nch");
+    return joinpath(g.settings.basedir.c_str(), "Challenge/Puzzle" + std::to_string(stage + 1) + ".nch");
 }
 
 static LevelStatus invalid(PLEVEL& rec, std::string* error, const std::string& why) {
@@ -144,8 +144,8 @@ void initchallenge(Game& g) {
                   "first!"),
     };
     for (int s = 0; s < 16; s++) {
-        g.rlevel[s] = table[s];
-        readlevelfile(levelpath(g, s), s, g.plevel[s]);
+        g.records.rlevel[s] = table[s];
+        readlevelfile(levelpath(g, s), s, g.records.plevel[s]);
     }
 }
 

@@ -218,8 +218,8 @@ int removestaletemporaries(const std::string& folder, int seconds) {
 }
 
 void removestaletemporaries(const Game& g) {
-    for (const std::string& folder : {std::string(g.basedir.c_str()), std::string(g.nonodir.c_str()),
-                                      joinpath(g.basedir.c_str(), "Challenge")})
+    for (const std::string& folder : {std::string(g.settings.basedir.c_str()), std::string(g.settings.nonodir.c_str()),
+                                      joinpath(g.settings.basedir.c_str(), "Challenge")})
         if (!folder.empty()) removestaletemporaries(folder);
 }
 

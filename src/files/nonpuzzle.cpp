@@ -68,9 +68,9 @@ NonOutcome readnonpuzzle(const std::string& path, GameStart& s, const solver::Li
         for (int x = 0; x < w; x++) s.picture[x][y] = solution[size_t(y) * w + x] ? CELL_BLACK : CELL_EMPTY;
     cleargrid(s.player);
     clearnonoinfo(s);
-    s.nononame = infofield(p.title.empty() ? std::filesystem::path(path).stem().string() : p.title);
-    s.nonoauth = infofield(p.author);
-    s.nonocomment = infofield(p.copyright);
+    s.info.name = infofield(p.title.empty() ? std::filesystem::path(path).stem().string() : p.title);
+    s.info.author = infofield(p.author);
+    s.info.comment = infofield(p.copyright);
     return NonOutcome::Playable;
 }
 
@@ -87,7 +87,7 @@ solver::NonPuzzle nonpuzzleof(const Grid& grid, int width, int height, std::stri
 }
 
 std::string nonexport(const Game& g, int width, int height, const Grid& grid) {
-    return solver::nontext(nonpuzzleof(grid, width, height, g.nononame.c_str(), g.nonoauth.c_str()));
+    return solver::nontext(nonpuzzleof(grid, width, height, g.info.name.c_str(), g.info.author.c_str()));
 }
 
 } // namespace tessels

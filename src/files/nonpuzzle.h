@@ -17,7 +17,7 @@ enum class NonOutcome { Playable, Unreadable, TooLarge, Multiple, None, Undecide
 // Reads the .non file at `path` and solves its clues within `limits`. When they have exactly one
 // solution that fits the grid (and equals the file's goal when it has one), prepares `s` to play
 // it: the title (else the file's name without extension), author and copyright become the name,
-// author and comment; `s.nonofile` stays empty, so no best time is ever written into the file.
+// author and comment; `s.info.file` stays empty, so no best time is ever written into the file.
 // Otherwise `s` is untouched and `error` says why ("" when cancelled). Reads no Game, so it may
 // run on a worker thread.
 NonOutcome readnonpuzzle(const std::string& path, GameStart& s, const solver::Limits& limits,

@@ -81,18 +81,18 @@ static std::string folderof(const std::string& path) {
 
 bool savegame(Game& g, const std::string& path, std::string* error) {
     assert(g.xblocks >= 1 && g.xblocks <= MAXGRID && g.yblocks >= 1 && g.yblocks <= MAXGRID);
-    bool fromfile = !g.nonofile.empty();
+    bool fromfile = !g.info.file.empty();
     bool ok = writefile(
         path,
         [&](std::FILE* f) {
             std::fprintf(f, "%li\r\n", static_cast<long>(static_cast<int32_t>(g.timer - g.starttime)));
             std::fprintf(f, "GAMETYPE= %i\r\n", fromfile ? 1 : 2);
             if (g.crules > 0) {
-                int setting = !fromfile && g.playing == PLAY_RANDOM ? g.rdiff : g.rules;
+                int setting = !fromfile && g.playing == PLAY_RANDOM ? g.settings.rdiff : g.settings.rules;
                 std::fprintf(f, "RULES= %i\r\nLIVES= %i\r\n", setting, g.lives);
             }
             if (fromfile) {
-                puttextline(f, g.nonofile.c_str());
+                puttextline(f, g.info.file.c_str());
             } else {
                 std::fprintf(f, "GRIDSIZE= %i x %i\r\n", g.xblocks, g.yblocks);
                 savegrid(f, g.xblocks, g.yblocks, g.realblock);
@@ -101,7 +101,7 @@ bool savegame(Game& g, const std::string& path, std::string* error) {
             savecluesel(g, f, g.xblocks, g.yblocks);
         },
         error);
-    g.gamedir = folderof(path);
+    g.settings.gamedir = folderof(path);
     g.drawstate = DRAW_NONE;
     return ok;
 }
@@ -149,7 +149,7 @@ bool readsavedpuzzle(const Game& g, std::FILE* f, const char* line, SavedGame& s
         if (!plainfilename(line)) return fail(error, "puzzle file name \"" + std::string(line) + "\" is not a plain file name");
         s.file = line;
         std::string why;
-        FilePtr pf = openread(joinpath(g.nonodir.c_str(), line), &why);
+        FilePtr pf = openread(joinpath(g.settings.nonodir.c_str(), line), &why);
         if (!pf || !readpuzzle(pf.get(), d, &why))
             return fail(error, "puzzle file \"" + std::string(line) + "\": " + why);
         return true;
@@ -199,12 +199,8 @@ bool readsavedgame(const Game& g, const std::string& path, GameStart& start, std
     if (!readsaved(g, f.get(), *s, error)) return false;
     start.playing = PLAY_PUZZLE;
     start.gametype = g.gametype;
-    start.nononame = s->puzzle.name.c_str();
-    start.nonoauth = s->puzzle.author.c_str();
-    start.nonocomment = s->puzzle.comment.c_str();
-    start.nonofile = s->file.c_str();
-    start.nonodiff = s->puzzle.difficulty;
-    start.nonocompleted = s->puzzle.completed;
+    start.info = s->puzzle.info;
+    start.info.file = s->file.c_str();
     start.xblocks = s->puzzle.width;
     start.yblocks = s->puzzle.height;
     copygrid(start.picture, s->puzzle.solution);
@@ -222,7 +218,7 @@ bool loadgame(Game& g, const std::string& path, std::string* error) {
     auto s = std::make_unique<GameStart>();
     if (!readsavedgame(g, path, *s, error)) return false;
     if (!begingame(g, *s)) return true; // the player kept the editor's drawing: not a fault of the file
-    g.gamedir = folderof(path);
+    g.settings.gamedir = folderof(path);
     return true;
 }
 

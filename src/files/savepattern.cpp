@@ -39,18 +39,18 @@ std::string badsizeline(const char* kind, const std::string& line) {
 bool readpuzzle(std::FILE* file, PuzzleData& d, std::string* error) {
     char line[256];
     readline(file, line);
-    d.name = line;
+    d.info.name = line;
     readline(file, line);
     const bool sized = scanline(line, "GRIDSIZE= %i x %i", {&d.width, &d.height}) == 2;
     const std::string sizeline = line;
     readline(file, line);
-    scanline(line, "DIFFICULTY= %i", {&d.difficulty});
+    scanline(line, "DIFFICULTY= %i", {&d.info.difficulty});
     readline(file, line);
-    d.author = line;
+    d.info.author = line;
     readline(file, line);
-    d.comment = line;
+    d.info.comment = line;
     readline(file, line);
-    scanline(line, "COMPLETED= %li", {&d.completed});
+    scanline(line, "COMPLETED= %li", {&d.info.completed});
     if (!sized) return fail(error, badsizeline("puzzle file", sizeline));
     if (d.width < 1 || d.width > MAXGRID || d.height < 1 || d.height > MAXGRID)
         return fail(error, "grid size " + sizetext(d.width, d.height) + " is outside 1 to 100");
@@ -68,12 +68,12 @@ bool autosavepattern(Game& g, const std::string& path, int width, int height, co
     return writefile(
         path,
         [&](std::FILE* f) {
-            puttextline(f, g.nononame.c_str());
+            puttextline(f, g.info.name.c_str());
             std::fprintf(f, "GRIDSIZE= %i x %i\r\n", width, height);
-            std::fprintf(f, "DIFFICULTY= %i\r\n", g.nonodiff);
-            puttextline(f, g.nonoauth.c_str());
-            puttextline(f, g.nonocomment.c_str());
-            std::fprintf(f, "COMPLETED= %li\r\n", static_cast<long>(g.nonocompleted));
+            std::fprintf(f, "DIFFICULTY= %i\r\n", g.info.difficulty);
+            puttextline(f, g.info.author.c_str());
+            puttextline(f, g.info.comment.c_str());
+            std::fprintf(f, "COMPLETED= %li\r\n", static_cast<long>(g.info.completed));
             savegrid(f, width, height, grid);
         },
         error);
@@ -86,21 +86,18 @@ static bool readpuzzlefile(const Game& g, const std::string& path, PuzzleData& d
     if (!f) return false;
     d.width = g.xblocks;
     d.height = g.yblocks;
-    d.difficulty = g.nonodiff;
-    d.completed = g.nonocompleted;
+    d.info.difficulty = g.info.difficulty;
+    d.info.completed = g.info.completed;
     return readpuzzle(f.get(), d, error);
 }
 
 bool loadpuzzlefile(Game& g, const std::string& path, std::string* error) {
     auto d = std::make_unique<PuzzleData>();
     if (!readpuzzlefile(g, path, *d, error)) return false;
-    g.nononame = d->name.c_str();
-    g.nonoauth = d->author.c_str();
-    g.nonocomment = d->comment.c_str();
+    d->info.file = g.info.file;
+    g.info = d->info;
     g.xblocks = d->width;
     g.yblocks = d->height;
-    g.nonodiff = d->difficulty;
-    g.nonocompleted = d->completed;
     copygrid(g.realblock, d->solution);
     return true;
 }
@@ -109,19 +106,15 @@ bool readlibrarypuzzle(const Game& g, const std::string& name, GameStart& s, std
     if (!plainfilename(name)) return fail(error, "not a plain file name: \"" + name + "\"");
     if (name.size() > 255) return fail(error, "file name longer than 255 characters");
     auto d = std::make_unique<PuzzleData>();
-    if (!readpuzzlefile(g, joinpath(g.nonodir.c_str(), name), *d, error)) return false;
+    if (!readpuzzlefile(g, joinpath(g.settings.nonodir.c_str(), name), *d, error)) return false;
     s.playing = PLAY_PUZZLE;
     s.gametype = GAME_PUZZLE;
     s.xblocks = d->width;
     s.yblocks = d->height;
     copygrid(s.picture, d->solution);
     cleargrid(s.player);
-    s.nononame = d->name.c_str();
-    s.nonoauth = d->author.c_str();
-    s.nonocomment = d->comment.c_str();
-    s.nonofile = name;
-    s.nonodiff = d->difficulty;
-    s.nonocompleted = d->completed;
+    s.info = d->info;
+    s.info.file = name;
     return true;
 }
 
@@ -141,7 +134,7 @@ bool puzzlefileholds(const std::string& path, int width, int height, const Grid&
 }
 
 bool libraryholds(const Game& g, const Grid& grid) {
-    return !g.nonofile.empty() && puzzlefileholds(joinpath(g.nonodir.c_str(), g.nonofile.c_str()), g.xblocks,
+    return !g.info.file.empty() && puzzlefileholds(joinpath(g.settings.nonodir.c_str(), g.info.file.c_str()), g.xblocks,
                                                   g.yblocks, grid);
 }
 
@@ -149,10 +142,10 @@ bool savepuzzlefile(Game& g, const std::string& path, int width, int height, con
     if (!autosavepattern(g, path, width, height, grid, error)) return false;
     const std::filesystem::path p(path);
     std::error_code ec;
-    const bool inlibrary = !g.nonodir.empty() && std::filesystem::equivalent(p.parent_path().empty() ? "." : p.parent_path(),
-                                                                              g.nonodir.c_str(), ec);
+    const bool inlibrary = !g.settings.nonodir.empty() && std::filesystem::equivalent(p.parent_path().empty() ? "." : p.parent_path(),
+                                                                              g.settings.nonodir.c_str(), ec);
     const std::string name = p.filename().string();
-    g.nonofile = inlibrary && !ec && name.size() <= 255 ? name : std::string();
+    g.info.file = inlibrary && !ec && name.size() <= 255 ? name : std::string();
     return true;
 }
 
@@ -186,13 +179,13 @@ bool readpuzzleheader(const std::string& path, PuzzleHeader& h, std::string* err
     if (!f) return false;
     auto d = std::make_unique<PuzzleData>();
     if (!readpuzzle(f.get(), *d, error)) return false;
-    h.name = d->name.c_str();
-    h.author = d->author.c_str();
-    h.comment = d->comment.c_str();
+    h.name = d->info.name.c_str();
+    h.author = d->info.author.c_str();
+    h.comment = d->info.comment.c_str();
     h.width = d->width;
     h.height = d->height;
-    h.difficulty = d->difficulty;
-    h.completed = d->completed;
+    h.difficulty = d->info.difficulty;
+    h.completed = d->info.completed;
     return true;
 }
 

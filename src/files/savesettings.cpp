@@ -16,7 +16,7 @@ int32_t challengecheck(int32_t r, int32_t p) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(v)));
 }
 
-std::string settingspath(const Game& g) { return joinpath(g.basedir.c_str(), "WTessels.ini"); }
+std::string settingspath(const Game& g) { return joinpath(g.settings.basedir.c_str(), "WTessels.ini"); }
 
 namespace {
 
@@ -29,27 +29,27 @@ void number(const Lines& l, const char* pattern, int32_t& var, int32_t lo, int32
 // The numeric lines 4, 5 and 7 to 15, in file order after the name line's place.
 struct NumberLine {
     const char* pattern;
-    int32_t Game::*var;
+    int32_t Settings::*var;
     int32_t lo, hi;
 };
 
 const NumberLine beforename[] = {
-    {"BLACK= %i", &Game::blackpct, 0, 100},
-    {"FIX AMBIGUITIES= %i", &Game::fixambigs, 0, 1},
+    {"BLACK= %i", &Settings::blackpct, 0, 100},
+    {"FIX AMBIGUITIES= %i", &Settings::fixambigs, 0, 1},
 };
 const NumberLine aftername[] = {
-    {"TOLERANCE= %i", &Game::tolerance, 0, 100},     {"BLOCKSIZE= %i", &Game::blocksize, BLOCKSIZE_MIN, BLOCKSIZE_MAX},
-    {"FIX TEXT WIDTH= %i", &Game::fixtwidth, 0, 1},   {"FONT SIZE= %i", &Game::fontsize, 5, 99},
-    {"AUTO FONT SIZE= %i", &Game::autofontsize, 0, 1}, {"LINE SELECTOR POS= %i", &Game::lineselpos, LINESEL_BESIDE, LINESEL_OFF},
-    {"HIGHLIGHT CLUES= %i", &Game::highlight, 0, 1},  {"FIX BY ADD= %i", &Game::fixbyadd, 0, 3},
-    {"RANDOM TYPE= %i", &Game::randomtype, 0, 5},
+    {"TOLERANCE= %i", &Settings::tolerance, 0, 100},     {"BLOCKSIZE= %i", &Settings::blocksize, BLOCKSIZE_MIN, BLOCKSIZE_MAX},
+    {"FIX TEXT WIDTH= %i", &Settings::fixtwidth, 0, 1},   {"FONT SIZE= %i", &Settings::fontsize, 5, 99},
+    {"AUTO FONT SIZE= %i", &Settings::autofontsize, 0, 1}, {"LINE SELECTOR POS= %i", &Settings::lineselpos, LINESEL_BESIDE, LINESEL_OFF},
+    {"HIGHLIGHT CLUES= %i", &Settings::highlight, 0, 1},  {"FIX BY ADD= %i", &Settings::fixbyadd, 0, 3},
+    {"RANDOM TYPE= %i", &Settings::randomtype, 0, 5},
 };
 
 // Reads one line per entry; false when the file ends first.
 bool numberlines(Lines& l, Game& g, const NumberLine* lines, size_t n) {
     for (size_t i = 0; i < n; i++) {
         if (!l.next()) return false;
-        number(l, lines[i].pattern, g.*lines[i].var, lines[i].lo, lines[i].hi);
+        number(l, lines[i].pattern, g.settings.*lines[i].var, lines[i].lo, lines[i].hi);
     }
     return true;
 }
@@ -72,27 +72,27 @@ bool readhead(Lines& l, Game& g) {
 bool readoptional(Lines& l, Game& g) {
     if (!l.next()) return false;
     if (l.starts("S")) {
-        number(l, "SWAP BUTTONS= %i", g.swapbuttons, 0, 1);
+        number(l, "SWAP BUTTONS= %i", g.settings.swapbuttons, 0, 1);
         if (!l.next()) return false;
     }
-    number(l, "AUTO SIZE= %i", g.autosize, 0, 1);
+    number(l, "AUTO SIZE= %i", g.settings.autosize, 0, 1);
     if (!l.next()) return false;
     if (l.starts("R")) {
-        number(l, "RULES= %i", g.rules, 0, 4);
+        number(l, "RULES= %i", g.settings.rules, 0, 4);
         if (!l.next()) return false;
     }
     if (l.starts("R")) {
-        number(l, "RDIFF= %i", g.rdiff, 0, 4);
+        number(l, "RDIFF= %i", g.settings.rdiff, 0, 4);
         if (!l.next()) return false;
     }
-    number(l, "SHOW TIMER= %i", g.showtimer, 0, 1);
+    number(l, "SHOW TIMER= %i", g.settings.showtimer, 0, 1);
     return true;
 }
 
 // Lines 21 to 23: the Challenge progress, kept only when its check value matches.
 bool readprogress(Lines& l, Game& g) {
     if (!l.next()) return false;
-    int32_t r = g.rchallenge, p = g.pchallenge, check = 0;
+    int32_t r = g.records.rchallenge, p = g.records.pchallenge, check = 0;
     scanline(l.buf, "CHECK 1= %i", {&r});
     bool checked = false;
     if (l.next()) {
@@ -100,21 +100,21 @@ bool readprogress(Lines& l, Game& g) {
         if (l.next()) checked = scanline(l.buf, "CHECK 3= %li", {&check}) == 1;
     }
     bool ok = checked && r >= 0 && r <= 16 && p >= 0 && p <= 16 && challengecheck(r, p) == check;
-    g.rchallenge = ok ? r : 0;
-    g.pchallenge = ok ? p : 0;
+    g.records.rchallenge = ok ? r : 0;
+    g.records.pchallenge = ok ? p : 0;
     return !l.eof;
 }
 
 // Lines 26 to 30: appearance kinds and the four colours.
 bool readcolours(Lines& l, Game& g) {
     if (!l.next()) return false;
-    int32_t v[4] = {g.blocktype[1], g.blocktype[2], g.blocktypeinfo[1], g.blocktypeinfo[2]};
+    int32_t v[4] = {g.settings.blocktype[1], g.settings.blocktype[2], g.settings.blocktypeinfo[1], g.settings.blocktypeinfo[2]};
     int n = scanline(l.buf, "COLOUR SETTINGS= %i %i %i %i", {&v[0], &v[1], &v[2], &v[3]});
-    if (n >= 1) g.blocktype[1] = std::clamp<int32_t>(v[0], BLOCK_SOLID, BLOCK_PICTURE);
-    if (n >= 2) g.blocktype[2] = std::clamp<int32_t>(v[1], BLOCK_SOLID, BLOCK_PICTURE);
-    if (n >= 3) g.blocktypeinfo[1] = std::clamp(v[2], 0, 5);
-    if (n >= 4) g.blocktypeinfo[2] = std::clamp(v[3], 0, 5);
-    for (uint32_t& c : g.colour) {
+    if (n >= 1) g.settings.blocktype[1] = std::clamp<int32_t>(v[0], BLOCK_SOLID, BLOCK_PICTURE);
+    if (n >= 2) g.settings.blocktype[2] = std::clamp<int32_t>(v[1], BLOCK_SOLID, BLOCK_PICTURE);
+    if (n >= 3) g.settings.blocktypeinfo[1] = std::clamp(v[2], 0, 5);
+    if (n >= 4) g.settings.blocktypeinfo[2] = std::clamp(v[3], 0, 5);
+    for (uint32_t& c : g.settings.colour) {
         if (!l.next()) return false;
         int32_t rgb[3] = {int32_t(c & 0xFF), int32_t((c >> 8) & 0xFF), int32_t((c >> 16) & 0xFF)};
         scanline(l.buf, "%i %i %i", {&rgb[0], &rgb[1], &rgb[2]});
@@ -128,8 +128,8 @@ bool readcolours(Lines& l, Game& g) {
 // names its setting, so their order does not matter and unknown ones are skipped.
 void readextras(Lines& l, Game& g) {
     while (l.next())
-        if (l.starts("PROVE UNIQUE=")) number(l, "PROVE UNIQUE= %i", g.proveunique, 0, 1);
-        else if (l.starts("IMAGE INVERT=")) number(l, "IMAGE INVERT= %i", g.imageinvert, 0, 1);
+        if (l.starts("PROVE UNIQUE=")) number(l, "PROVE UNIQUE= %i", g.settings.proveunique, 0, 1);
+        else if (l.starts("IMAGE INVERT=")) number(l, "IMAGE INVERT= %i", g.settings.imageinvert, 0, 1);
 }
 
 } // namespace
@@ -140,16 +140,16 @@ int loadsettings(Game& g, const std::string& path) {
     Lines l{f.get()};
     if (!readhead(l, g) || !numberlines(l, g, beforename, std::size(beforename))) return 1;
     if (!l.next()) return 1;
-    if (l.buf[0]) g.lastname = l.buf;
+    if (l.buf[0]) g.records.lastname = l.buf;
     if (!numberlines(l, g, aftername, std::size(aftername)) || !readoptional(l, g) || !readprogress(l, g)) return 1;
-    for (Text<256>* dir : {&g.imagedir, &g.gamedir}) {
+    for (Text<256>* dir : {&g.settings.imagedir, &g.settings.gamedir}) {
         if (!l.next()) return 1;
         *dir = l.buf;
     }
     if (!readcolours(l, g)) return 1;
     for (int k = 1; k <= 2; k++) {
         if (!l.next()) return 1;
-        g.blpicpath[k] = l.buf;
+        g.settings.blpicpath[k] = l.buf;
     }
     readextras(l, g);
     return 1;
@@ -163,26 +163,26 @@ bool savesettings(const Game& g, const std::string& path, std::string* error) {
         [&](std::FILE* f) {
             std::fputs("Do not edit - you have been warned!\r\nv1.3\r\n", f);
             std::fprintf(f, "GRIDSIZE= %i x %i\r\n", g.xblocks, g.yblocks);
-            std::fprintf(f, "BLACK= %i\r\nFIX AMBIGUITIES= %i\r\n", g.blackpct, g.fixambigs);
-            puttextline(f, g.lastname.c_str());
+            std::fprintf(f, "BLACK= %i\r\nFIX AMBIGUITIES= %i\r\n", g.settings.blackpct, g.settings.fixambigs);
+            puttextline(f, g.records.lastname.c_str());
             for (const NumberLine& n : aftername) {
-                std::fprintf(f, n.pattern, g.*n.var);
+                std::fprintf(f, n.pattern, g.settings.*n.var);
                 std::fputs("\r\n", f);
             }
-            std::fprintf(f, "SWAP BUTTONS= %i\r\nAUTO SIZE= %i\r\n", g.swapbuttons, g.autosize);
-            std::fprintf(f, "RULES= %i\r\nRDIFF= %i\r\nSHOW TIMER= %i\r\n", g.rules, g.rdiff, g.showtimer);
-            std::fprintf(f, "CHECK 1= %i\r\nCHECK 2= %i\r\n", g.rchallenge, g.pchallenge);
-            std::fprintf(f, "CHECK 3= %li\r\n", static_cast<long>(challengecheck(g.rchallenge, g.pchallenge)));
-            puttextline(f, g.imagedir.c_str());
-            puttextline(f, g.gamedir.c_str());
-            std::fprintf(f, "COLOUR SETTINGS= %i %i %i %i\r\n", g.blocktype[1], g.blocktype[2], g.blocktypeinfo[1],
-                         g.blocktypeinfo[2]);
-            for (uint32_t c : g.colour)
+            std::fprintf(f, "SWAP BUTTONS= %i\r\nAUTO SIZE= %i\r\n", g.settings.swapbuttons, g.settings.autosize);
+            std::fprintf(f, "RULES= %i\r\nRDIFF= %i\r\nSHOW TIMER= %i\r\n", g.settings.rules, g.settings.rdiff, g.settings.showtimer);
+            std::fprintf(f, "CHECK 1= %i\r\nCHECK 2= %i\r\n", g.records.rchallenge, g.records.pchallenge);
+            std::fprintf(f, "CHECK 3= %li\r\n", static_cast<long>(challengecheck(g.records.rchallenge, g.records.pchallenge)));
+            puttextline(f, g.settings.imagedir.c_str());
+            puttextline(f, g.settings.gamedir.c_str());
+            std::fprintf(f, "COLOUR SETTINGS= %i %i %i %i\r\n", g.settings.blocktype[1], g.settings.blocktype[2], g.settings.blocktypeinfo[1],
+                         g.settings.blocktypeinfo[2]);
+            for (uint32_t c : g.settings.colour)
                 std::fprintf(f, "%u %u %u\r\n", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-            puttextline(f, g.blpicpath[1].c_str());
-            puttextline(f, g.blpicpath[2].c_str());
-            std::fprintf(f, "PROVE UNIQUE= %i\r\n", g.proveunique);
-            std::fprintf(f, "IMAGE INVERT= %i\r\n", g.imageinvert);
+            puttextline(f, g.settings.blpicpath[1].c_str());
+            puttextline(f, g.settings.blpicpath[2].c_str());
+            std::fprintf(f, "PROVE UNIQUE= %i\r\n", g.settings.proveunique);
+            std::fprintf(f, "IMAGE INVERT= %i\r\n", g.settings.imageinvert);
         },
         error);
 }

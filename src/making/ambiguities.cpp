@@ -633,10 +633,10 @@ void Scan::fix(int X, int Y, int X2, int Y2) {
     int r = rand(g_);
     int i = rand(g_) % W;
     int j = rand(g_) % H;
-    if (g_.fixbyadd == FIX_REMOVE) {
+    if (g_.settings.fixbyadd == FIX_REMOVE) {
         int32_t& c = r % 2 == 0 ? grid[X + i][Y + j] : grid[X2 + i][Y2 + j];
         c = 1 - c;
-    } else if (g_.fixbyadd == FIX_ADD) {
+    } else if (g_.settings.fixbyadd == FIX_ADD) {
         int32_t& c = r % 2 == 0 ? grid[X2 + i][Y + j] : grid[X + i][Y2 + j];
         c = 1 - c;
     } else {
@@ -778,7 +778,7 @@ bool fixambiguities(Game& g, int nx, int ny, Grid& grid, int& fixes) {
     Shell noshell;
     Shell& sh = g.shell ? *g.shell : noshell;
     fixes = 0;
-    if (g.fixbyadd == FIX_PROVE)
+    if (g.settings.fixbyadd == FIX_PROVE)
         return nx >= 1 && ny >= 1 && proveunique(g, nx, ny, grid, "Checking for ambiguities...", &fixes) && fixes > 0;
     g.cancel = 0;
     sh.progressOpen("Checking for ambiguities...");

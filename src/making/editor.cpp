@@ -67,24 +67,24 @@ void crop(Game& g, Grid& grid) {
     for (int r = 0; r < g.yblocks - t; r++)
         for (int x = 0; x < g.xblocks; x++) grid[x][r] = grid[x][r + t];
     g.yblocks -= t;
-    g.shell->gridSizeChanged();
+    g.shell->changed(CHANGE_GRIDSIZE);
 
     int l = 0;
     while (!columnhasblack(g, grid, l)) l++;
     for (int c = 0; c < g.xblocks - l; c++)
         for (int y = 0; y < g.yblocks; y++) grid[c][y] = grid[c + l][y];
     g.xblocks -= l;
-    g.shell->gridSizeChanged();
+    g.shell->changed(CHANGE_GRIDSIZE);
 
     int b = g.yblocks - 1;
     while (!rowhasblack(g, grid, b)) b--;
     g.yblocks = b + 1;
-    g.shell->gridSizeChanged();
+    g.shell->changed(CHANGE_GRIDSIZE);
 
     int r = g.xblocks - 1;
     while (!columnhasblack(g, grid, r)) r--;
     g.xblocks = r + 1;
-    g.shell->gridSizeChanged();
+    g.shell->changed(CHANGE_GRIDSIZE);
 }
 
 // One white column on the left and one white row on the top, each only while
@@ -96,7 +96,7 @@ void addborder(Game& g, Grid& grid) {
             for (int x = g.xblocks; x >= 1; x--) grid[x][y] = grid[x - 1][y];
             grid[0][y] = 0;
         }
-        g.shell->gridSizeChanged();
+        g.shell->changed(CHANGE_GRIDSIZE);
     }
     if (g.yblocks < 99) {
         g.yblocks++;
@@ -104,7 +104,7 @@ void addborder(Game& g, Grid& grid) {
             for (int y = g.yblocks; y >= 1; y--) grid[x][y] = grid[x][y - 1];
             grid[x][0] = 0;
         }
-        g.shell->gridSizeChanged();
+        g.shell->changed(CHANGE_GRIDSIZE);
     }
 }
 

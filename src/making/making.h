@@ -10,7 +10,7 @@
 namespace tessels {
 
 // --- Ambiguity check and fix (ambiguities.cpp) ---
-// Checks and fixes the nx x ny area of `grid` in place by g.fixbyadd; true when a fix was
+// Checks and fixes the nx x ny area of `grid` in place by g.settings.fixbyadd; true when a fix was
 // made. FIX_PROVE repairs with proveunique under the same dialog text (a cancel then leaves
 // the grid as it was).
 bool fixambiguities(Game& g, int nx, int ny, Grid& grid);

@@ -99,20 +99,20 @@ bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type) {
 void randomsettings(const Game& g, GameStart& s, int width, int height) {
     s.xblocks = width;
     s.yblocks = height;
-    s.rdiff = g.rdiff;
-    s.blackpct = g.blackpct;
-    s.randomtype = g.randomtype;
-    s.fixambigs = g.fixambigs;
-    s.proveunique = g.proveunique;
+    s.rdiff = g.settings.rdiff;
+    s.blackpct = g.settings.blackpct;
+    s.randomtype = g.settings.randomtype;
+    s.fixambigs = g.settings.fixambigs;
+    s.proveunique = g.settings.proveunique;
 }
 
 bool preparerandom(Game& g, GameStart& s, uint32_t seed) {
     if (!initgrid(g, s.picture, s.xblocks, s.yblocks, s.blackpct, s.randomtype, seed)) return false;
     if (s.fixambigs) {
-        const int method = g.fixbyadd;
-        g.fixbyadd = FIX_MOVE;
+        const int method = g.settings.fixbyadd;
+        g.settings.fixbyadd = FIX_MOVE;
         fixambiguities(g, s.xblocks, s.yblocks, s.picture);
-        g.fixbyadd = method;
+        g.settings.fixbyadd = method;
     }
     // Minegram levels stay as they are, so their best times compare like with like.
     // The repair may change the black share a lot: the game is scored and described by the
@@ -128,8 +128,8 @@ bool preparerandom(Game& g, GameStart& s, uint32_t seed) {
     s.gametype = GAME_RANDOM;
     cleargrid(s.player);
     clearnonoinfo(s);
-    s.nonodiff = 0;
-    if (s.minesweeper >= 0 && s.minesweeper <= 3) s.nononame = names[s.minesweeper];
+    s.info.difficulty = 0;
+    if (s.minesweeper >= 0 && s.minesweeper <= 3) s.info.name = names[s.minesweeper];
     return true;
 }
 

@@ -16,23 +16,23 @@ static std::unique_ptr<GameStart> stagestart(const Game& g, int playing, int i, 
     replaystart(g, *s);
     s->playing = playing;
     s->level = i;
-    s->nononame = name;
-    s->nonofile = "";
+    s->info.name = name;
+    s->info.file = "";
     return s;
 }
 
 bool startchallenge(Game& g, int i, uint32_t seed) {
     if (i < 0 || i >= 16) return false;
-    const RLEVEL& rec = g.rlevel[i];
+    const RLEVEL& rec = g.records.rlevel[i];
     if (rec.width < 1 || rec.width > MAXGRID || rec.height < 1 || rec.height > MAXGRID) return false;
     auto s = stagestart(g, PLAY_RCHALLENGE, i, rec.name.c_str());
     s->xblocks = rec.width;
     s->yblocks = rec.height;
     if (!initgrid(g, s->picture, rec.width, rec.height, rec.black, rec.type, seed)) return false;
-    const int method = g.fixbyadd;
-    g.fixbyadd = FIX_MOVE;
+    const int method = g.settings.fixbyadd;
+    g.settings.fixbyadd = FIX_MOVE;
     fixambiguities(g, rec.width, rec.height, s->picture);
-    g.fixbyadd = method;
+    g.settings.fixbyadd = method;
     return begingame(g, *s);
 }
 
@@ -40,7 +40,7 @@ bool startchallenge(Game& g, int i) { return startchallenge(g, i, g.shell->now()
 
 bool startpchallenge(Game& g, int i) {
     if (i < 0 || i >= 16) return false;
-    const PLEVEL& rec = g.plevel[i];
+    const PLEVEL& rec = g.records.plevel[i];
     if (!plevelvalid(rec)) return false;
     // The file is read again with the one level reader; it must still hold the stage of the table.
     PLEVEL now;
@@ -55,16 +55,16 @@ bool startpchallenge(Game& g, int i) {
 
 void endchallenge(Game& g) {
     g.playing = PLAY_NONE;
-    g.shell->destroyGameWindows();
+    g.shell->closeWindow(Window::Game);
     destroyclock(g);
-    if (!g.intro) {
-        g.shell->createIntro();
-        g.intro = true;
+    if (!g.view.intro) {
+        g.shell->openWindow(Window::Intro);
+        g.view.intro = true;
     }
     g.shell->installMenu(MenuBar::General);
     g.shell->showToolbar(false);
     g.shell->setChallengeToolbar(false);
-    g.shell->stateChanged();
+    g.shell->changed(CHANGE_COMMANDS);
 }
 
 } // namespace tessels

@@ -114,12 +114,12 @@ void drawgridlines(QPainter& dc, const Game& g, const PrintStyle& s) {
 }
 
 // The clues of column x below the grid, one cell per clue, top to bottom.
-void drawcolumnclues(QPainter& dc, const Game& g, int x, const PrintStyle& s) {
+void drawcolumnclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, int x, const PrintStyle& s) {
     const int c = s.c, Y = g.yblocks;
-    const CLUELINE& line = g.vcluesprt.line[x];
+    const CLUELINE& line = panel.line[x];
     for (int k = 0; k < line.count; k++) {
         const int left = c * x + 1, top = c * Y + k * c + 3, right = c * (x + 1) - 1, bottom = c * Y + k * c + c + 2;
-        if (g.printborder == 1)
+        if (g.settings.printborder == 1)
             outline(dc, left + s.colinset, top + s.colinset - s.coltopup, right - s.colinset, bottom - s.colinset,
                     s.outline);
         centred(dc, left, top + 1, right + 2, bottom, QString::number(line.clue[k].num), Qt::black);
@@ -128,14 +128,14 @@ void drawcolumnclues(QPainter& dc, const Game& g, int x, const PrintStyle& s) {
 
 // The clues of row y right of the grid, left to right, with "." between them
 // unless they are outlined.
-void drawrowclues(QPainter& dc, const Game& g, int y, const PrintStyle& s) {
+void drawrowclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, int y, const PrintStyle& s) {
     const int c = s.c, X = g.xblocks;
-    const CLUELINE& line = g.hcluesprt.line[y];
+    const CLUELINE& line = panel.line[y];
     for (int k = 0; k < line.count; k++) {
         const int boxleft = c * X + k * c + 2, boxright = c * X + k * c + c + 1;
         int left = boxleft + 1, top = c * y + s.rowtexttop, right = boxright + 2, bottom = c * (y + 1) - 1;
         centred(dc, left, top, right, bottom, QString::number(line.clue[k].num), Qt::black);
-        if (g.printborder == 1) {
+        if (g.settings.printborder == 1) {
             outline(dc, left + s.rowinset - s.rowback, top + s.rowinset - s.rowback, right - s.rowinset - s.rowback,
                     bottom - s.rowinset, s.outline);
         } else if (k < line.count - 1) {
@@ -209,32 +209,35 @@ QFont arial8() {
 
 const Grid& printgrid(const Game& g) { return g.playing == PLAY_EDITOR ? g.block : g.realblock; }
 
-void initprintclues(Game& g, const Grid& grid) {
-    initclues(g, grid, g.vcluesprt, g.hcluesprt, false);
-    g.vcluesprt.maxcount = largestcount(g.vcluesprt);
-    g.hcluesprt.maxcount = largestcount(g.hcluesprt);
+std::unique_ptr<PrintClues> printclues(const Game& g, const Grid& grid) {
+    auto clues = std::make_unique<PrintClues>();
+    initclues(g, grid, clues->v, clues->h, true);
+    clues->v.maxcount = largestcount(clues->v);
+    clues->h.maxcount = largestcount(clues->h);
+    return clues;
 }
 
-QSize layoutsize(const Game& g, int c) {
-    return QSize((g.hcluesprt.maxcount + g.xblocks) * c + 4, (g.vcluesprt.maxcount + g.yblocks) * c + 4);
+QSize layoutsize(const Game& g, const PrintClues& clues, int c) {
+    return QSize((clues.h.maxcount + g.xblocks) * c + 4, (clues.v.maxcount + g.yblocks) * c + 4);
 }
 
-int pagecellsize(const Game& g, int width, int height) {
-    const int down = g.vcluesprt.maxcount + g.yblocks, across = g.hcluesprt.maxcount + g.xblocks;
+int pagecellsize(const Game& g, const PrintClues& clues, int width, int height) {
+    const int down = clues.v.maxcount + g.yblocks, across = clues.h.maxcount + g.xblocks;
     const int c = std::min(int(height * 0.96 / down), int(width * 0.96 / across));
     return std::max(1, c);
 }
 
-bool printlayout(QPainter& dc, const Game& g, const Grid& grid, const PrintStyle& s, const PrintStep& step) {
+bool printlayout(QPainter& dc, const Game& g, const Grid& grid, const PrintClues& clues, const PrintStyle& s,
+                 const PrintStep& step) {
     auto goon = [&] { return !step || step(); };
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing, false);
     dc.setBackgroundMode(Qt::TransparentMode);
     dc.setFont(s.font);
-    const QSize size = layoutsize(g, s.c);
+    const QSize size = layoutsize(g, clues, s.c);
     dc.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     bool done = goon();
-    if (done && g.printsol == 1) {
+    if (done && g.settings.printsol == 1) {
         drawsolution(dc, g, grid, s);
         done = goon();
     }
@@ -243,34 +246,34 @@ bool printlayout(QPainter& dc, const Game& g, const Grid& grid, const PrintStyle
         done = goon();
     }
     for (int x = 0; done && x < g.xblocks; x++) {
-        drawcolumnclues(dc, g, x, s);
+        drawcolumnclues(dc, g, clues.v, x, s);
         done = goon();
     }
     for (int y = 0; done && y < g.yblocks; y++) {
-        drawrowclues(dc, g, y, s);
+        drawrowclues(dc, g, clues.h, y, s);
         done = goon();
     }
     dc.restore();
     return done;
 }
 
-QImage print(Game& g, const Grid& grid, const QFont& font) {
-    initprintclues(g, grid);
-    QImage image(layoutsize(g, 16), QImage::Format_RGB32);
+QImage print(const Game& g, const Grid& grid, const QFont& font) {
+    const auto clues = printclues(g, grid);
+    QImage image(layoutsize(g, *clues, 16), QImage::Format_RGB32);
     // 96 dots per inch, so the 8-point font has the size it has on the screen.
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
     QPainter dc(&image);
-    printlayout(dc, g, grid, bitmapstyle(font));
+    printlayout(dc, g, grid, *clues, bitmapstyle(font));
     return image;
 }
 
-bool printpage(QPainter& dc, Game& g, const Grid& grid, const PrintStep& step) {
-    initprintclues(g, grid);
+bool printpage(QPainter& dc, const Game& g, const Grid& grid, const PrintStep& step) {
+    const auto clues = printclues(g, grid);
     const QPaintDevice& page = *dc.device();
-    const int c = pagecellsize(g, page.width(), page.height());
-    return printlayout(dc, g, grid, pagestyle(page, c), step);
+    const int c = pagecellsize(g, *clues, page.width(), page.height());
+    return printlayout(dc, g, grid, *clues, pagestyle(page, c), step);
 }
 
 QPageLayout defaultpagelayout() {
@@ -315,7 +318,7 @@ bool savepdffile(Game& g, const Grid& grid, const QString& path, QString* error)
     bytes.open(QIODevice::WriteOnly);
     bool ok = false;
     {
-        auto pdf = pdfwriter(&bytes, defaultpagelayout(), 1200, QString::fromLocal8Bit(g.nononame.c_str()));
+        auto pdf = pdfwriter(&bytes, defaultpagelayout(), 1200, QString::fromLocal8Bit(g.info.name.c_str()));
         QPainter dc;
         if (dc.begin(pdf.get())) {
             printpage(dc, g, grid);

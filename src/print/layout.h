@@ -57,32 +57,34 @@ QFont arial8();
 // The grid that gets printed: the editor's picture in the editor, the solution otherwise.
 const Grid& printgrid(const Game& g);
 
-// Builds vcluesprt and hcluesprt from `grid` (ticks kept) and sets their maxcount
-// to the largest clue count of any column and row.
-void initprintclues(Game& g, const Grid& grid);
-// Pixel size of the layout with cell size c: (H + X) c + 4 by (V + Y) c + 4
-// (needs initprintclues first).
-QSize layoutsize(const Game& g, int c);
-// The page's cell size for a printable area of `width` x `height` device pixels
-// (needs initprintclues first); at least 1.
-int pagecellsize(const Game& g, int width, int height);
+// The clues of a printed layout: columns and rows, each panel's maxcount the largest
+// clue count of any of its lines.
+struct PrintClues {
+    CLUEPANEL v, h;
+};
+// The clues of the xblocks x yblocks area of `grid`.
+std::unique_ptr<PrintClues> printclues(const Game& g, const Grid& grid);
+// Pixel size of the layout with cell size c: (H + X) c + 4 by (V + Y) c + 4.
+QSize layoutsize(const Game& g, const PrintClues& clues, int c);
+// The page's cell size for a printable area of `width` x `height` device pixels; at least 1.
+int pagecellsize(const Game& g, const PrintClues& clues, int width, int height);
 
 // Called between steps of a layout; returning false stops it (the job is abandoned).
 using PrintStep = std::function<bool()>;
 
-// Draws the layout of `grid` (whose clues initprintclues has built) with `style`,
-// the solution when g.printsol is 1 and clue outlines when g.printborder is 1.
+// Draws the layout of `grid`, whose clues are `clues`, with `style`,
+// the solution when g.settings.printsol is 1 and clue outlines when g.settings.printborder is 1.
 // Returns false when `step` stopped it.
-bool printlayout(QPainter& dc, const Game& g, const Grid& grid, const PrintStyle& style,
+bool printlayout(QPainter& dc, const Game& g, const Grid& grid, const PrintClues& clues, const PrintStyle& style,
                  const PrintStep& step = {});
 
 // `print`: the 16-pixel layout of `grid` as an image of exactly layoutsize(g, 16),
 // drawn with `font` (the program's 8-point Arial).
-QImage print(Game& g, const Grid& grid, const QFont& font);
+QImage print(const Game& g, const Grid& grid, const QFont& font);
 
 // Lays one page out on `page` (a printer or PDF writer whose painting `dc` has
 // begun): the cell size fitted to its printable area. False when `step` stopped it.
-bool printpage(QPainter& dc, Game& g, const Grid& grid, const PrintStep& step = {});
+bool printpage(QPainter& dc, const Game& g, const Grid& grid, const PrintStep& step = {});
 
 // The page of a PDF written without a print dialog: A4 portrait, 10 mm margins.
 QPageLayout defaultpagelayout();

@@ -3,6 +3,7 @@
 #include "print/printdialog.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "print/layout.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
@@ -42,8 +43,8 @@ PrintPuzzleDialog::PrintPuzzleDialog(QtShell& sh, QWidget* parent) : QDialog(par
     puzzle = new QRadioButton("Print puzzle", this);
     solution = new QRadioButton("Print solution", this);
     outlines = new QCheckBox("Outline clues", this);
-    (shell.g.printsol == 1 ? solution : puzzle)->setChecked(true);
-    outlines->setChecked(shell.g.printborder == 1);
+    (shell.g.settings.printsol == 1 ? solution : puzzle)->setChecked(true);
+    outlines->setChecked(shell.g.settings.printborder == 1);
     layout->addWidget(puzzle);
     layout->addWidget(solution);
     layout->addSpacing(6);
@@ -64,8 +65,7 @@ PrintPuzzleDialog::PrintPuzzleDialog(QtShell& sh, QWidget* parent) : QDialog(par
 }
 
 void PrintPuzzleDialog::store() {
-    shell.g.printsol = solution->isChecked() ? 1 : 0;
-    shell.g.printborder = outlines->isChecked() ? 1 : 0;
+    setprintoptions(shell.g, solution->isChecked(), outlines->isChecked());
 }
 
 void PrintPuzzleDialog::printclicked() {
@@ -87,10 +87,10 @@ void PrintPuzzleDialog::saveclicked() {
     accept();
 }
 
-bool PrintPuzzleDialog::mayprint() { return shell.g.printsol != 1 || mayforfeit(shell.g, Forfeit::PrintSolution); }
+bool PrintPuzzleDialog::mayprint() { return shell.g.settings.printsol != 1 || mayforfeit(shell.g, Forfeit::PrintSolution); }
 
 void PrintPuzzleDialog::solutionshown() {
-    if (shell.g.printsol == 1) solutionprinted(shell.g);
+    if (shell.g.settings.printsol == 1) solutionprinted(shell.g);
 }
 
 void runPrintDialog(QWidget* parent, QtShell& shell) {
@@ -121,7 +121,7 @@ void PrintingDialog::reject() {
 
 bool printdirect(QWidget* parent, Game& g, const Grid& grid, QString* error) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(gamestring(g.nononame.c_str()));
+    printer.setDocName(gamestring(g.info.name.c_str()));
     printer.setCopyCount(1);
     QPrintDialog dialog(&printer, parent ? parent->window() : nullptr);
     dialog.setWindowTitle("Print");
@@ -131,7 +131,7 @@ bool printdirect(QWidget* parent, Game& g, const Grid& grid, QString* error) {
 }
 
 bool printjob(QWidget* parent, Game& g, QPrinter& printer, const Grid& grid, QString* error) {
-    const QString name = gamestring(g.nononame.c_str());
+    const QString name = gamestring(g.info.name.c_str());
     printer.setDocName(name);
     // Output to a file is drawn in memory and written only when the page is done, through
     // a write that checks every byte (the printer's own file output reports no write error).
@@ -166,9 +166,9 @@ bool savebmp(QWidget* parent, QtShell& shell, const QImage& bitmap) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({"Bitmap (*.bmp)"});
     dialog.setDefaultSuffix("bmp");
-    const QString dir = gamestring(g.imagedir.c_str());
+    const QString dir = gamestring(g.settings.imagedir.c_str());
     dialog.setDirectory(dir.isEmpty() ? QDir::currentPath() : dir);
-    if (!g.nononame.empty()) dialog.selectFile(gamestring(g.nononame.c_str()).replace('/', '_') + ".bmp");
+    if (!g.info.name.empty()) dialog.selectFile(gamestring(g.info.name.c_str()).replace('/', '_') + ".bmp");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString path = dialog.selectedFiles().first();
     QString reason;

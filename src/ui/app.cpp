@@ -3,6 +3,7 @@
 #include "ui/app.h"
 
 #include "engine/model.h"
+#include "engine/settings.h"
 #include "files/files.h"
 #include "ui/mainwindow.h"
 #include "ui/programdir.h"
@@ -24,15 +25,12 @@ namespace tessels {
 void initfolders(Game& g, const QString& dir) {
     const QString base = QDir(dir).absolutePath();
     const std::string b = base.toLocal8Bit().toStdString();
-    g.basedir = b;
-    g.imagedir = b;
-    g.gamedir = b;
     QFileInfo puzzles(QDir(base).filePath("Puzzles"));
-    g.nonodir = puzzles.isDir() ? puzzles.absoluteFilePath().toLocal8Bit().toStdString() : b;
+    setfolders(g, b, puzzles.isDir() ? puzzles.absoluteFilePath().toLocal8Bit().toStdString() : b);
 }
 
 MainWindow* startprogram(Game& g, QtShell& shell, const QString& dir) {
-    g.shell = &shell;
+    setshell(g, &shell);
     initfolders(g, dir);
     removestaletemporaries(g);
     initfonts();

@@ -3,6 +3,7 @@
 #include "ui/commands.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "files/files.h"
 #include "making/making.h"
 #include "modes/modes.h"
@@ -41,7 +42,7 @@ namespace {
 std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
 QString qstr(const char* s) { return QString::fromLocal8Bit(s); }
 
-void setgamedir(Game& g, const QString& path) { g.gamedir = str(QFileInfo(path).absolutePath()); }
+void setgamedir(Game& g, const QString& path) { setgamedir(g, str(QFileInfo(path).absolutePath())); }
 
 void refused(QtShell& shell, const QString& caption, const QString& what, const std::string& reason) {
     QString text = what;
@@ -69,7 +70,7 @@ void stepblocksize(MainWindow& w, int delta) {
 void applyblocksize(MainWindow& w) {
     int b = w.toolbar()->blocksizebox()->applicable();
     if (b < BLOCKSIZE_MIN) return;
-    w.g.blocksize = b;
+    setblocksize(w.g, b);
     if (w.shell.area) w.shell.area->refit(true);
 }
 
@@ -228,7 +229,7 @@ void docommand(MainWindow& w, Command c) {
 void loadgamedialog(MainWindow& w) {
     Game& g = w.g;
     QFileDialog dlg(&w, "Load Game");
-    preparefiledialog(dlg, qstr(g.gamedir.c_str()), GAMEFILTERS);
+    preparefiledialog(dlg, qstr(g.settings.gamedir.c_str()), GAMEFILTERS);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
@@ -242,7 +243,7 @@ void loadgamedialog(MainWindow& w) {
 void savegamedialog(MainWindow& w) {
     Game& g = w.g;
     QFileDialog dlg(&w, "Save Game");
-    preparefiledialog(dlg, qstr(g.gamedir.c_str()), GAMEFILTERS);
+    preparefiledialog(dlg, qstr(g.settings.gamedir.c_str()), GAMEFILTERS);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("sav");
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
@@ -252,7 +253,7 @@ void savegamedialog(MainWindow& w) {
         if (!savegame(g, str(path), &reason))
             refused(w.shell, "Save Game", "The game could not be saved as \"" + QFileInfo(path).fileName() + "\".", reason);
     }
-    g.drawstate = DRAW_NONE;
+    enddrag(g);
 }
 
 bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& grid, QString* error) {
@@ -265,7 +266,7 @@ bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& gr
 }
 
 bool savepuzzlecommand(MainWindow& w) {
-    if (w.g.nononame.empty() && w.g.nonofile.empty() && !runInfoDialog(&w, w.shell, true)) return false;
+    if (w.g.info.name.empty() && w.g.info.file.empty() && !runInfoDialog(&w, w.shell, true)) return false;
     return savepuzzledialog(w);
 }
 
@@ -278,16 +279,16 @@ bool savepuzzledialog(MainWindow& w) {
 bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, const Grid& grid) {
     Game& g = shell.g;
     QFileDialog dlg(parent, "Save Puzzle");
-    preparefiledialog(dlg, qstr(g.nonodir.c_str()), PUZZLEFILTERS);
+    preparefiledialog(dlg, qstr(g.settings.nonodir.c_str()), PUZZLEFILTERS);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("tsl");
     QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& f) {
         dlg.setDefaultSuffix(f == PUZZLEFILTERS[1] ? "bmp" : "tsl");
     });
-    if (!g.nonofile.empty())
-        dlg.selectFile(qstr(g.nonofile.c_str()));
-    else if (!g.nononame.empty())
-        dlg.selectFile(filenamefor(qstr(g.nononame.c_str())));
+    if (!g.info.file.empty())
+        dlg.selectFile(qstr(g.info.file.c_str()));
+    else if (!g.info.name.empty())
+        dlg.selectFile(filenamefor(qstr(g.info.name.c_str())));
     bool saved = false;
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
         const QString path = dlg.selectedFiles().first();
@@ -302,7 +303,7 @@ bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
             if (!saved) refused(shell, "Save Puzzle", "The puzzle could not be saved as \"" + name + "\".", reason);
         }
     }
-    g.drawstate = DRAW_NONE;
+    enddrag(g);
     return saved;
 }
 

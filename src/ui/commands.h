@@ -50,7 +50,7 @@ bool savepuzzledialog(MainWindow& w);
 // there cancels the save), then the file dialog; true once the picture is written.
 bool savepuzzlecommand(MainWindow& w);
 // "Save Puzzle" over `parent` for the width x height area of `grid`: a puzzle file with the
-// current puzzle information (its name becomes nonofile) or a bitmap; true once written.
+// current puzzle information (its name becomes info.file) or a bitmap; true once written.
 bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, const Grid& grid);
 // Writes the width x height area of `grid` as a black and white BMP; false with a reason.
 bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& grid, QString* error);

@@ -5,6 +5,7 @@
 #include "ui/gamearea.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "ui/grid/clues.h"
 #include "ui/grid/paint.h"
 #include "ui/grid/widgets.h"
@@ -34,14 +35,14 @@ GameArea::GameArea(Game& game, QtShell& sh, QWidget* parent)
     gvscroll = new QScrollBar(Qt::Vertical, client);
     gvscroll->setObjectName("gvscroll");
     gvscroll->setGeometry(26, 43, 18, 190);
-    scrollsteps(ghscroll, 1, [this] { return std::max(1, (gridwnd->client->width() - 45) / g.blocksize); });
-    scrollsteps(gvscroll, 1, [this] { return std::max(1, (gridwnd->client->height() - 45) / g.blocksize); });
+    scrollsteps(ghscroll, 1, [this] { return std::max(1, (gridwnd->client->width() - 45) / g.settings.blocksize); });
+    scrollsteps(gvscroll, 1, [this] { return std::max(1, (gridwnd->client->height() - 45) / g.settings.blocksize); });
     viewwnd = new QWidget(client);
     viewwnd->setObjectName("viewwnd");
     keys = std::make_unique<KeyPlay>(g, *this);
     gamewnd = new CellWindow(g, viewwnd);
     gamewnd->keys = keys.get();
-    gamewnd->setGeometry(0, 0, g.blocksize * g.xblocks + 1, g.blocksize * g.yblocks + 1);
+    gamewnd->setGeometry(0, 0, g.settings.blocksize * g.xblocks + 1, g.settings.blocksize * g.yblocks + 1);
     if (editor) {
         editortitlewnd = new EditorTitle(this);
         editortitlewnd->setGeometry(300, 0, 60, 60);
@@ -70,20 +71,20 @@ GameArea::GameArea(Game& game, QtShell& sh, QWidget* parent)
     miniwnd->setGeometry(0, 0, 101, 101);
     connect(ghscroll, &QScrollBar::valueChanged, this, [this] { scrolled(); });
     connect(gvscroll, &QScrollBar::valueChanged, this, [this] { scrolled(); });
-    g.hscrollpos = g.vscrollpos = 0;
+    setscroll(g, 0, 0);
 }
 
-int GameArea::stripsoutside() const { return !editor && (g.lineselpos == LINESEL_BELOW || g.lineselpos == LINESEL_OFF) ? 1 : 0; }
+int GameArea::stripsoutside() const { return !editor && (g.settings.lineselpos == LINESEL_BELOW || g.settings.lineselpos == LINESEL_OFF) ? 1 : 0; }
 
 QSize GameArea::gridsize() const { return gridwnd->size(); }
 
 QSize GameArea::minsize() const {
-    int m = 2 * g.blocksize - 9 * stripsoutside() + 61;
+    int m = 2 * g.settings.blocksize - 9 * stripsoutside() + 61;
     return QSize(m, m);
 }
 
 QSize GameArea::maxsize() const {
-    int B = g.blocksize, S = stripsoutside(), Wb = width(), Hb = height();
+    int B = g.settings.blocksize, S = stripsoutside(), Wb = width(), Hb = height();
     int w = std::min(B * g.xblocks - 10 * S + 61, Wb - 81);
     int h = editor ? std::min(Hb + 29, B * g.yblocks + 61) : std::min(B * g.yblocks - 10 * S + 61, Hb - 81);
     if (!editor) {
@@ -110,31 +111,29 @@ void GameArea::dragto(int w, int h) {
 }
 
 void GameArea::gridsized() {
-    const int B = g.blocksize, S = stripsoutside(), S2 = !editor && g.lineselpos == LINESEL_BELOW ? 1 : 0;
+    const int B = g.settings.blocksize, S = stripsoutside(), S2 = !editor && g.settings.lineselpos == LINESEL_BELOW ? 1 : 0;
     const int Wc = gridwnd->client->width(), Hc = gridwnd->client->height(), Wb = width(), Hb = height();
     const bool busywas = busy;
     busy = true;
     const int gx = visiblesize(Wc, S, B), gy = visiblesize(Hc, S, B);
-    g.gwxsize = gx;
-    g.gwysize = gy;
+    setcellarea(g, gx, gy);
     // The scroll bars first: a smaller range may move the scroll position.
     setscrollbar(ghscroll, 0, g.xblocks - 1, gx / B, true);
     setscrollbar(gvscroll, 0, g.yblocks - 1, gy / B, true);
-    g.hscrollpos = ghscroll->value();
-    g.vscrollpos = gvscroll->value();
-    const int hpos = g.hscrollpos, vpos = g.vscrollpos;
+    setscroll(g, ghscroll->value(), gvscroll->value());
+    const int hpos = g.view.hscrollpos, vpos = g.view.vscrollpos;
 
     auto view = [](QWidget* w, int x, int y, int width, int height) {
         if (w) w->setGeometry(x, y, std::max(0, width), std::max(0, height));
     };
-    if (editor || g.lineselpos == LINESEL_ABOVE) {
+    if (editor || g.settings.lineselpos == LINESEL_ABOVE) {
         view(vlineviewwnd, 43, 53, 10, gy);
         view(hlineviewwnd, 53, 43, gx, 10);
         ghscroll->setGeometry(53, 26, gx, 17);
         gvscroll->setGeometry(26, 53, 17, gy);
         viewwnd->setGeometry(53, 53, gx, gy);
     } else {
-        if (g.lineselpos == LINESEL_BESIDE) {
+        if (g.settings.lineselpos == LINESEL_BESIDE) {
             view(vlineviewwnd, gx + 43, 43, 10, gy);
             view(hlineviewwnd, 43, gy + 43, gx, 10);
             view(selgridwnd, gx + 43, gy + 43, 10, 10);
@@ -156,7 +155,7 @@ void GameArea::gridsized() {
         verdictline->setGeometry(Wc - 20, (Hb - 100) / 2 + 2, std::max(0, Wb - Wc + 16),
                                  4 * verdictline->fontMetrics().height());
     if (vpanel && hpanel) {
-        const int inset = g.lineselpos == LINESEL_ABOVE ? 27 : 17;
+        const int inset = g.settings.lineselpos == LINESEL_ABOVE ? 27 : 17;
         hpanel->viewwnd->setGeometry(9 * S2 + 1, inset, std::max(0, Wb - Wc - 10 * S2 + 22), std::max(0, gy - 1));
         vpanel->viewwnd->setGeometry(inset, 9 * S2 + 1, std::max(0, gx - 1), std::max(0, Hb - Hc - 10 * S2 + 22));
         hpanel->setGeometry(Wc - 24, 0, std::max(0, std::min(Wb - Wc + 22, 9 * S + g.hclues.maxextent + 1)), gy + 27);
@@ -190,10 +189,10 @@ void GameArea::placemini(int gx, int gy) {
 
 void GameArea::endresize() {
     gridsized();
-    const int B = g.blocksize, S = stripsoutside();
-    g.showx = g.gwxsize / B;
-    g.showy = g.gwysize / B;
-    setgrid(g.gwxsize - 10 * S + 60, g.gwysize - 10 * S + 60);
+    const int B = g.settings.blocksize, S = stripsoutside();
+    showx = g.view.gwxsize / B;
+    showy = g.view.gwysize / B;
+    setgrid(g.view.gwxsize - 10 * S + 60, g.view.gwysize - 10 * S + 60);
     gridsized();
 }
 
@@ -201,7 +200,7 @@ void GameArea::refit(bool grow) {
     edited(); // the size may have changed
     const bool busywas = busy;
     busy = true;
-    const int B = g.blocksize;
+    const int B = g.settings.blocksize;
     gamewnd->update();
     if (vpanel && hpanel) {
         vpanel->dispwnd->layout();
@@ -215,9 +214,9 @@ void GameArea::refit(bool grow) {
     }
     if (vlinewnd) vlinewnd->update();
     if (hlinewnd) hlinewnd->update();
-    const int S1 = g.lineselpos < LINESEL_BELOW || editor ? 1 : 0;
-    int w = grow ? LARGEST : g.showx * B + 10 * S1 + 56;
-    int h = grow ? LARGEST : g.showy * B + 10 * S1 + 56;
+    const int S1 = g.settings.lineselpos < LINESEL_BELOW || editor ? 1 : 0;
+    int w = grow ? LARGEST : showx * B + 10 * S1 + 56;
+    int h = grow ? LARGEST : showy * B + 10 * S1 + 56;
     setgrid(w, h);
     endresize();
     miniwnd->grid->update();
@@ -241,7 +240,7 @@ bool GameArea::fitswhole(int B) {
 }
 
 void GameArea::autosizegrid() {
-    if (g.autosize && g.xblocks > 0 && g.yblocks > 0) {
+    if (g.settings.autosize && g.xblocks > 0 && g.yblocks > 0) {
         // The largest block size at which the whole grid and every clue are in view,
         // found by halving (a larger size never fits where a smaller one does not);
         // the smallest size when none fits, and the grid scrolls.
@@ -255,7 +254,7 @@ void GameArea::autosizegrid() {
                 else hi = mid - 1;
             }
         }
-        g.blocksize = lo;
+        setblocksize(g, lo);
         shell.setBlockSizeBox(lo);
     }
     refit(true);
@@ -266,7 +265,7 @@ void GameArea::setselbars() {
     delete vlineviewwnd.data();
     delete hlineviewwnd.data();
     delete selgridwnd.data();
-    const bool inpanels = !editor && g.lineselpos == LINESEL_BELOW && vpanel && hpanel;
+    const bool inpanels = !editor && g.settings.lineselpos == LINESEL_BELOW && vpanel && hpanel;
     resources().linebackbrush = inpanels ? res().backbrush[0] : res().backbrush[1];
     vlineviewwnd = new QWidget(inpanels ? static_cast<QWidget*>(hpanel) : gridwnd->client);
     vlineviewwnd->setObjectName("vlineviewwnd");
@@ -278,7 +277,7 @@ void GameArea::setselbars() {
         w->setGeometry(0, 0, 0, 0);
         w->show();
     }
-    if (!(g.lineselpos == LINESEL_OFF && !editor)) {
+    if (!(g.settings.lineselpos == LINESEL_OFF && !editor)) {
         selgridwnd = new CornerButton(g, gridwnd->client);
         selgridwnd->setGeometry(43, 43, 10, 10);
         selgridwnd->show();
@@ -310,35 +309,34 @@ void GameArea::resizeEvent(QResizeEvent*) {
     gridsized();
     endresize();
     busy = false;
-    if (g.autosize) autosizegrid();
+    if (g.settings.autosize) autosizegrid();
 }
 
 void GameArea::showcell(int x, int y) {
-    const int B = std::max(1, g.blocksize);
-    const int cols = std::max(1, g.gwxsize / B), rows = std::max(1, g.gwysize / B);
-    if (x < g.hscrollpos) ghscroll->setValue(x);
-    else if (x >= g.hscrollpos + cols) ghscroll->setValue(x - cols + 1);
-    if (y < g.vscrollpos) gvscroll->setValue(y);
-    else if (y >= g.vscrollpos + rows) gvscroll->setValue(y - rows + 1);
+    const int B = std::max(1, g.settings.blocksize);
+    const int cols = std::max(1, g.view.gwxsize / B), rows = std::max(1, g.view.gwysize / B);
+    if (x < g.view.hscrollpos) ghscroll->setValue(x);
+    else if (x >= g.view.hscrollpos + cols) ghscroll->setValue(x - cols + 1);
+    if (y < g.view.vscrollpos) gvscroll->setValue(y);
+    else if (y >= g.view.vscrollpos + rows) gvscroll->setValue(y - rows + 1);
 }
 
 void GameArea::scrolled() {
-    const int B = g.blocksize;
-    g.hscrollpos = ghscroll->value();
-    g.vscrollpos = gvscroll->value();
-    gamewnd->move(-g.hscrollpos * B, -g.vscrollpos * B);
+    const int B = g.settings.blocksize;
+    setscroll(g, ghscroll->value(), gvscroll->value());
+    gamewnd->move(-g.view.hscrollpos * B, -g.view.vscrollpos * B);
     if (vpanel) vpanel->sizenotice();
     if (hpanel) hpanel->sizenotice();
-    if (hlinewnd) hlinewnd->move(-g.hscrollpos * B, 0);
-    if (vlinewnd) vlinewnd->move(0, -g.vscrollpos * B);
+    if (hlinewnd) hlinewnd->move(-g.view.hscrollpos * B, 0);
+    if (vlinewnd) vlinewnd->move(0, -g.view.vscrollpos * B);
 }
 
 void GameArea::repaintCell(int x, int y) {
     edited();
-    const int B = g.blocksize;
+    const int B = g.settings.blocksize;
     gamewnd->update(B * x + 1, B * y + 1, B - 1, B - 1);
     MiniGrid* mini = miniwnd->grid;
-    mini->update(miniblockrect(mini->size(), x, y, g.xblocks, g.yblocks, g.stretch != 0));
+    mini->update(miniblockrect(mini->size(), x, y, g.xblocks, g.yblocks, g.settings.stretch != 0));
 }
 
 void GameArea::repaintGrid() {
@@ -349,7 +347,7 @@ void GameArea::repaintGrid() {
 
 void GameArea::repaintClueStripe(bool column, int index, int extent, bool) {
     if (!vpanel || !hpanel || extent <= 0 || index < 0) return;
-    const int B = g.blocksize;
+    const int B = g.settings.blocksize;
     if (column)
         vpanel->dispwnd->update(index * B, 0, B, extent);
     else

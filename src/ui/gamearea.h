@@ -45,6 +45,8 @@ public:
     // The refit: lays out the clues again for the block size, then keeps the visible
     // cells (grow false) or shows as many as fit (grow true), snapped to whole cells.
     void refit(bool grow);
+    // Cells the cell area shows each way, kept between refits.
+    int showx = 99, showy = 99;
     // Picks a block size that fits when autosize is on, then refits.
     void autosizegrid();
     // The smallest block size autosize picks: below it two-digit clues are no longer legible.

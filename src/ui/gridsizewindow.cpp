@@ -3,6 +3,7 @@
 #include "ui/gridsizewindow.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "ui/gamearea.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
@@ -46,8 +47,7 @@ void GridSizeWindow::notice(NumberBox* reporter) {
     saveundopos(g);
     for (NumberBox* box : boxes)
         if (box->number() < MINSIDE) box->setquietly(MINSIDE);
-    g.xblocks = boxes[0]->applicable();
-    g.yblocks = boxes[1]->applicable();
+    setgridsize(g, boxes[0]->applicable(), boxes[1]->applicable());
     if (shell.area) {
         shell.area->refit(true);
         shell.area->autosizegrid();

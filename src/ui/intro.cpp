@@ -3,6 +3,7 @@
 #include "ui/intro.h"
 
 #include "engine/model.h"
+#include "engine/settings.h"
 #include "ui/resources.h"
 
 #include <QMouseEvent>
@@ -127,7 +128,7 @@ void Intro::relayout() {
 }
 
 void Intro::clicked(int index) {
-    if (index == 1) g.xblocks = g.yblocks = 20;
+    if (index == 1) setgridsize(g, 20, 20);
     send(BUTTONCOMMAND[index]);
 }
 

@@ -268,7 +268,6 @@ void MainWindow::createintro() {
         intrownd->show();
     }
     intrownd->raise();
-    g.intro = true;
     updateminimumsize();
     layoutclient();
 }
@@ -279,7 +278,6 @@ void MainWindow::destroyintro() {
         intrownd->deleteLater();
         intrownd = nullptr;
     }
-    g.intro = false;
     updateminimumsize();
 }
 
@@ -327,7 +325,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::resizeended() {
     if (!shell.area) return;
     shell.area->endresize();
-    if (g.autosize) shell.area->autosizegrid();
+    if (g.settings.autosize) shell.area->autosizegrid();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include "ui/nonfiles.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "files/nonpuzzle.h"
 #include "print/layout.h"
 #include "ui/dialogs/common.h"
@@ -38,7 +39,7 @@ bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
     runwithprogress(
         g, "Solving Puzzle...", stop, [&] { outcome = readnonpuzzle(file, s, limits, &why); },
         [&] { return int(clock.elapsed() * 100 / std::max(nonsolvems, 1)); });
-    g.cancel = 0;
+    clearcancel(g);
     if (outcome == NonOutcome::Playable) return true;
     if (outcome != NonOutcome::Cancelled) cannotplay(shell, path, why);
     return false;
@@ -58,13 +59,13 @@ void exportnondialog(MainWindow& w) {
     Game& g = w.g;
     QFileDialog dlg(&w, "Export to .non");
     dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setDirectory(qtext(g.nonodir));
+    dlg.setDirectory(qtext(g.settings.nonodir));
     dlg.setNameFilters({"Nonogram Clue File (*.non)", "All Files (*.*)"});
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("non");
-    const QString base = QFileInfo(qtext(g.nonofile)).completeBaseName();
-    if (!g.nononame.empty())
-        dlg.selectFile(filenamefor(qtext(g.nononame)) + ".non");
+    const QString base = QFileInfo(qtext(g.info.file)).completeBaseName();
+    if (!g.info.name.empty())
+        dlg.selectFile(filenamefor(qtext(g.info.name)) + ".non");
     else if (!base.isEmpty())
         dlg.selectFile(base + ".non");
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
@@ -76,7 +77,7 @@ void exportnondialog(MainWindow& w) {
                             "\".\n\n" + QFile::encodeName(reason).toStdString(),
                         "Export to .non", Buttons::OK);
     }
-    g.drawstate = DRAW_NONE;
+    enddrag(g);
 }
 
 } // namespace tessels

@@ -19,6 +19,46 @@ namespace tessels {
 
 QtShell::QtShell(Game& game) : g(game) { ticks.start(); }
 
+void QtShell::changed(Changes what) {
+    if (what & CHANGE_GRID) repaintGrid();
+    if (what & CHANGE_CLUES) repaintClueDisplays();
+    if (what & CHANGE_STATUS) repaintStatus();
+    if (what & CHANGE_COMMANDS) stateChanged();
+    if (what & CHANGE_GRIDSIZE) gridSizeChanged();
+    if (what & CHANGE_CLOCK) repaintClock();
+}
+
+void QtShell::openWindow(Window w) {
+    switch (w) {
+    case Window::Game: createGameWindows(); break;
+    case Window::Intro: createIntro(); break;
+    case Window::Clock: createClock(); break;
+    case Window::Message: break; // openMessage opens it with its text
+    }
+}
+
+void QtShell::closeWindow(Window w) {
+    switch (w) {
+    case Window::Game: destroyGameWindows(); break;
+    case Window::Intro: destroyIntro(); break;
+    case Window::Clock: destroyClock(); break;
+    case Window::Message: destroyMessage(); break;
+    }
+}
+
+void QtShell::runClockTimer(bool run) {
+    if (run) startClockTimer();
+    else stopClockTimer();
+}
+
+void QtShell::save(Record r) {
+    switch (r) {
+    case Record::Settings: saveSettings(); break;
+    case Record::Hiscores: saveHiscores(); break;
+    case Record::BestTimes: saveBestTimes(); break;
+    }
+}
+
 void QtShell::setBlockSizeBox(int b) {
     if (main) main->toolbar()->setblocksize(b);
 }
@@ -100,17 +140,11 @@ void QtShell::setChallengeToolbar(bool challenge) {
 }
 
 void QtShell::destroyIntro() {
-    if (main)
-        main->destroyintro();
-    else
-        g.intro = false;
+    if (main) main->destroyintro();
 }
 
 void QtShell::createIntro() {
-    if (main)
-        main->createintro();
-    else
-        g.intro = true;
+    if (main) main->createintro();
 }
 
 void QtShell::gridSizeChanged() {
@@ -139,17 +173,17 @@ void QtShell::saveSettings() {
 
 void QtShell::saveHiscores() {
     std::string why;
-    if (!savehiscores(g.hiscore, hiscorespath(g), &why)) writefailed(hiscorespath(g), why);
+    if (!savehiscores(g.records.hiscore, hiscorespath(g), &why)) writefailed(hiscorespath(g), why);
 }
 
 void QtShell::saveBestTimes() {
     std::string why;
-    if (!savenonohiscores(g.nonohiscore, nonohiscorespath(g), &why)) writefailed(nonohiscorespath(g), why);
+    if (!savenonohiscores(g.records.nonohiscore, nonohiscorespath(g), &why)) writefailed(nonohiscorespath(g), why);
 }
 
 void QtShell::rewritePuzzle(const std::string& path) {
     std::string why;
-    if (!writebesttime(path, g.xblocks, g.yblocks, g.realblock, g.nonocompleted, &why)) writefailed(path, why);
+    if (!writebesttime(path, g.xblocks, g.yblocks, g.realblock, g.info.completed, &why)) writefailed(path, why);
 }
 
 bool QtShell::savePuzzle() { return main && savepuzzlecommand(*main); }

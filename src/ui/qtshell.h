@@ -46,24 +46,31 @@ public:
     // intro, and `area` at (0, 28) filling the rest (qtshell.cpp).
     void layoutMain();
 
+    // The notices of the core, passed on to the calls below (qtshell.cpp).
+    void changed(Changes what) override;
+    void openWindow(Window w) override;
+    void closeWindow(Window w) override;
+    void runClockTimer(bool run) override;
+    void save(Record r) override;
+
     // qtshell.cpp
     uint32_t now() override;
     void repaintStatusPosition(bool erase) override;
-    void repaintStatus() override;
+    void repaintStatus();
     void showNote(const std::string& text) override;
     Answer ask(const std::string& text, const std::string& caption, Buttons b) override;
     void setMainEnabled(bool enabled) override;
     void installMenu(MenuBar m) override;
-    void stateChanged() override;
+    void stateChanged();
     void showToolbar(bool show) override;
     void setChallengeToolbar(bool challenge) override;
-    void destroyIntro() override;
-    void createIntro() override;
-    void gridSizeChanged() override;
+    void destroyIntro();
+    void createIntro();
+    void gridSizeChanged();
     void postCommand(Command command) override;
-    void saveSettings() override;
-    void saveHiscores() override;
-    void saveBestTimes() override;
+    virtual void saveSettings();
+    virtual void saveHiscores();
+    virtual void saveBestTimes();
     void rewritePuzzle(const std::string& path) override;
     bool savePuzzle() override;
     // Tells the player that the write of `path` failed and why (the old file stays).
@@ -71,20 +78,20 @@ public:
 
     // qtshell_game.cpp
     void repaintCell(int x, int y) override;
-    void repaintGrid() override;
+    void repaintGrid();
     void repaintClueStripe(bool column, int index, int extent, bool erase) override;
-    void repaintClueDisplays() override;
+    void repaintClueDisplays();
     void openMessage(const std::string& text, const std::string& caption, MsgFont font, bool textAt10x3) override;
-    void destroyMessage() override;
-    void createClock() override;
-    void destroyClock() override;
+    void destroyMessage();
+    void createClock();
+    void destroyClock();
     void showClock(bool show) override;
     void setClockText(const std::string& text) override;
-    void repaintClock() override;
-    void startClockTimer() override;
-    void stopClockTimer() override;
-    void destroyGameWindows() override;
-    void createGameWindows() override;
+    void repaintClock();
+    void startClockTimer();
+    void stopClockTimer();
+    void destroyGameWindows();
+    void createGameWindows();
 
     // qtshell_dialogs.cpp
     std::string askName(const std::string& lastname) override;

@@ -2,6 +2,7 @@
 // The fixed drawing objects made once at start-up.
 #include "ui/resources.h"
 
+#include "engine/settings.h"
 #include "picture/picture.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ QColor colourof(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF),
 
 QString programpath(const Game& g, const QString& rel) {
     if (QDir::isAbsolutePath(rel)) return rel;
-    QString base = g.basedir.empty() ? QDir::currentPath() : QString::fromLocal8Bit(g.basedir.c_str());
+    QString base = g.settings.basedir.empty() ? QDir::currentPath() : QString::fromLocal8Bit(g.settings.basedir.c_str());
     return QDir(base).filePath(rel);
 }
 
@@ -85,13 +86,13 @@ void initpics(const Game& g) {
 }
 
 void setblockbrush(const Game& g, int k) {
-    if (k >= 0 && k < 3) store().blockbrush[k] = QBrush(colourof(g.colour[k]));
+    if (k >= 0 && k < 3) store().blockbrush[k] = QBrush(colourof(g.settings.colour[k]));
 }
 
 bool loadblpic(const Game& g, int k) {
     if (k < 0 || k > 2) return false;
     QPixmap& pic = store().blpic[k];
-    pic = g.blpicpath[k].empty() ? QPixmap() : loadpic(g, g.blpicpath[k].c_str());
+    pic = g.settings.blpicpath[k].empty() ? QPixmap() : loadpic(g, g.settings.blpicpath[k].c_str());
     return !pic.isNull();
 }
 
@@ -115,7 +116,7 @@ void initbrushes(Game& g) {
     for (int k = 0; k < 3; k++) setblockbrush(g, k);
     for (int k = 1; k <= 2; k++) {
         if (loadblpic(g, k)) continue;
-        g.blpicpath[k] = "Blocks/BlueSphere.gif";
+        setcellpicture(g, k, "Blocks/BlueSphere.gif");
         loadblpic(g, k);
     }
 }

@@ -135,7 +135,7 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     blockbox = new NumberBox(BLOCKSIZE_MIN, BLOCKSIZE_MAX, this);
     blockbox->setFont(res().MSSans8);
     blockbox->setGeometry(210, 3, 39, 20);
-    blockbox->setquietly(shell.g.blocksize);
+    blockbox->setquietly(shell.g.settings.blocksize);
     connect(blockbox, &NumberBox::changed, this, [this] { Q_EMIT command(Command::ApplyBlockSize); });
 
     statuswnd = new StatusWindow(shell.g, this);

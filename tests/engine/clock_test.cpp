@@ -32,7 +32,7 @@ TEST(Clock, ArcadeAllowances) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.playing << " " << c.setting << " " << c.w << "x" << c.h);
         Play p;
-        (c.playing == PLAY_RANDOM ? p.g.rdiff : p.g.rules) = c.setting;
+        (c.playing == PLAY_RANDOM ? p.g.settings.rdiff : p.g.settings.rules) = c.setting;
         p.sh.tick = 500;
         p.start(std::vector<std::string>(c.h, std::string(c.w, '#')), c.playing);
         EXPECT_EQ(allowance(p.g), c.ms);
@@ -46,8 +46,8 @@ TEST(Clock, ChallengeStagesCountDownFromTheirLimit) {
     for (int playing : {PLAY_RCHALLENGE, PLAY_PCHALLENGE}) {
         Play p;
         p.g.level = 2;
-        p.g.rlevel[2].time = 20000;
-        p.g.plevel[2].time = 30000;
+        p.g.records.rlevel[2].time = 20000;
+        p.g.records.plevel[2].time = 30000;
         p.sh.tick = 100;
         p.start({"#"}, playing);
         uint32_t limit = playing == PLAY_RCHALLENGE ? 20000 : 30000;
@@ -58,7 +58,7 @@ TEST(Clock, ChallengeStagesCountDownFromTheirLimit) {
 
 TEST(Clock, CountDownEndsAtTheNextTickAfterZero) {
     Play p;
-    p.g.rdiff = 3;
+    p.g.settings.rdiff = 3;
     p.start({"###"}, PLAY_RANDOM); // 4.5 s
     p.sh.tick = p.g.starttime;       // exactly zero left: still playing
     checktimer(p.g);
@@ -80,7 +80,7 @@ TEST(Clock, CountDownEndsAtTheNextTickAfterZero) {
 TEST(Clock, TimeUpClosesAnOpenMessageFirst) {
     Play p;
     p.g.level = 0;
-    p.g.rlevel[0].time = 5000;
+    p.g.records.rlevel[0].time = 5000;
     p.start({"#."}, PLAY_RCHALLENGE);
     p.click(1, 0); // a mistake: "Watch out!" stays open
     ASSERT_TRUE(p.g.mb);
@@ -101,12 +101,12 @@ TEST(Clock, CloseBoxAndDestruction) {
     for (Case c : {Case{0, true}, Case{4, true}, Case{2, false}}) {
         SCOPED_TRACE(c.rules);
         Play p;
-        p.g.rules = c.rules;
-        p.g.showtimer = 1;
+        p.g.settings.rules = c.rules;
+        p.g.settings.showtimer = 1;
         p.start({"#."});
         clockclose(p.g);
         EXPECT_EQ(p.sh.saw("hideClock") && p.sh.saw("stopClockTimer"), c.closes);
-        EXPECT_EQ(p.g.showtimer, c.closes ? 0 : 1);
+        EXPECT_EQ(p.g.settings.showtimer, c.closes ? 0 : 1);
         EXPECT_TRUE(p.g.timerwnd);
     }
     Play p;
@@ -131,15 +131,15 @@ TEST(Clock, ShowClockHidesOnlyAClockThatCountsUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.playing << " " << c.rules << " " << c.showtimer);
         Play p;
-        (c.playing == PLAY_RANDOM ? p.g.rdiff : p.g.rules) = c.rules;
-        p.g.showtimer = c.showtimer;
+        (c.playing == PLAY_RANDOM ? p.g.settings.rdiff : p.g.settings.rules) = c.rules;
+        p.g.settings.showtimer = c.showtimer;
         p.start({"#."}, c.playing);
         toggleclock(p.g);
-        EXPECT_EQ(p.g.showtimer, c.showtimer ? 0 : 1);
+        EXPECT_EQ(p.g.settings.showtimer, c.showtimer ? 0 : 1);
         ASSERT_FALSE(p.sh.log.empty());
         EXPECT_EQ(p.sh.log.back(), c.first);
         toggleclock(p.g);
-        EXPECT_EQ(p.g.showtimer, c.showtimer);
+        EXPECT_EQ(p.g.settings.showtimer, c.showtimer);
         EXPECT_EQ(p.sh.log.back(), c.second);
     }
 }
@@ -159,7 +159,7 @@ TEST(Clock, LifeLights) {
         }
     }
     Play p;
-    p.g.rules = 1;
+    p.g.settings.rules = 1;
     p.start({"#"});
     EXPECT_EQ(p.g.lightrc[6].right, 71);
     EXPECT_EQ(p.g.lightrc[7].right, 0);

@@ -128,11 +128,11 @@ TEST(EndOfGame, RandomPuzzleTextsAndHighScores) {
     for (const RandomCase& c : randomcases) {
         SCOPED_TRACE(c.name);
         Play p;
-        for (int i = 0; i < 20; i++) p.g.hiscore[i].score = i < c.topcount ? c.top : c.rest;
-        p.g.blackpct = c.black;
-        p.g.randomtype = 0;
-        p.g.rdiff = 0;
-        p.g.lastname = "Kim";
+        for (int i = 0; i < 20; i++) p.g.records.hiscore[i].score = i < c.topcount ? c.top : c.rest;
+        p.g.settings.blackpct = c.black;
+        p.g.settings.randomtype = 0;
+        p.g.settings.rdiff = 0;
+        p.g.records.lastname = "Kim";
         p.sh.names = {"Robin"};
         p.sh.tick = 0;
         p.start(std::vector<std::string>(c.size, std::string(c.size, '#')), PLAY_RANDOM);
@@ -148,9 +148,9 @@ TEST(EndOfGame, RandomPuzzleTextsAndHighScores) {
         EXPECT_EQ(p.g.highscore, c.rank);
         EXPECT_EQ(p.sh.saw("askName") && p.sh.saw("saveHiscores"), c.rank >= 0);
         if (c.rank >= 0) {
-            EXPECT_EQ(p.g.hiscore[c.rank].name, "Robin");
-            EXPECT_EQ(p.g.lastname, "Robin");
-            EXPECT_EQ(p.g.hiscore[c.rank].time, 3723000u);
+            EXPECT_EQ(p.g.records.hiscore[c.rank].name, "Robin");
+            EXPECT_EQ(p.g.records.lastname, "Robin");
+            EXPECT_EQ(p.g.records.hiscore[c.rank].time, 3723000u);
         }
     }
 }
@@ -158,7 +158,7 @@ TEST(EndOfGame, RandomPuzzleTextsAndHighScores) {
 TEST(EndOfGame, ArcadeTimeIsMeasuredFromTheRealStart) {
     for (int playing : {PLAY_RANDOM, PLAY_PUZZLE}) {
         Play p;
-        p.g.rdiff = p.g.rules = 3;
+        p.g.settings.rdiff = p.g.settings.rules = 3;
         p.sh.tick = 7000;
         p.start(std::vector<std::string>(10, "##########"), playing); // 100 or 150 seconds on Hard
         ASSERT_EQ(p.g.crules, RULES_ARCADE);
@@ -179,17 +179,17 @@ TEST(EndOfGame, PuzzleBestTimes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.file << " " << c.before);
         Play p;
-        p.g.nonodir = "/games/Puzzles";
-        p.g.nonofile = c.file;
-        p.g.nononame = "Cat";
-        p.g.nonocompleted = c.before;
+        p.g.settings.nonodir = "/games/Puzzles";
+        p.g.info.file = c.file;
+        p.g.info.name = "Cat";
+        p.g.info.completed = c.before;
         p.start({"#."});
         solveat(p, c.took);
         EXPECT_EQ(p.sh.congrats[0].layout, CongratsLayout::Plain);
         EXPECT_FALSE(p.sh.congrats[0].highScoresButton);
         EXPECT_EQ(p.sh.congrats[0].timeLine, c.timeline);
         EXPECT_EQ(p.sh.congrats[0].resultText, c.result);
-        EXPECT_EQ(p.g.nonocompleted, c.after);
+        EXPECT_EQ(p.g.info.completed, c.after);
         bool written = *c.file && c.after != c.before;
         auto writes = std::count_if(p.sh.log.begin(), p.sh.log.end(),
                                     [](const std::string& e) { return e.rfind("rewritePuzzle", 0) == 0; });
@@ -207,9 +207,9 @@ TEST(EndOfGame, AnUntitledPuzzleIsNamedByItsFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         Play p;
-        p.g.nonodir = "/games/Puzzles";
-        p.g.nonofile = c.file;
-        p.g.nononame = "";
+        p.g.settings.nonodir = "/games/Puzzles";
+        p.g.info.file = c.file;
+        p.g.info.name = "";
         p.start({"#."});
         solveat(p, 2000);
         EXPECT_EQ(p.sh.congrats[0].timeLine, c.timeline);
@@ -231,7 +231,7 @@ TEST(EndOfGame, MinegramBestTimes) {
         p.sh.names = {"Ada"};
         p.start({"#."}, PLAY_RANDOM, c.level);
         solveat(p, c.took);
-        NONOHISCORE& rec = p.g.nonohiscore[c.level - 1];
+        NONOHISCORE& rec = p.g.records.nonohiscore[c.level - 1];
         EXPECT_EQ(p.sh.saw("askName") && p.sh.saw("showBestTimes"), c.best);
         EXPECT_EQ(rec.time, c.best ? int(c.took / 1000) : 599);
         EXPECT_EQ(rec.name == "Ada", c.best);
@@ -275,12 +275,12 @@ TEST(EndOfGame, ChallengeStages) {
         Play p;
         bool random = c.playing == PLAY_RCHALLENGE;
         for (int i = 0; i < 16; i++) {
-            (random ? p.g.rlevel[i].name : p.g.plevel[i].name) = "S" + std::to_string(i);
-            (random ? p.g.rlevel[i].time : p.g.plevel[i].time) = 100000;
+            (random ? p.g.records.rlevel[i].name : p.g.records.plevel[i].name) = "S" + std::to_string(i);
+            (random ? p.g.records.rlevel[i].time : p.g.records.plevel[i].time) = 100000;
         }
         p.g.level = c.level;
-        (random ? p.g.rchallenge : p.g.pchallenge) = c.progress;
-        (random ? p.g.pchallenge : p.g.rchallenge) = c.other;
+        (random ? p.g.records.rchallenge : p.g.records.pchallenge) = c.progress;
+        (random ? p.g.records.pchallenge : p.g.records.rchallenge) = c.other;
         p.sh.tick = 1;
         p.start({"#"}, c.playing);
         solveat(p, 1 + 40000);
@@ -288,7 +288,7 @@ TEST(EndOfGame, ChallengeStages) {
         EXPECT_EQ(p.sh.congrats[0].layout, CongratsLayout::Plain);
         EXPECT_EQ(p.sh.congrats[0].timeLine, "S" + std::to_string(c.level) + " completed with 00:01:00 remaining!");
         EXPECT_EQ(p.sh.congrats[0].resultText, c.result);
-        EXPECT_EQ(random ? p.g.rchallenge : p.g.pchallenge, c.progressafter);
+        EXPECT_EQ(random ? p.g.records.rchallenge : p.g.records.pchallenge, c.progressafter);
         EXPECT_TRUE(p.sh.saw("saveSettings"));
         EXPECT_EQ(p.sh.log.back(), "stateChanged");
         EXPECT_TRUE(p.sh.saw("command Challenge"));

@@ -69,7 +69,7 @@ TEST(Forfeit, AskedOnceAndCancelKeepsTheScore) {
         ASSERT_EQ(checkpattern(p.g), 1);
         ASSERT_EQ(p.sh.congrats.size(), 1u);
         EXPECT_EQ(p.sh.congrats[0].scoreLine, c.scoreline);
-        EXPECT_EQ(p.g.hiscore[0].score, gaveup ? 0 : 30);
+        EXPECT_EQ(p.g.records.hiscore[0].score, gaveup ? 0 : 30);
     }
 }
 

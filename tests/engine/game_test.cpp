@@ -39,8 +39,8 @@ TEST(StartGame, RulesTable) {
     for (const RulesCase& c : rulescases) {
         SCOPED_TRACE(c.name);
         Play p;
-        p.g.rules = c.rules;
-        p.g.rdiff = c.rdiff;
+        p.g.settings.rules = c.rules;
+        p.g.settings.rdiff = c.rdiff;
         p.g.minesweeper = 2;
         p.g.crules = RULES_ARCADE;
         p.g.lives = 4;
@@ -57,7 +57,7 @@ TEST(StartGame, RulesTable) {
         EXPECT_EQ(p.g.maxlives, c.maxlives);
         EXPECT_EQ(p.g.lives, c.lives);
         EXPECT_EQ(p.g.minesweeper, c.minesweeperafter);
-        EXPECT_EQ(p.g.rules, c.rulesafter);
+        EXPECT_EQ(p.g.settings.rules, c.rulesafter);
     }
 }
 
@@ -67,7 +67,7 @@ TEST(StartGame, EmptiesUndoSwitchesMistakesOffAndBuildsWindows) {
     p.g.undoindex = 9;
     p.g.redoend = 12;
     p.g.showmistakes = 1;
-    p.g.showtimer = 0;
+    p.g.settings.showtimer = 0;
     p.g.hlcol = 1;
     setgrid(p.g, p.g.realblock, {"#.", ".#"});
     initclues(p.g, p.g.realblock, p.g.vclues, p.g.hclues, true);
@@ -99,8 +99,8 @@ TEST(StartGame, MenuClockAndEditPerState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playing);
         Play p;
-        p.g.rules = c.rules;
-        p.g.showtimer = c.showtimer;
+        p.g.settings.rules = c.rules;
+        p.g.settings.showtimer = c.showtimer;
         setgrid(p.g, p.g.realblock, {"#"});
         p.g.playing = c.playing;
         EXPECT_FALSE(commandallowed(p.g, Command::ExportNon)); // the intro: no puzzle on screen
@@ -152,7 +152,7 @@ TEST(Restart, QuestionsPerState) {
         p.g.block[0][0] = CELL_BLACK;
         p.g.hclues.line[1].clue[0].ticked = 1;
         p.g.playing = c.playing;
-        p.g.nonodiff = c.nonodiff;
+        p.g.info.difficulty = c.nonodiff;
         p.g.minesweeper = c.minesweeper;
         p.sh.answers = {c.answer};
         restart(p.g);
@@ -179,13 +179,13 @@ TEST(Restart, QuestionsPerState) {
 
 TEST(StartEdited, PlaysTheDrawnPictureUnderThePuzzleRules) {
     Play p;
-    p.g.rules = 2;
-    p.g.nonofile = "tree.tsl";
+    p.g.settings.rules = 2;
+    p.g.info.file = "tree.tsl";
     p.start({"...", "..."}, PLAY_EDITOR);
     p.g.realblock[5][5] = 1; // outside the used area: stays as it is
     setgrid(p.g, p.g.block, {"#.#", ".#."});
     startedited(p.g, false);
-    EXPECT_EQ(p.g.nonofile, ""); // an edited puzzle has no library file
+    EXPECT_EQ(p.g.info.file, ""); // an edited puzzle has no library file
     EXPECT_EQ(gridrows(p.g, p.g.realblock), (std::vector<std::string>{"#.#", ".#."}));
     EXPECT_EQ(p.g.realblock[5][5], 1);
     EXPECT_EQ(p.rows(), (std::vector<std::string>{"...", "..."}));
@@ -194,22 +194,22 @@ TEST(StartEdited, PlaysTheDrawnPictureUnderThePuzzleRules) {
     EXPECT_EQ(p.g.crules, RULES_ARCADE);
     EXPECT_EQ(p.g.lives, 5);
     // A picture the library file holds keeps its file.
-    p.g.nonofile = "tree.tsl";
+    p.g.info.file = "tree.tsl";
     p.g.playing = PLAY_EDITOR;
     startedited(p.g, true);
-    EXPECT_EQ(p.g.nonofile, "tree.tsl");
+    EXPECT_EQ(p.g.info.file, "tree.tsl");
 }
 
 TEST(ClearNonoInfo, EmptiesTheInformation) {
     Play p;
-    p.g.nononame = "a";
-    p.g.nonoauth = "b";
-    p.g.nonocomment = "c";
-    p.g.nonofile = "d.tsl";
-    p.g.nonodiff = 9;
-    p.g.nonocompleted = 1234;
+    p.g.info.name = "a";
+    p.g.info.author = "b";
+    p.g.info.comment = "c";
+    p.g.info.file = "d.tsl";
+    p.g.info.difficulty = 9;
+    p.g.info.completed = 1234;
     clearnonoinfo(p.g);
-    EXPECT_TRUE(p.g.nononame.empty() && p.g.nonoauth.empty() && p.g.nonocomment.empty() && p.g.nonofile.empty());
-    EXPECT_EQ(p.g.nonodiff, 5);
-    EXPECT_EQ(p.g.nonocompleted, 0);
+    EXPECT_TRUE(p.g.info.name.empty() && p.g.info.author.empty() && p.g.info.comment.empty() && p.g.info.file.empty());
+    EXPECT_EQ(p.g.info.difficulty, 5);
+    EXPECT_EQ(p.g.info.completed, 0);
 }

@@ -35,7 +35,7 @@ TEST(Highlight, TrackingWithoutStripes) {
     struct Case { int playing, highlight; };
     for (Case c : {Case{PLAY_PUZZLE, 0}, Case{PLAY_EDITOR, 1}}) {
         Play p;
-        p.g.highlight = c.highlight;
+        p.g.settings.highlight = c.highlight;
         p.start({"##", "##"}, c.playing);
         highlightclues(p.g, 15, 5);
         highlightclues(p.g, 5, 15);
@@ -49,11 +49,11 @@ TEST(Highlight, PositionsOutsideTheViewOrTheGrid) {
     Play p;
     p.start({"###", "###"});
     highlightclues(p.g, 15, 5);
-    p.g.gwxsize = 21; // two columns visible
+    p.g.view.gwxsize = 21; // two columns visible
     highlightclues(p.g, 25, 15);
     EXPECT_EQ(p.g.hlcol, 1); // not moved
     EXPECT_EQ(p.g.hlrow, 0);
-    p.g.gwxsize = 41; // wider than the grid: the pixels past the last column highlight nothing
+    p.g.view.gwxsize = 41; // wider than the grid: the pixels past the last column highlight nothing
     highlightclues(p.g, 32, 5);
     EXPECT_EQ(p.g.hlcol, -1);
     highlightclues(p.g, -1, 15);

@@ -128,7 +128,7 @@ TEST(Hint, AllowedOnlyWhilePlayingAPuzzleUnderStandardOrArcadeRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Play p;
-        p.g.rdiff = c.rdiff;
+        p.g.settings.rdiff = c.rdiff;
         p.g.level = 0;
         p.start(SMALL, c.playing, c.minegram);
         if (c.solve) {
@@ -269,7 +269,7 @@ TEST(Hint, RandomGameHelpedByAHintEarnsNoScore) {
         EXPECT_EQ(c.scoreLine, helped ? "No score: you used a hint.\n\n" : "You scored 30 points!\n\n");
         EXPECT_EQ(p.sh.saw("askName"), !helped);
         EXPECT_EQ(p.sh.saw("saveHiscores"), !helped);
-        EXPECT_EQ(p.g.hiscore[0].score, helped ? 0 : 30);
+        EXPECT_EQ(p.g.records.hiscore[0].score, helped ? 0 : 30);
         EXPECT_EQ(p.g.highscore, helped ? -1 : 0);
     }
 }

@@ -27,7 +27,7 @@ TEST(SetBlock, RefusalsPerRules) {
     for (const RefusalCase& c : refusalcases) {
         SCOPED_TRACE(testing::Message() << c.setting << ": " << c.before << " -> " << c.value);
         Play p;
-        p.g.rules = c.setting;
+        p.g.settings.rules = c.setting;
         p.start({".#", "##"});
         p.g.lives = 50;
         p.g.block[0][0] = c.before;
@@ -53,8 +53,8 @@ TEST(SetBlock, PositionsOutsideTheGridOrTheVisibleAreaAreIgnored) {
     }
     Play p;
     p.start({"###", "###"});
-    p.g.hscrollpos = 1;
-    p.g.gwxsize = 11; // one cell shown: column 1
+    p.g.view.hscrollpos = 1;
+    p.g.view.gwxsize = 11; // one cell shown: column 1
     setblock(p.g, 15, 5, CELL_BLACK); // 15 - 10 < 10
     setblock(p.g, 25, 5, CELL_BLACK); // 25 - 10 is not below 10
     EXPECT_EQ(p.rows()[0], ".#.");
@@ -95,7 +95,7 @@ TEST(CellPointer, ButtonsPickTheDragValue) {
         SCOPED_TRACE(testing::Message() << c.swap << " " << c.before << " " << int(c.button) << " " << c.otherheld);
         Play p;
         p.start({"##"});
-        p.g.swapbuttons = c.swap;
+        p.g.settings.swapbuttons = c.swap;
         p.g.block[0][0] = c.before;
         Buttons3 held{c.button == MouseButton::Left || c.otherheld, c.button == MouseButton::Right || c.otherheld};
         cellpointer(p.g, Pointer::Press, 5, 5, c.button, held);
@@ -127,7 +127,7 @@ TEST(CellPointer, NothingWhileNoGameIsInProgress) {
 
 TEST(CellPointer, MistakeInADragUndoesTheWholeDragAndLeavesNoRedo) {
     Play p;
-    p.g.rules = 3; // arcade, 3 lives
+    p.g.settings.rules = 3; // arcade, 3 lives
     p.start({"##.#", "...."});
     p.click(0, 1, MouseButton::Right); // an earlier, correct step
     p.drag(0, 2, 0);                    // the third cell is white in the solution
@@ -154,7 +154,7 @@ TEST(FillLine, OverwriteAndMinesweeperRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.setting << " " << c.value << " " << c.overwrite);
         Play p;
-        p.g.rules = c.setting;
+        p.g.settings.rules = c.setting;
         p.start({"#..#", "####"});
         p.g.block[0][0] = CELL_BLACK;
         p.g.block[1][0] = CELL_MARKED;
@@ -196,7 +196,7 @@ TEST(Selector, PressesDragsAndClears) {
 
 TEST(Corner, FillsEveryRowWithOneCheckAndOneLife) {
     Play p;
-    p.g.rules = 1; // arcade: 7 lives
+    p.g.settings.rules = 1; // arcade: 7 lives
     p.start({"#.", ".#"});
     cornerpointer(p.g, MouseButton::Left, Buttons3{true, false, false});
     EXPECT_EQ(p.g.lives, 6); // two wrong cells, one life

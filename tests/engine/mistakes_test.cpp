@@ -59,7 +59,7 @@ TEST(ShowMistakes, SwitchRepaintsAndFlagChangesRepaintOnlyWhileOn) {
 
 TEST(Lives, ArcadeThirdMistakeEndsTheGame) {
     Play p;
-    p.g.rules = 3; // Arcade: Hard, 3 lives
+    p.g.settings.rules = 3; // Arcade: Hard, 3 lives
     p.start({"#.", ".."});
     for (int mistake = 1; mistake <= 2; mistake++) {
         p.click(1, 0);
@@ -97,7 +97,7 @@ TEST(Lives, ARolledBackMistakeLeavesNothingToRedo) {
         }
     };
     Play p;
-    p.g.rules = 3;
+    p.g.settings.rules = 3;
     p.start({"#.", ".."});
     Watch w;
     w.game = &p.g;
@@ -114,7 +114,7 @@ TEST(Lives, ARolledBackMistakeLeavesNothingToRedo) {
 TEST(Lives, LastLifeOfAChallengeStageLeadsToTheStageDialog) {
     Play p;
     p.g.level = 0;
-    p.g.rlevel[0].time = 60000;
+    p.g.records.rlevel[0].time = 60000;
     p.start({"#.", ".."}, PLAY_RCHALLENGE);
     p.g.lives = 1;
     p.click(1, 0);
@@ -135,8 +135,8 @@ TEST(Lives, MinesweeperLoss) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Play p;
-        p.g.rules = c.rules;
-        p.g.rdiff = c.rdiff;
+        p.g.settings.rules = c.rules;
+        p.g.settings.rdiff = c.rdiff;
         p.start({"#.#", ".#."}, c.playing, c.minesweeper);
         ASSERT_EQ(p.g.lives, 1);
         p.click(0, 0, MouseButton::Left);  // a flag on a mine
@@ -177,7 +177,7 @@ TEST(Reveal, AsksAndShowsTheSolution) {
 
 TEST(MessageClosed, OnlyAnEndedGameIsCleanedUp) {
     Play p;
-    p.g.rules = 1;
+    p.g.settings.rules = 1;
     p.start({"#.", ".."});
     p.click(1, 0);
     ASSERT_TRUE(p.g.mb);

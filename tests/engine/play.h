@@ -25,9 +25,9 @@ struct Play : TestGame {
         s->playing = playing;
         s->level = g.level;
         s->minesweeper = minegram;
-        g.blocksize = 10;
-        g.gwxsize = 10 * s->xblocks + 1;
-        g.gwysize = 10 * s->yblocks + 1;
+        g.settings.blocksize = 10;
+        g.view.gwxsize = 10 * s->xblocks + 1;
+        g.view.gwysize = 10 * s->yblocks + 1;
         begingame(g, *s);
         sh.log.clear();
     }

@@ -24,7 +24,7 @@ TEST(Score, Examples) {
 
 TEST(Score, InsertionRanks) {
     auto g = makegame();
-    HISCORE(&t)[20] = g->hiscore;
+    HISCORE(&t)[20] = g->records.hiscore;
     for (int i = 0; i < 20; i++) {
         t[i].score = 100 - i;
         t[i].time = 5000;

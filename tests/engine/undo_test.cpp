@@ -8,7 +8,7 @@ using namespace tessels;
 
 TEST(Undo, RefusedClickLeavesNoStep) {
     Play p;
-    p.g.rules = 1;
+    p.g.settings.rules = 1;
     p.start({"#.", ".."});
     p.g.block[0][0] = CELL_BLACK;
     p.click(0, 0, MouseButton::Right); // arcade refuses black -> marked

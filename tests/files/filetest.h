@@ -73,11 +73,11 @@ inline std::string gamestate(const Game& g) {
     std::string s;
     auto add = [&](const auto& v) { s.append(reinterpret_cast<const char*>(&v), sizeof v); };
     add(g.xblocks), add(g.yblocks), add(g.realblock), add(g.block), add(g.vclues), add(g.hclues);
-    add(g.playing), add(g.rules), add(g.rdiff), add(g.crules), add(g.maxlives), add(g.lives), add(g.minesweeper);
+    add(g.playing), add(g.settings.rules), add(g.settings.rdiff), add(g.crules), add(g.maxlives), add(g.lives), add(g.minesweeper);
     add(g.timer), add(g.starttime), add(g.drawstate), add(g.undostart), add(g.undoindex), add(g.redoend);
-    add(g.nononame), add(g.nonoauth), add(g.nonocomment), add(g.nonofile), add(g.nonodiff), add(g.nonocompleted);
-    add(g.gamedir), add(g.imagedir), add(g.lastname), add(g.hiscore), add(g.nonohiscore), add(g.rlevel), add(g.plevel);
-    add(g.rchallenge), add(g.pchallenge), add(g.colour), add(g.blocktype), add(g.blocktypeinfo), add(g.blpicpath);
+    add(g.info.name), add(g.info.author), add(g.info.comment), add(g.info.file), add(g.info.difficulty), add(g.info.completed);
+    add(g.settings.gamedir), add(g.settings.imagedir), add(g.records.lastname), add(g.records.hiscore), add(g.records.nonohiscore), add(g.records.rlevel), add(g.records.plevel);
+    add(g.records.rchallenge), add(g.records.pchallenge), add(g.settings.colour), add(g.settings.blocktype), add(g.settings.blocktypeinfo), add(g.settings.blpicpath);
     return s;
 }
 

@@ -74,24 +74,24 @@ TEST(Hiscores, NamesCutIndicesKeptInTablesShortFileKeepsTheRest) {
 TEST(Hiscores, DefaultsWhenTheFilesAreMissing) {
     TempDir dir;
     auto g = makegame();
-    g->basedir = dir.path;
-    g->hiscore[5].score = 9;
-    g->nonohiscore[1].name = "x";
-    g->nonohiscore[1].time = 5;
+    g->settings.basedir = dir.path;
+    g->records.hiscore[5].score = 9;
+    g->records.nonohiscore[1].name = "x";
+    g->records.nonohiscore[1].time = 5;
     inithiscores(*g);
-    for (const HISCORE& e : g->hiscore) {
+    for (const HISCORE& e : g->records.hiscore) {
         EXPECT_EQ(e.name, "None");
         EXPECT_EQ(e.score, 0);
     }
-    for (const NONOHISCORE& r : g->nonohiscore) {
+    for (const NONOHISCORE& r : g->records.nonohiscore) {
         EXPECT_EQ(r.name, "Anonymous");
         EXPECT_EQ(r.time, 599);
     }
     writebytes(dir.file("mgtimes.dat"), times);
     writebytes(dir.file("hiscores.dat"), hiscorefile(true));
     inithiscores(*g);
-    EXPECT_EQ(g->hiscore[0].name, "Ann");
-    EXPECT_EQ(g->nonohiscore[0].name, "Ada");
+    EXPECT_EQ(g->records.hiscore[0].name, "Ann");
+    EXPECT_EQ(g->records.nonohiscore[0].name, "Ada");
 }
 
 TEST(BestTimes, ReadsAndWritesTheSameBytes) {

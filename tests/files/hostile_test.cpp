@@ -40,7 +40,7 @@ TEST(HostileFiles, EveryReaderRefusesAFifoAtOnceAlsoThroughALink) {
     ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink(dir.file("pipe"), dir.file("link"));
     auto g = makegame();
-    g->nonodir = dir.path;
+    g->settings.nonodir = dir.path;
     const std::string before = gamestate(*g);
     for (const char* name : {"pipe", "link"}) {
         const std::string path = dir.file(name);
@@ -97,7 +97,7 @@ TEST(HostileFiles, JunkAfterTheGridAndOversizedFilesAreRefused) {
         EXPECT_TRUE(loadpuzzlefile(*g, dir.file("p.tsl")));
     }
     // A saved game with the puzzle in it, then junk after its clue ticks.
-    g->nonodir = dir.path;
+    g->settings.nonodir = dir.path;
     ASSERT_TRUE(loadpuzzlefile(*g, dir.file("p.tsl")));
     g->playing = PLAY_PUZZLE;
     initclues(*g, g->realblock, g->vclues, g->hclues, true);
@@ -133,8 +133,8 @@ TEST(HostileFiles, StaleTemporariesOfKilledWritesAreRemovedAndNothingElse) {
         ASSERT_EQ(::utimes(dir.file(std::string(sub) + "/.tessels-Zz9Yy8").c_str(), old), 0);
     }
     auto g = makegame();
-    g->basedir = dir.path;
-    g->nonodir = dir.file("Puzzles");
+    g->settings.basedir = dir.path;
+    g->settings.nonodir = dir.file("Puzzles");
     removestaletemporaries(*g);
     EXPECT_TRUE(listfolder(dir.file("Puzzles")).empty());
     EXPECT_TRUE(listfolder(dir.file("Challenge")).empty());

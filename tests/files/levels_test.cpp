@@ -29,7 +29,7 @@ std::string with(std::string s, const std::string& from, const std::string& to) 
 TEST(RandomChallenge, TableAsBuilt) {
     TempDir dir;
     auto g = makegame();
-    g->basedir = dir.path;
+    g->settings.basedir = dir.path;
     initchallenge(*g);
     const struct {
         int i;
@@ -42,7 +42,7 @@ TEST(RandomChallenge, TableAsBuilt) {
         {14, "DONPANNIK", 12, 12, 55, 5, 150000},   {15, "ULTY MUTT", 50, 50, 65, 0, 3600000},
     };
     for (const auto& r : rows) {
-        const RLEVEL& l = g->rlevel[r.i];
+        const RLEVEL& l = g->records.rlevel[r.i];
         EXPECT_EQ(l.name, r.name);
         EXPECT_EQ(l.width, r.w);
         EXPECT_EQ(l.height, r.h);
@@ -50,9 +50,9 @@ TEST(RandomChallenge, TableAsBuilt) {
         EXPECT_EQ(l.type, r.type);
         EXPECT_EQ(l.time, r.ms);
     }
-    EXPECT_EQ(g->rlevel[11].description, "Can you keep your concentration?");
-    EXPECT_EQ(std::string(g->rlevel[0].description.c_str()).substr(0, 22), "For your first test, I");
-    for (const PLEVEL& p : g->plevel) { // no level files: records stay empty
+    EXPECT_EQ(g->records.rlevel[11].description, "Can you keep your concentration?");
+    EXPECT_EQ(std::string(g->records.rlevel[0].description.c_str()).substr(0, 22), "For your first test, I");
+    for (const PLEVEL& p : g->records.plevel) { // no level files: records stay empty
         EXPECT_EQ(p.name, "");
         EXPECT_EQ(p.time, 0u);
     }
@@ -139,27 +139,27 @@ TEST(LevelFile, InitchallengeReadsTheFolder) {
     writebytes(dir.file("Challenge/Puzzle1.nch"), apple);
     writebytes(dir.file("Challenge/Puzzle2.nch"), apple);
     auto g = makegame();
-    g->basedir = dir.path;
-    g->plevel[2].name = "untouched";
+    g->settings.basedir = dir.path;
+    g->records.plevel[2].name = "untouched";
     initchallenge(*g);
-    EXPECT_EQ(g->plevel[0].name, "Apple");
-    EXPECT_EQ(g->plevel[0].time, 100000u);
-    EXPECT_EQ(g->plevel[1].name, "INVALID");
-    EXPECT_EQ(g->plevel[2].name, "untouched");
+    EXPECT_EQ(g->records.plevel[0].name, "Apple");
+    EXPECT_EQ(g->records.plevel[0].time, 100000u);
+    EXPECT_EQ(g->records.plevel[1].name, "INVALID");
+    EXPECT_EQ(g->records.plevel[2].name, "untouched");
     EXPECT_EQ(levelpath(*g, 15), dir.path + "/Challenge/Puzzle16.nch");
 }
 
 TEST(Colours, Defaults) {
     auto g = makegame();
-    g->colour[1] = 5;
-    g->blocktype[2] = 3;
-    g->blocktypeinfo[1] = 4;
+    g->settings.colour[1] = 5;
+    g->settings.blocktype[2] = 3;
+    g->settings.blocktypeinfo[1] = 4;
     initcolours(*g);
-    EXPECT_EQ(g->colour[0], 0xFFFFFFu);
-    EXPECT_EQ(g->colour[1], 31u + 31u * 256 + 31u * 65536);
-    EXPECT_EQ(g->colour[2], 159u + 159u * 256 + 159u * 65536);
-    EXPECT_EQ(g->colour[3], 0u);
-    EXPECT_EQ(g->blocktype[1], 1);
-    EXPECT_EQ(g->blocktype[2], 2);
-    EXPECT_EQ(g->blocktypeinfo[1], 0);
+    EXPECT_EQ(g->settings.colour[0], 0xFFFFFFu);
+    EXPECT_EQ(g->settings.colour[1], 31u + 31u * 256 + 31u * 65536);
+    EXPECT_EQ(g->settings.colour[2], 159u + 159u * 256 + 159u * 65536);
+    EXPECT_EQ(g->settings.colour[3], 0u);
+    EXPECT_EQ(g->settings.blocktype[1], 1);
+    EXPECT_EQ(g->settings.blocktype[2], 2);
+    EXPECT_EQ(g->settings.blocktypeinfo[1], 0);
 }

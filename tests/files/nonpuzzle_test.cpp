@@ -45,7 +45,7 @@ TEST(NonPuzzle, RefusalsSayWhyAndTouchNothing) {
         const std::string path = dir.file("p.non");
         if (!c.text.empty()) writebytes(path, c.text);
         auto s = std::make_unique<GameStart>();
-        s->nononame = "kept";
+        s->info.name = "kept";
         s->xblocks = 7;
         s->picture[1][2] = CELL_BLACK;
         auto before = std::make_unique<GameStart>();
@@ -86,16 +86,16 @@ TEST(NonPuzzle, AUniqueFilePlaysAndItsBestTimeStaysOutOfTheFile) {
     writebytes(dir.file("gate.non"), uniquenon);
     TestGame t;
     Game& g = t.g;
-    g.nonodir = dir.path;
+    g.settings.nonodir = dir.path;
     auto s = std::make_unique<GameStart>();
     std::string why;
     ASSERT_EQ(readnonpuzzle(dir.file("gate.non"), *s, {}, &why), NonOutcome::Playable) << why;
     EXPECT_EQ(s->playing, PLAY_PUZZLE);
-    EXPECT_EQ(s->nononame.str(), "Gate & wall");
-    EXPECT_EQ(s->nonoauth.str(), "Ann");
-    EXPECT_EQ(s->nonocomment.str(), "\xC2\xA9 2026 Ann");
-    EXPECT_TRUE(s->nonofile.empty());
-    EXPECT_EQ(s->nonocompleted, 0);
+    EXPECT_EQ(s->info.name.str(), "Gate & wall");
+    EXPECT_EQ(s->info.author.str(), "Ann");
+    EXPECT_EQ(s->info.comment.str(), "\xC2\xA9 2026 Ann");
+    EXPECT_TRUE(s->info.file.empty());
+    EXPECT_EQ(s->info.completed, 0);
     begingame(g, *s);
     EXPECT_EQ(gridrows(g, g.realblock), uniquerows);
     for (int x = 0; x < g.xblocks; x++)
@@ -113,8 +113,8 @@ TEST(NonPuzzle, WithoutATitleTheFileNameNamesIt) {
     writebytes(dir.file("Old gate.non"), text);
     auto s = std::make_unique<GameStart>();
     ASSERT_EQ(readnonpuzzle(dir.file("Old gate.non"), *s, {}), NonOutcome::Playable);
-    EXPECT_EQ(s->nononame.str(), "Old gate");
-    EXPECT_TRUE(s->nonoauth.empty());
+    EXPECT_EQ(s->info.name.str(), "Old gate");
+    EXPECT_TRUE(s->info.author.empty());
 }
 
 TEST(NonPuzzle, LongTitlesAreCutOutsideACharacter) {
@@ -125,7 +125,7 @@ TEST(NonPuzzle, LongTitlesAreCutOutsideACharacter) {
     writebytes(dir.file("p.non"), "title \"" + longtitle + "\"\n" + untitled);
     auto s = std::make_unique<GameStart>();
     ASSERT_EQ(readnonpuzzle(dir.file("p.non"), *s, {}), NonOutcome::Playable);
-    EXPECT_EQ(s->nononame.str(), longtitle.substr(0, 254)); // "ab" and 126 whole characters
+    EXPECT_EQ(s->info.name.str(), longtitle.substr(0, 254)); // "ab" and 126 whole characters
 }
 
 // What the game exports reads back as the same clues, picture and information, and a
@@ -133,9 +133,9 @@ TEST(NonPuzzle, LongTitlesAreCutOutsideACharacter) {
 TEST(NonPuzzle, ExportReadsBackTheSame) {
     TestGame t;
     Game& g = t.g;
-    g.nononame = "Gate";
-    g.nonoauth = "Ann \"A\" & Co";
-    g.nonocomment = "not exported";
+    g.info.name = "Gate";
+    g.info.author = "Ann \"A\" & Co";
+    g.info.comment = "not exported";
     setgrid(g, g.block, {"##...", "#....", "#####", "#.#.#"});
     const std::string text = nonexport(g, 5, 4, g.block);
     solver::NonPuzzle p;

@@ -11,8 +11,8 @@ const std::string tree = "Little Tree\r\nGRIDSIZE= 3 x 2\r\nDIFFICULTY= 4\r\nAnn
 
 // Information and solution of a game, for checking that a refused file changed nothing.
 std::string puzzlestate(const Game& g) {
-    std::string s = g.nononame.str() + "|" + g.nonoauth.str() + "|" + g.nonocomment.str() + "|" + g.nonofile.str() +
-                    "|" + std::to_string(g.nonodiff) + "|" + std::to_string(g.nonocompleted) + "|" +
+    std::string s = g.info.name.str() + "|" + g.info.author.str() + "|" + g.info.comment.str() + "|" + g.info.file.str() +
+                    "|" + std::to_string(g.info.difficulty) + "|" + std::to_string(g.info.completed) + "|" +
                     std::to_string(g.xblocks) + "x" + std::to_string(g.yblocks) + "|";
     for (int x = 0; x < MAXGRID; x++)
         for (int y = 0; y < MAXGRID; y++) s += char('0' + (g.realblock[x][y] & 63));
@@ -27,14 +27,14 @@ TEST(PuzzleFile, ReadsInformationAndSolution) {
     auto g = makegame();
     g->realblock[70][70] = 1;
     ASSERT_TRUE(loadpuzzlefile(*g, dir.file("tree.tsl")));
-    EXPECT_EQ(g->nononame, "Little Tree");
-    EXPECT_EQ(g->nonoauth, "Anne");
-    EXPECT_EQ(g->nonocomment, "");
-    EXPECT_EQ(g->nonodiff, 4);
-    EXPECT_EQ(g->nonocompleted, 3725000);
+    EXPECT_EQ(g->info.name, "Little Tree");
+    EXPECT_EQ(g->info.author, "Anne");
+    EXPECT_EQ(g->info.comment, "");
+    EXPECT_EQ(g->info.difficulty, 4);
+    EXPECT_EQ(g->info.completed, 3725000);
     EXPECT_EQ(gridrows(*g, g->realblock), (std::vector<std::string>{"#.#", ".##"}));
     EXPECT_EQ(g->realblock[70][70], 0);
-    EXPECT_EQ(g->nonofile, "");
+    EXPECT_EQ(g->info.file, "");
 }
 
 TEST(PuzzleFile, WritesTheSameBytes) {
@@ -73,24 +73,24 @@ TEST(PuzzleFile, LfOnlyLinesLoseTheirLastCharacter) {
                                        cells({"#.#", ".##"}) + "\n");
     auto g = makegame();
     ASSERT_TRUE(loadpuzzlefile(*g, dir.file("lf.tsl")));
-    EXPECT_EQ(g->nononame, "Tree");
-    EXPECT_EQ(g->nonoauth, "Anne");
-    EXPECT_EQ(g->nonocomment, "ok");
+    EXPECT_EQ(g->info.name, "Tree");
+    EXPECT_EQ(g->info.author, "Anne");
+    EXPECT_EQ(g->info.comment, "ok");
     EXPECT_EQ(g->xblocks, 3);
     EXPECT_EQ(g->yblocks, 2);
-    EXPECT_EQ(g->nonodiff, 4);
-    EXPECT_EQ(g->nonocompleted, 5);
+    EXPECT_EQ(g->info.difficulty, 4);
+    EXPECT_EQ(g->info.completed, 5);
 }
 
 TEST(PuzzleFile, UnmatchedLinesKeepValues) {
     TempDir dir;
     writebytes(dir.file("odd.tsl"), "N\r\nGRIDSIZE=3x2\r\nDIFFICULTY: 9\r\nA\r\nC\r\nDONE= 1\r\n" + cells({"#.#", ".##"}) + "\r\n");
     auto g = makegame();
-    g->nonodiff = 7;
-    g->nonocompleted = 42;
+    g->info.difficulty = 7;
+    g->info.completed = 42;
     ASSERT_TRUE(loadpuzzlefile(*g, dir.file("odd.tsl")));
-    EXPECT_EQ(g->nonodiff, 7);
-    EXPECT_EQ(g->nonocompleted, 42);
+    EXPECT_EQ(g->info.difficulty, 7);
+    EXPECT_EQ(g->info.completed, 42);
     EXPECT_EQ(gridrows(*g, g->realblock), (std::vector<std::string>{"#.#", ".##"}));
 }
 
@@ -118,8 +118,8 @@ TEST(PuzzleFile, RefusedFilesChangeNothing) {
         writebytes(dir.file("bad.tsl"), c.bytes);
         auto g = makegame();
         setgrid(*g, g->realblock, {"##", "#."});
-        g->nononame = "keep";
-        g->nonodiff = 3;
+        g->info.name = "keep";
+        g->info.difficulty = 3;
         std::string before = puzzlestate(*g);
         std::string error;
         EXPECT_FALSE(loadpuzzlefile(*g, dir.file("bad.tsl"), &error));
@@ -138,19 +138,19 @@ TEST(PuzzleFile, LibraryNamesArePlainAndSetTheFileName) {
     writebytes(dir.file("Puzzles/tree.tsl"), tree);
     writebytes(dir.file("outside.tsl"), tree);
     auto g = makegame();
-    g->nonodir = dir.file("Puzzles");
+    g->settings.nonodir = dir.file("Puzzles");
     std::string error;
     auto s = std::make_unique<GameStart>();
     EXPECT_FALSE(readlibrarypuzzle(*g, "../outside.tsl", *s, &error));
     EXPECT_NE(error.find("plain"), std::string::npos);
-    EXPECT_EQ(s->nonofile, "");
-    EXPECT_EQ(s->nononame, "");
+    EXPECT_EQ(s->info.file, "");
+    EXPECT_EQ(s->info.name, "");
     ASSERT_TRUE(readlibrarypuzzle(*g, "tree.tsl", *s));
-    EXPECT_EQ(s->nonofile, "tree.tsl");
-    EXPECT_EQ(s->nononame, "Little Tree");
+    EXPECT_EQ(s->info.file, "tree.tsl");
+    EXPECT_EQ(s->info.name, "Little Tree");
     EXPECT_EQ(s->playing, PLAY_PUZZLE);
     EXPECT_EQ(s->xblocks, 3);
-    EXPECT_EQ(g->nonofile, ""); // the game itself is untouched until the start is committed
+    EXPECT_EQ(g->info.file, ""); // the game itself is untouched until the start is committed
 }
 
 // The preview reads the file as Play does: nothing of an earlier preview stays, and a file

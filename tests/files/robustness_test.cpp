@@ -84,7 +84,7 @@ TEST(Robustness, SavedGames) {
     writebytes(dir.file("Puzzles/p.tsl"), puzzle);
     TestGame t;
     Game* g = &t.g;
-    g->nonodir = dir.file("Puzzles");
+    g->settings.nonodir = dir.file("Puzzles");
     int accepted = 0, refused = 0;
     for (const std::string& fixture : {randomgame, filegame}) {
         variants(fixture, [&](const std::string& bytes) {
@@ -95,7 +95,7 @@ TEST(Robustness, SavedGames) {
                 accepted++;
                 ASSERT_EQ(g->playing, PLAY_PUZZLE);
                 ASSERT_TRUE(within(g->xblocks, 1, 100) && within(g->yblocks, 1, 100));
-                ASSERT_TRUE(within(g->rules, 0, 4));
+                ASSERT_TRUE(within(g->settings.rules, 0, 4));
                 ASSERT_TRUE(gridsound(*g, g->block, CELL_WRONGFLAG));
                 for (int x = 0; x < g->xblocks; x++)
                     for (int k = 0; k < MAXCLUES; k++) ASSERT_TRUE(within(g->vclues.line[x].clue[k].ticked, 0, 1));
@@ -118,18 +118,18 @@ TEST(Robustness, Settings) {
         writebytes(dir.file("WTessels.ini"), bytes);
         ASSERT_EQ(loadsettings(*g, dir.file("WTessels.ini")), 1);
         ASSERT_TRUE(within(g->xblocks, 2, 99) && within(g->yblocks, 2, 99));
-        ASSERT_TRUE(within(g->blackpct, 0, 100) && within(g->tolerance, 0, 100));
-        ASSERT_TRUE(within(g->blocksize, 7, 99) && within(g->fontsize, 5, 99));
-        for (int32_t flag : {g->fixambigs, g->fixtwidth, g->autofontsize, g->highlight, g->swapbuttons, g->autosize,
-                             g->showtimer, g->proveunique, g->imageinvert})
+        ASSERT_TRUE(within(g->settings.blackpct, 0, 100) && within(g->settings.tolerance, 0, 100));
+        ASSERT_TRUE(within(g->settings.blocksize, 7, 99) && within(g->settings.fontsize, 5, 99));
+        for (int32_t flag : {g->settings.fixambigs, g->settings.fixtwidth, g->settings.autofontsize, g->settings.highlight, g->settings.swapbuttons, g->settings.autosize,
+                             g->settings.showtimer, g->settings.proveunique, g->settings.imageinvert})
             ASSERT_TRUE(within(flag, 0, 1));
-        ASSERT_TRUE(within(g->lineselpos, 0, 3) && within(g->fixbyadd, 0, 3) && within(g->randomtype, 0, 5));
-        ASSERT_TRUE(within(g->rules, 0, 4) && within(g->rdiff, 0, 4));
-        ASSERT_TRUE(within(g->rchallenge, 0, 16) && within(g->pchallenge, 0, 16));
+        ASSERT_TRUE(within(g->settings.lineselpos, 0, 3) && within(g->settings.fixbyadd, 0, 3) && within(g->settings.randomtype, 0, 5));
+        ASSERT_TRUE(within(g->settings.rules, 0, 4) && within(g->settings.rdiff, 0, 4));
+        ASSERT_TRUE(within(g->records.rchallenge, 0, 16) && within(g->records.pchallenge, 0, 16));
         for (int k = 1; k <= 2; k++)
-            ASSERT_TRUE(within(g->blocktype[k], 1, 3) && within(g->blocktypeinfo[k], 0, 5));
-        for (uint32_t c : g->colour) ASSERT_LE(c, 0xFFFFFFu);
-        ASSERT_LE(g->lastname.str().size(), 31u);
+            ASSERT_TRUE(within(g->settings.blocktype[k], 1, 3) && within(g->settings.blocktypeinfo[k], 0, 5));
+        for (uint32_t c : g->settings.colour) ASSERT_LE(c, 0xFFFFFFu);
+        ASSERT_LE(g->records.lastname.str().size(), 31u);
     });
 }
 

@@ -29,7 +29,7 @@ TEST(SavedGameAfterHint, SameBytesAsWithoutAndNoScoreAfterLoading) {
         EXPECT_EQ(q.sh.congrats[0].layout, CongratsLayout::Plain);
         EXPECT_FALSE(q.sh.saw("askName"));
         EXPECT_FALSE(q.sh.saw("saveHiscores"));
-        EXPECT_EQ(q.g.hiscore[0].score, 0);
+        EXPECT_EQ(q.g.records.hiscore[0].score, 0);
     }
     EXPECT_EQ(saved[0], saved[1]);
 }

@@ -29,7 +29,7 @@ struct SaveFixture : testing::Test {
     void SetUp() override {
         shell.tick = 100000;
         std::filesystem::create_directory(dir.file("Puzzles"));
-        g->nonodir = dir.file("Puzzles");
+        g->settings.nonodir = dir.file("Puzzles");
         writebytes(dir.file("Puzzles/tree.tsl"), tree);
     }
     bool load(const std::string& bytes, std::string* error = nullptr) {
@@ -41,15 +41,15 @@ struct SaveFixture : testing::Test {
 } // namespace
 
 TEST_F(SaveFixture, RandomPuzzleUnderStandardRulesLoadsAndSavesTheSameBytes) {
-    g->rules = 3;
+    g->settings.rules = 3;
     g->lives = 6;
     ASSERT_TRUE(load(randomgame));
     EXPECT_EQ(g->playing, PLAY_PUZZLE);
     EXPECT_EQ(g->crules, RULES_STANDARD);
-    EXPECT_EQ(g->rules, 0);
+    EXPECT_EQ(g->settings.rules, 0);
     EXPECT_EQ(g->lives, 6);
-    EXPECT_EQ(g->nonofile, "");
-    EXPECT_EQ(g->nonodiff, 5);
+    EXPECT_EQ(g->info.file, "");
+    EXPECT_EQ(g->info.difficulty, 5);
     EXPECT_EQ(gridrows(*g, g->realblock), (std::vector<std::string>{"#..", "##."}));
     EXPECT_EQ(gridrows(*g, g->block), (std::vector<std::string>{"#2.", ".#2"}));
     EXPECT_EQ(g->vclues.line[0].clue[0].ticked, 1);
@@ -59,7 +59,7 @@ TEST_F(SaveFixture, RandomPuzzleUnderStandardRulesLoadsAndSavesTheSameBytes) {
     EXPECT_EQ(g->starttime, 100000u - 12345u);
     EXPECT_EQ(g->timer, 12345u);
     EXPECT_EQ(g->drawstate, -1);
-    EXPECT_EQ(g->gamedir, dir.path);
+    EXPECT_EQ(g->settings.gamedir, dir.path);
     EXPECT_TRUE(shell.saw("createGameWindows"));
 
     g->timer = shell.tick; // the clock's next update
@@ -82,8 +82,8 @@ TEST_F(SaveFixture, ArcadeRandomGameWritesRdiffAndRestoresLives) {
     g->hclues.line[1].clue[0].ticked = 1;
     g->playing = PLAY_RANDOM;
     g->crules = RULES_ARCADE;
-    g->rdiff = 3;
-    g->rules = 1;
+    g->settings.rdiff = 3;
+    g->settings.rules = 1;
     g->lives = 2;
     g->starttime = 200000; // count-down deadline, 60 s away
     g->timer = 140000;
@@ -98,15 +98,15 @@ TEST_F(SaveFixture, ArcadeRandomGameWritesRdiffAndRestoresLives) {
     EXPECT_EQ(h->crules, RULES_ARCADE);
     EXPECT_EQ(h->maxlives, 3);
     EXPECT_EQ(h->lives, 2);
-    EXPECT_EQ(h->rules, 3);
+    EXPECT_EQ(h->settings.rules, 3);
     EXPECT_EQ(h->starttime, 100000u + 60000u);
 }
 
 TEST_F(SaveFixture, PuzzleFileGameTakesInformationFromTheFile) {
     ASSERT_TRUE(load(treegame));
-    EXPECT_EQ(g->nonofile, "tree.tsl");
-    EXPECT_EQ(g->nononame, "Little Tree");
-    EXPECT_EQ(g->nonocompleted, 3725000);
+    EXPECT_EQ(g->info.file, "tree.tsl");
+    EXPECT_EQ(g->info.name, "Little Tree");
+    EXPECT_EQ(g->info.completed, 3725000);
     EXPECT_EQ(g->crules, RULES_ARCADE);
     EXPECT_EQ(g->maxlives, 5);
     EXPECT_EQ(g->lives, 4);
@@ -116,7 +116,7 @@ TEST_F(SaveFixture, PuzzleFileGameTakesInformationFromTheFile) {
     EXPECT_EQ(g->hclues.line[0].clue[1].ticked, 0);
 
     g->timer = shell.tick;
-    g->rules = 2;
+    g->settings.rules = 2;
     ASSERT_TRUE(savegame(*g, dir.file("again.sav")));
     EXPECT_EQ(readbytes(dir.file("again.sav")), treegame);
 }
@@ -128,7 +128,7 @@ TEST_F(SaveFixture, PuzzleFileNamedLikeARulesLineUnderStandardRules) {
         const std::string game = "0\r\nGAMETYPE= 1\r\n"s + name + "\r\n" + cells({"#..", ".2#"}) + "\r\n" + treeticks;
         std::string error;
         ASSERT_TRUE(load(game, &error)) << error;
-        EXPECT_EQ(g->nonofile, name);
+        EXPECT_EQ(g->info.file, name);
         EXPECT_EQ(g->crules, RULES_STANDARD);
         g->timer = shell.tick;
         ASSERT_TRUE(savegame(*g, dir.file("again.sav")));
@@ -142,11 +142,11 @@ TEST_F(SaveFixture, MinesweeperAndStandardHandOver) {
     ASSERT_TRUE(load(mines));
     EXPECT_EQ(g->crules, RULES_MINESWEEPER);
     EXPECT_EQ(g->maxlives, 1);
-    EXPECT_EQ(g->rules, 4);
-    g->rules = 2;
+    EXPECT_EQ(g->settings.rules, 4);
+    g->settings.rules = 2;
     ASSERT_TRUE(load(randomgame));
     EXPECT_EQ(g->crules, RULES_STANDARD);
-    EXPECT_EQ(g->rules, 0);
+    EXPECT_EQ(g->settings.rules, 0);
 }
 
 TEST_F(SaveFixture, RefusedFilesChangeNothing) {
@@ -197,12 +197,12 @@ TEST_F(SaveFixture, RefusedFilesChangeNothing) {
     };
     setgrid(*g, g->realblock, {"##", "#."});
     setgrid(*g, g->block, {"#.", ".2"});
-    g->nononame = "current";
-    g->nonofile = "current.tsl";
+    g->info.name = "current";
+    g->info.file = "current.tsl";
     g->playing = PLAY_RANDOM;
-    g->rules = 2;
+    g->settings.rules = 2;
     g->lives = 3;
-    g->gamedir = "/somewhere";
+    g->settings.gamedir = "/somewhere";
     const std::string before = gamestate(*g);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

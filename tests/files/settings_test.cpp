@@ -29,7 +29,7 @@ struct SettingsFixture : testing::Test {
     std::unique_ptr<Game> g = makegame();
     int load(const std::string& bytes) {
         writebytes(dir.file("WTessels.ini"), bytes);
-        g->basedir = dir.path;
+        g->settings.basedir = dir.path;
         return loadsettings(*g);
     }
 };
@@ -37,43 +37,43 @@ struct SettingsFixture : testing::Test {
 } // namespace
 
 TEST_F(SettingsFixture, ReadsEveryLineAndWritesTheSameBytes) {
-    g->blpicpath[2] = "old.gif";
+    g->settings.blpicpath[2] = "old.gif";
     ASSERT_EQ(load(settings), 1);
     EXPECT_EQ(g->xblocks, 15);
     EXPECT_EQ(g->yblocks, 12);
-    EXPECT_EQ(g->blackpct, 55);
-    EXPECT_EQ(g->fixambigs, 0);
-    EXPECT_EQ(g->lastname, "Zoe");
-    EXPECT_EQ(g->tolerance, 40);
-    EXPECT_EQ(g->blocksize, 20);
-    EXPECT_EQ(g->fixtwidth, 0);
-    EXPECT_EQ(g->fontsize, 10);
-    EXPECT_EQ(g->autofontsize, 0);
-    EXPECT_EQ(g->lineselpos, 1);
-    EXPECT_EQ(g->highlight, 0);
-    EXPECT_EQ(g->fixbyadd, 2);
-    EXPECT_EQ(g->randomtype, 4);
-    EXPECT_EQ(g->swapbuttons, 1);
-    EXPECT_EQ(g->autosize, 0);
-    EXPECT_EQ(g->rules, 3);
-    EXPECT_EQ(g->rdiff, 4);
-    EXPECT_EQ(g->showtimer, 1);
-    EXPECT_EQ(g->rchallenge, 1);
-    EXPECT_EQ(g->pchallenge, 0);
-    EXPECT_EQ(g->imagedir, "/home/zoe/pictures");
-    EXPECT_EQ(g->gamedir, "/home/zoe/games");
-    EXPECT_EQ(g->blocktype[1], 3);
-    EXPECT_EQ(g->blocktype[2], 1);
-    EXPECT_EQ(g->blocktypeinfo[1], 5);
-    EXPECT_EQ(g->blocktypeinfo[2], 2);
-    EXPECT_EQ(g->colour[0], 10u + 20u * 256 + 30u * 65536);
-    EXPECT_EQ(g->colour[1], 255u + 128u * 65536);
-    EXPECT_EQ(g->colour[2], 1u + 2u * 256 + 3u * 65536);
-    EXPECT_EQ(g->colour[3], 0u);
-    EXPECT_EQ(g->blpicpath[1], "Blocks/Red.gif");
-    EXPECT_EQ(g->blpicpath[2], "");
-    EXPECT_EQ(g->proveunique, 1);
-    EXPECT_EQ(g->imageinvert, 1);
+    EXPECT_EQ(g->settings.blackpct, 55);
+    EXPECT_EQ(g->settings.fixambigs, 0);
+    EXPECT_EQ(g->records.lastname, "Zoe");
+    EXPECT_EQ(g->settings.tolerance, 40);
+    EXPECT_EQ(g->settings.blocksize, 20);
+    EXPECT_EQ(g->settings.fixtwidth, 0);
+    EXPECT_EQ(g->settings.fontsize, 10);
+    EXPECT_EQ(g->settings.autofontsize, 0);
+    EXPECT_EQ(g->settings.lineselpos, 1);
+    EXPECT_EQ(g->settings.highlight, 0);
+    EXPECT_EQ(g->settings.fixbyadd, 2);
+    EXPECT_EQ(g->settings.randomtype, 4);
+    EXPECT_EQ(g->settings.swapbuttons, 1);
+    EXPECT_EQ(g->settings.autosize, 0);
+    EXPECT_EQ(g->settings.rules, 3);
+    EXPECT_EQ(g->settings.rdiff, 4);
+    EXPECT_EQ(g->settings.showtimer, 1);
+    EXPECT_EQ(g->records.rchallenge, 1);
+    EXPECT_EQ(g->records.pchallenge, 0);
+    EXPECT_EQ(g->settings.imagedir, "/home/zoe/pictures");
+    EXPECT_EQ(g->settings.gamedir, "/home/zoe/games");
+    EXPECT_EQ(g->settings.blocktype[1], 3);
+    EXPECT_EQ(g->settings.blocktype[2], 1);
+    EXPECT_EQ(g->settings.blocktypeinfo[1], 5);
+    EXPECT_EQ(g->settings.blocktypeinfo[2], 2);
+    EXPECT_EQ(g->settings.colour[0], 10u + 20u * 256 + 30u * 65536);
+    EXPECT_EQ(g->settings.colour[1], 255u + 128u * 65536);
+    EXPECT_EQ(g->settings.colour[2], 1u + 2u * 256 + 3u * 65536);
+    EXPECT_EQ(g->settings.colour[3], 0u);
+    EXPECT_EQ(g->settings.blpicpath[1], "Blocks/Red.gif");
+    EXPECT_EQ(g->settings.blpicpath[2], "");
+    EXPECT_EQ(g->settings.proveunique, 1);
+    EXPECT_EQ(g->settings.imageinvert, 1);
 
     ASSERT_TRUE(savesettings(*g, dir.file("again.ini")));
     EXPECT_EQ(readbytes(dir.file("again.ini")), settings);
@@ -94,40 +94,40 @@ TEST_F(SettingsFixture, OlderLayoutsWithoutVersionAndOptionalLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         g = makegame();
-        g->swapbuttons = 0;
-        g->rdiff = 2;
+        g->settings.swapbuttons = 0;
+        g->settings.rdiff = 2;
         ASSERT_EQ(load(c.bytes), 1);
         EXPECT_EQ(g->xblocks, 15);
-        EXPECT_EQ(g->swapbuttons, 0);
-        EXPECT_EQ(g->rdiff, 2);
-        EXPECT_EQ(g->autosize, 0);
-        EXPECT_EQ(g->showtimer, 1);
-        EXPECT_EQ(g->rchallenge, 1);
-        EXPECT_EQ(g->blpicpath[1], "Blocks/Red.gif");
+        EXPECT_EQ(g->settings.swapbuttons, 0);
+        EXPECT_EQ(g->settings.rdiff, 2);
+        EXPECT_EQ(g->settings.autosize, 0);
+        EXPECT_EQ(g->settings.showtimer, 1);
+        EXPECT_EQ(g->records.rchallenge, 1);
+        EXPECT_EQ(g->settings.blpicpath[1], "Blocks/Red.gif");
     }
-    EXPECT_EQ(g->rules, 3);
+    EXPECT_EQ(g->settings.rules, 3);
 }
 
 TEST_F(SettingsFixture, LaterOptionsAreNamedLinesAfterTheOldLayout) {
     // A file of the old layout loads with the proof off.
-    g->proveunique = 0;
+    g->settings.proveunique = 0;
     ASSERT_EQ(load(oldsettings), 1);
-    EXPECT_EQ(g->proveunique, 0);
-    EXPECT_EQ(g->blpicpath[1], "Blocks/Red.gif");
+    EXPECT_EQ(g->settings.proveunique, 0);
+    EXPECT_EQ(g->settings.blpicpath[1], "Blocks/Red.gif");
     // Saved again, its 32 lines come first unchanged, so an older reader finds every value.
     ASSERT_TRUE(savesettings(*g, dir.file("again.ini")));
     EXPECT_EQ(readbytes(dir.file("again.ini")), oldsettings + "PROVE UNIQUE= 0\r\nIMAGE INVERT= 0\r\n");
 
     // A round trip keeps the proof, the fix method "Prove unique" and the image dialog's Invert.
-    g->proveunique = 1;
-    g->fixbyadd = FIX_PROVE;
-    g->imageinvert = 1;
+    g->settings.proveunique = 1;
+    g->settings.fixbyadd = FIX_PROVE;
+    g->settings.imageinvert = 1;
     ASSERT_TRUE(savesettings(*g, dir.file("again.ini")));
     g = makegame();
     ASSERT_EQ(loadsettings(*g, dir.file("again.ini")), 1);
-    EXPECT_EQ(g->proveunique, 1);
-    EXPECT_EQ(g->fixbyadd, FIX_PROVE);
-    EXPECT_EQ(g->imageinvert, 1);
+    EXPECT_EQ(g->settings.proveunique, 1);
+    EXPECT_EQ(g->settings.fixbyadd, FIX_PROVE);
+    EXPECT_EQ(g->settings.imageinvert, 1);
 
     // Named lines may come in any order; unknown ones are skipped and values clamped.
     const struct {
@@ -145,12 +145,12 @@ TEST_F(SettingsFixture, LaterOptionsAreNamedLinesAfterTheOldLayout) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tail);
-        g->proveunique = 0;
-        g->imageinvert = 0;
+        g->settings.proveunique = 0;
+        g->settings.imageinvert = 0;
         ASSERT_EQ(load(oldsettings + c.tail), 1);
-        EXPECT_EQ(g->proveunique, c.expect);
-        EXPECT_EQ(g->imageinvert, c.invert);
-        EXPECT_EQ(g->blpicpath[1], "Blocks/Red.gif");
+        EXPECT_EQ(g->settings.proveunique, c.expect);
+        EXPECT_EQ(g->settings.imageinvert, c.invert);
+        EXPECT_EQ(g->settings.blpicpath[1], "Blocks/Red.gif");
     }
 }
 
@@ -174,19 +174,19 @@ TEST_F(SettingsFixture, ProgressKeptOnlyWhenTheCheckMatches) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
-        g->rchallenge = 7;
-        g->pchallenge = 7;
+        g->records.rchallenge = 7;
+        g->records.pchallenge = 7;
         load(with(settings, "CHECK 1= 1\r\nCHECK 2= 0\r\nCHECK 3= 1237\r\n", c.lines));
-        EXPECT_EQ(g->rchallenge, c.r);
-        EXPECT_EQ(g->pchallenge, c.p);
+        EXPECT_EQ(g->records.rchallenge, c.r);
+        EXPECT_EQ(g->records.pchallenge, c.p);
     }
-    g->rchallenge = 16;
-    g->pchallenge = 9;
+    g->records.rchallenge = 16;
+    g->records.pchallenge = 9;
     ASSERT_TRUE(savesettings(*g, dir.file("WTessels.ini")));
-    g->rchallenge = g->pchallenge = 0;
+    g->records.rchallenge = g->records.pchallenge = 0;
     load(readbytes(dir.file("WTessels.ini")));
-    EXPECT_EQ(g->rchallenge, 16);
-    EXPECT_EQ(g->pchallenge, 9);
+    EXPECT_EQ(g->records.rchallenge, 16);
+    EXPECT_EQ(g->records.pchallenge, 9);
 }
 
 TEST_F(SettingsFixture, ValuesOutOfRangeAreClamped) {
@@ -204,50 +204,50 @@ TEST_F(SettingsFixture, ValuesOutOfRangeAreClamped) {
     ASSERT_EQ(load(s), 1);
     EXPECT_EQ(g->xblocks, 2);
     EXPECT_EQ(g->yblocks, 99);
-    EXPECT_EQ(g->blackpct, 100);
-    EXPECT_EQ(g->blocksize, 7);
-    EXPECT_EQ(g->fontsize, 99);
-    EXPECT_EQ(g->lineselpos, 3);
-    EXPECT_EQ(g->fixbyadd, 0);
-    EXPECT_EQ(g->randomtype, 5);
-    EXPECT_EQ(g->swapbuttons, 1);
-    EXPECT_EQ(g->rules, 4);
-    EXPECT_EQ(g->blocktype[1], 1);
-    EXPECT_EQ(g->blocktype[2], 3);
-    EXPECT_EQ(g->blocktypeinfo[1], 5);
-    EXPECT_EQ(g->blocktypeinfo[2], 0);
-    EXPECT_EQ(g->colour[0], 255u + 255u * 65536);
+    EXPECT_EQ(g->settings.blackpct, 100);
+    EXPECT_EQ(g->settings.blocksize, 7);
+    EXPECT_EQ(g->settings.fontsize, 99);
+    EXPECT_EQ(g->settings.lineselpos, 3);
+    EXPECT_EQ(g->settings.fixbyadd, 0);
+    EXPECT_EQ(g->settings.randomtype, 5);
+    EXPECT_EQ(g->settings.swapbuttons, 1);
+    EXPECT_EQ(g->settings.rules, 4);
+    EXPECT_EQ(g->settings.blocktype[1], 1);
+    EXPECT_EQ(g->settings.blocktype[2], 3);
+    EXPECT_EQ(g->settings.blocktypeinfo[1], 5);
+    EXPECT_EQ(g->settings.blocktypeinfo[2], 0);
+    EXPECT_EQ(g->settings.colour[0], 255u + 255u * 65536);
 }
 
 TEST_F(SettingsFixture, NamesCutTo31AndEmptyNameKeepsTheOld) {
     const std::string n31(31, 'n');
-    g->lastname = "Old";
+    g->records.lastname = "Old";
     load(with(settings, "Zoe", ""));
-    EXPECT_EQ(g->lastname, "Old");
+    EXPECT_EQ(g->records.lastname, "Old");
     load(with(settings, "Zoe", n31 + "XYZ"));
-    EXPECT_EQ(g->lastname, n31);
+    EXPECT_EQ(g->records.lastname, n31);
     ASSERT_TRUE(savesettings(*g, dir.file("WTessels.ini")));
-    g->lastname = "";
+    g->records.lastname = "";
     load(readbytes(dir.file("WTessels.ini")));
-    EXPECT_EQ(g->lastname, n31);
+    EXPECT_EQ(g->records.lastname, n31);
 }
 
 TEST_F(SettingsFixture, ShortFilesChangeOnlyTheLinesPresent) {
-    g->tolerance = 77;
-    g->rchallenge = 3;
-    g->pchallenge = 2;
-    g->gamedir = "/before";
+    g->settings.tolerance = 77;
+    g->records.rchallenge = 3;
+    g->records.pchallenge = 2;
+    g->settings.gamedir = "/before";
     load(settings.substr(0, settings.find("Zoe")));
-    EXPECT_EQ(g->fixambigs, 0);
-    EXPECT_EQ(g->lastname, "");
-    EXPECT_EQ(g->tolerance, 77);
-    EXPECT_EQ(g->rchallenge, 3);
-    EXPECT_EQ(g->gamedir, "/before");
+    EXPECT_EQ(g->settings.fixambigs, 0);
+    EXPECT_EQ(g->records.lastname, "");
+    EXPECT_EQ(g->settings.tolerance, 77);
+    EXPECT_EQ(g->records.rchallenge, 3);
+    EXPECT_EQ(g->settings.gamedir, "/before");
 
     load(settings.substr(0, settings.find("CHECK 2")));
-    EXPECT_EQ(g->tolerance, 40);
-    EXPECT_EQ(g->rchallenge, 0); // progress that cannot be checked is not kept
-    EXPECT_EQ(g->gamedir, "/before");
+    EXPECT_EQ(g->settings.tolerance, 40);
+    EXPECT_EQ(g->records.rchallenge, 0); // progress that cannot be checked is not kept
+    EXPECT_EQ(g->settings.gamedir, "/before");
 
     auto h = makegame();
     const std::string before = gamestate(*h);

@@ -27,7 +27,7 @@ std::unique_ptr<Outcome> runfix(bool useoracle, const Grid& grid, int nx, int ny
     auto o = std::make_unique<Outcome>();
     Game& g = o->g;
     o->sh.cancelAfterPumps = cancelafter;
-    g.fixbyadd = method;
+    g.settings.fixbyadd = method;
     srand(g, seed);
     copygrid(g.block, grid);
     if (useoracle) o->result = oracle::fixambiguities(g, nx, ny, g.block);
@@ -138,7 +138,7 @@ TEST(Ambiguities, DiagonalPairIsFixedOnce) {
         auto g = makegame();
         FakeShell sh;
         g->shell = &sh;
-        g->fixbyadd = c.method;
+        g->settings.fixbyadd = c.method;
         setgrid(*g, g->block, {"#.", ".#"});
         srand(*g, c.seed);
         bool even = rand(*g) % 2 == 0; // the first draw
@@ -175,7 +175,7 @@ TEST(Ambiguities, NothingToFix) {
             auto g = makegame();
             FakeShell sh;
             g->shell = &sh;
-            g->fixbyadd = method;
+            g->settings.fixbyadd = method;
             Grid& grid = g->block;
             cleargrid(grid);
             int ny = int(c.rows.size()), nx = int(c.rows[0].size());

@@ -119,14 +119,14 @@ TEST(EditNew, AsksOnlyWhileAGameOrTheEditorIsOn) {
         Fixture f;
         f.picture({"##.", ".#."});
         f.g.playing = c.playing;
-        f.g.nononame = "NAME";
+        f.g.info.name = "NAME";
         f.sh.answers = {c.answer};
         editnew(f.g);
         EXPECT_EQ(f.sh.saw(editnewq), c.asked);
         EXPECT_EQ(f.sh.saw(editingmenu), c.started);
         EXPECT_EQ(f.g.playing, c.started ? PLAY_EDITOR : c.playing);
         EXPECT_EQ(f.rows(), c.started ? (Rows{"...", "..."}) : (Rows{"##.", ".#."}));
-        EXPECT_EQ(f.g.nononame, c.started ? "" : "NAME");
+        EXPECT_EQ(f.g.info.name, c.started ? "" : "NAME");
         EXPECT_EQ(f.g.xblocks, 3);
     }
 }
@@ -144,7 +144,7 @@ TEST(EditThis, AsksOnlyAfterMovesInAGame) {
         f.g.block[0][0] = CELL_MARKED;
         f.g.playing = c.playing;
         f.g.undoindex = c.moved ? 3 : 0;
-        f.g.nononame = "KEEP";
+        f.g.info.name = "KEEP";
         markeditorsaved(f.g); // an editor holds its picture as opened: leaving it asks nothing
         f.sh.answers = {c.answer};
         editthis(f.g);
@@ -156,7 +156,7 @@ TEST(EditThis, AsksOnlyAfterMovesInAGame) {
         }
         EXPECT_EQ(f.rows(), (Rows{"#..", ".##"}));
         EXPECT_EQ(f.g.playing, PLAY_EDITOR);
-        EXPECT_EQ(f.g.nononame, "KEEP");
+        EXPECT_EQ(f.g.info.name, "KEEP");
         EXPECT_EQ(f.g.undostart, 0);
         EXPECT_EQ(f.g.undoindex, 0);
         EXPECT_EQ(std::memcmp(f.g.undoblock[0], f.g.block, sizeof(Grid)), 0);

@@ -139,9 +139,9 @@ struct Fixture : TestGame {
 
 TEST(StartImage, PlaysThePreview) {
     Fixture f;
-    f.g.nonofile = "tree.tsl";
+    f.g.info.file = "tree.tsl";
     startimage(f.g, f.g.tempblock, f.g.xblocks, f.g.yblocks);
-    EXPECT_EQ(f.g.nonofile, ""); // a puzzle from a picture has no library file
+    EXPECT_EQ(f.g.info.file, ""); // a puzzle from a picture has no library file
     EXPECT_EQ(gridrows(f.g, f.g.realblock), (std::vector<std::string>{"#..", ".#.", "..#", "##."}));
     EXPECT_EQ(f.g.block[0][1], CELL_EMPTY);
     EXPECT_EQ(f.g.block[50][50], CELL_EMPTY);

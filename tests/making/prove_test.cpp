@@ -49,7 +49,7 @@ std::unique_ptr<GridBox> unproved(int w, int h, int black, int type, bool fix, u
     auto grid = std::make_unique<GridBox>();
     EXPECT_TRUE(initgrid(ref.g, grid->cells, w, h, black, type, seed));
     if (fix) {
-        ref.g.fixbyadd = FIX_MOVE;
+        ref.g.settings.fixbyadd = FIX_MOVE;
         fixambiguities(ref.g, w, h, grid->cells);
     }
     return grid;
@@ -61,14 +61,14 @@ TEST(ProveUnique, RandomPuzzlesOfEveryTypeAreUnique) {
         for (Size s : {Size{6, 5, 50}, Size{8, 8, 35}, Size{31, 24, 60}, Size{40, 40, 25}}) {
             SCOPED_TRACE("type " + std::to_string(type) + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
             Fixture f;
-            f.g.randomtype = type;
-            f.g.blackpct = s.black;
-            f.g.fixambigs = 1;
-            f.g.proveunique = 1;
+            f.g.settings.randomtype = type;
+            f.g.settings.blackpct = s.black;
+            f.g.settings.fixambigs = 1;
+            f.g.settings.proveunique = 1;
             ASSERT_TRUE(startrandom(f.g, s.w, s.h, 4000 + type));
             EXPECT_EQ(f.g.playing, PLAY_RANDOM);
             expectunique(f.g.realblock, s.w, s.h);
-            EXPECT_EQ(f.g.proveunique, 1);
+            EXPECT_EQ(f.g.settings.proveunique, 1);
             // The clues in play are the proved picture's.
             auto ref = makegame();
             ref->xblocks = s.w;
@@ -85,10 +85,10 @@ TEST(ProveUnique, OffGivesTheGridsOfThePathWithoutProof) {
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type));
         Fixture f;
-        f.g.randomtype = c.type;
-        f.g.blackpct = c.black;
-        f.g.fixambigs = c.fix;
-        ASSERT_EQ(f.g.proveunique, 0); // off by default
+        f.g.settings.randomtype = c.type;
+        f.g.settings.blackpct = c.black;
+        f.g.settings.fixambigs = c.fix;
+        ASSERT_EQ(f.g.settings.proveunique, 0); // off by default
         ASSERT_TRUE(startrandom(f.g, c.w, c.h, c.seed));
         auto expect = unproved(c.w, c.h, c.black, c.type, c.fix, c.seed);
         EXPECT_EQ(std::memcmp(f.g.realblock, expect->cells, sizeof(Grid)), 0);
@@ -100,10 +100,10 @@ TEST(ProveUnique, OffGivesTheGridsOfThePathWithoutProof) {
 TEST(ProveUnique, StartsFromTheFixedGridAndKeepsItsLook) {
     // Rectangles at 50 x 50: the proof changes a few cells of the generated picture only.
     Fixture f;
-    f.g.randomtype = 3;
-    f.g.blackpct = 45;
-    f.g.fixambigs = 1;
-    f.g.proveunique = 1;
+    f.g.settings.randomtype = 3;
+    f.g.settings.blackpct = 45;
+    f.g.settings.fixambigs = 1;
+    f.g.settings.proveunique = 1;
     ASSERT_TRUE(startrandom(f.g, 50, 50, 21));
     auto before = unproved(50, 50, 45, 3, true, 21);
     int changed = 0;
@@ -121,18 +121,18 @@ TEST(ProveUnique, TheScoreAndInformationUseTheShareOfThePicturePlayed) {
     for (int prove : {0, 1}) {
         SCOPED_TRACE(prove);
         Fixture f;
-        f.g.randomtype = 0;
-        f.g.blackpct = 12;
-        f.g.fixambigs = 0;
-        f.g.proveunique = prove;
+        f.g.settings.randomtype = 0;
+        f.g.settings.blackpct = 12;
+        f.g.settings.fixambigs = 0;
+        f.g.settings.proveunique = prove;
         ASSERT_TRUE(startrandom(f.g, 40, 40, 5));
         int black = 0;
         for (int x = 0; x < 40; x++)
             for (int y = 0; y < 40; y++) black += f.g.realblock[x][y] == CELL_BLACK;
         const int played = black * 100 / 1600;
-        EXPECT_EQ(f.g.blackpct, 12) << "the setting is kept";
+        EXPECT_EQ(f.g.settings.blackpct, 12) << "the setting is kept";
         EXPECT_EQ(playedblackpct(f.g), prove ? played : 12);
-        EXPECT_EQ(playedscore(f.g), score(40, 40, prove ? played : 12, 0, f.g.rdiff));
+        EXPECT_EQ(playedscore(f.g), score(40, 40, prove ? played : 12, 0, f.g.settings.rdiff));
         if (prove) {
             EXPECT_NE(played, 12) << "the proof changed the share: the case says something";
         }
@@ -143,18 +143,18 @@ TEST(ProveUnique, CancelLeavesTheGameInProgress) {
     Fixture f;
     setgrid(f.g, f.g.realblock, {"#..#.", ".##..", "#...#", "..#.."});
     f.g.playing = PLAY_PUZZLE;
-    f.g.nononame = "OLD";
+    f.g.info.name = "OLD";
     auto before = std::make_unique<Game>(f.g);
-    f.g.randomtype = 0; // White Noise pumps nothing, so the first pump is the proof's
-    f.g.blackpct = 50;
-    f.g.fixambigs = 0;
-    f.g.proveunique = 1;
+    f.g.settings.randomtype = 0; // White Noise pumps nothing, so the first pump is the proof's
+    f.g.settings.blackpct = 50;
+    f.g.settings.fixambigs = 0;
+    f.g.settings.proveunique = 1;
     f.sh.cancelAfterPumps = 0;
     EXPECT_FALSE(startrandom(f.g, 30, 30, 3));
     EXPECT_EQ(f.g.cancel, 1);
     EXPECT_EQ(f.g.xblocks, 5);
     EXPECT_EQ(f.g.playing, PLAY_PUZZLE);
-    EXPECT_EQ(f.g.nononame, "OLD");
+    EXPECT_EQ(f.g.info.name, "OLD");
     EXPECT_EQ(std::memcmp(f.g.realblock, before->realblock, sizeof(Grid)), 0);
     EXPECT_FALSE(f.sh.saw("createGameWindows"));
     EXPECT_TRUE(f.sh.saw("progressOpen Generating Puzzle..."));
@@ -164,12 +164,12 @@ TEST(ProveUnique, CancelLeavesTheGameInProgress) {
 TEST(ProveUnique, MinegramLevelsAreNeverProvedAndKeepTheChoice) {
     for (int level = 1; level <= 3; level++) {
         Fixture on, off;
-        on.g.proveunique = 1;
+        on.g.settings.proveunique = 1;
         ASSERT_TRUE(startnono(on.g, level, 99));
         ASSERT_TRUE(startnono(off.g, level, 99));
         EXPECT_EQ(std::memcmp(on.g.realblock, off.g.realblock, sizeof(Grid)), 0) << level;
-        EXPECT_EQ(on.g.proveunique, 1);
-        EXPECT_EQ(off.g.proveunique, 0);
+        EXPECT_EQ(on.g.settings.proveunique, 1);
+        EXPECT_EQ(off.g.settings.proveunique, 0);
     }
 }
 
@@ -187,7 +187,7 @@ TEST(FixProve, TheFourthMethodRepairsUntilUnique) {
         setgrid(f.g, f.g.block, c.rows);
         auto before = std::make_unique<GridBox>();
         std::memcpy(before->cells, f.g.block, sizeof(Grid));
-        f.g.fixbyadd = FIX_PROVE;
+        f.g.settings.fixbyadd = FIX_PROVE;
         int fixes = -1;
         EXPECT_EQ(fixambiguities(f.g, f.g.xblocks, f.g.yblocks, f.g.block, fixes), c.fixes);
         EXPECT_EQ(fixes > 0, c.fixes);
@@ -195,7 +195,7 @@ TEST(FixProve, TheFourthMethodRepairsUntilUnique) {
         if (!c.fixes) {
             EXPECT_EQ(std::memcmp(f.g.block, before->cells, sizeof(Grid)), 0);
         }
-        EXPECT_EQ(f.g.fixbyadd, FIX_PROVE);
+        EXPECT_EQ(f.g.settings.fixbyadd, FIX_PROVE);
         EXPECT_TRUE(f.sh.saw("progressOpen Checking for ambiguities..."));
     }
 }
@@ -205,7 +205,7 @@ TEST(FixProve, CancelLeavesThePictureAsItWas) {
     setgrid(f.g, f.g.block, {"#..#", ".##.", ".##.", "#..#"});
     auto before = std::make_unique<GridBox>();
     std::memcpy(before->cells, f.g.block, sizeof(Grid));
-    f.g.fixbyadd = FIX_PROVE;
+    f.g.settings.fixbyadd = FIX_PROVE;
     f.sh.cancelAfterPumps = 0;
     EXPECT_FALSE(fixambiguities(f.g, 4, 4, f.g.block));
     EXPECT_EQ(f.g.cancel, 1);

@@ -167,9 +167,9 @@ void setupgame(Fixture& f) {
     setgrid(f.g, f.g.realblock, {"#..#.", ".##..", "#...#", "..#.."});
     f.g.block[1][1] = CELL_BLACK;
     f.g.playing = PLAY_PUZZLE;
-    f.g.nononame = "OLD";
-    f.g.nonodiff = 7;
-    f.g.fixambigs = 0;
+    f.g.info.name = "OLD";
+    f.g.info.difficulty = 7;
+    f.g.settings.fixambigs = 0;
     f.sh.log.clear();
 }
 
@@ -177,15 +177,15 @@ TEST(StartRandom, CancelledGenerationLeavesTheGameInProgress) {
     Fixture f;
     setupgame(f);
     auto before = std::make_unique<Game>(f.g);
-    f.g.blackpct = 60;
-    f.g.randomtype = 1;
+    f.g.settings.blackpct = 60;
+    f.g.settings.randomtype = 1;
     f.sh.cancelAfterPumps = 1;
     EXPECT_FALSE(startrandom(f.g, 40, 40, 12));
     EXPECT_EQ(f.g.xblocks, 5);
     EXPECT_EQ(f.g.yblocks, 4);
     EXPECT_EQ(f.g.playing, PLAY_PUZZLE);
-    EXPECT_EQ(f.g.nononame, "OLD");
-    EXPECT_EQ(f.g.nonodiff, 7);
+    EXPECT_EQ(f.g.info.name, "OLD");
+    EXPECT_EQ(f.g.info.difficulty, 7);
     EXPECT_EQ(std::memcmp(f.g.realblock, before->realblock, sizeof(Grid)), 0);
     EXPECT_EQ(std::memcmp(f.g.block, before->block, sizeof(Grid)), 0);
     EXPECT_FALSE(f.sh.saw("createGameWindows"));
@@ -194,8 +194,8 @@ TEST(StartRandom, CancelledGenerationLeavesTheGameInProgress) {
 TEST(StartRandom, StartsANamedRandomGameOfTheGivenSize) {
     Fixture f;
     setupgame(f);
-    f.g.blackpct = 45;
-    f.g.randomtype = 3;
+    f.g.settings.blackpct = 45;
+    f.g.settings.randomtype = 3;
     ASSERT_TRUE(startrandom(f.g, 12, 9, 5));
     auto expect = std::make_unique<GridBox>();
     Fixture ref;
@@ -205,8 +205,8 @@ TEST(StartRandom, StartsANamedRandomGameOfTheGivenSize) {
     EXPECT_EQ(f.g.yblocks, 9);
     EXPECT_EQ(f.g.playing, PLAY_RANDOM);
     EXPECT_EQ(f.g.gametype, GAME_RANDOM);
-    EXPECT_EQ(f.g.nonodiff, 0);
-    EXPECT_EQ(f.g.nononame, "RANDOM PUZZLE");
+    EXPECT_EQ(f.g.info.difficulty, 0);
+    EXPECT_EQ(f.g.info.name, "RANDOM PUZZLE");
     EXPECT_EQ(blackcells(f.g.block, 100, 100), 0);
     EXPECT_TRUE(f.sh.saw("createGameWindows"));
     // The clues are the new solution's.
@@ -225,13 +225,13 @@ TEST(StartRandom, NamedByTheMinegramLevel) {
     for (const Case& c : cases) {
         Fixture f;
         setupgame(f);
-        f.g.randomtype = 0;
+        f.g.settings.randomtype = 0;
         auto s = std::make_unique<GameStart>();
         randomsettings(f.g, *s, 6, 6);
         s->minesweeper = c.level;
         ASSERT_TRUE(preparerandom(f.g, *s, 1));
         begingame(f.g, *s);
-        EXPECT_EQ(f.g.nononame, c.name) << c.level;
+        EXPECT_EQ(f.g.info.name, c.name) << c.level;
         EXPECT_EQ(f.g.minesweeper, c.level);
     }
     // A level left over from an earlier game does not make a random puzzle a Minegram one.
@@ -239,24 +239,24 @@ TEST(StartRandom, NamedByTheMinegramLevel) {
     setupgame(f);
     f.g.minesweeper = 2;
     ASSERT_TRUE(startrandom(f.g, 6, 6, 1));
-    EXPECT_EQ(f.g.nononame, "RANDOM PUZZLE");
+    EXPECT_EQ(f.g.info.name, "RANDOM PUZZLE");
     EXPECT_EQ(f.g.minesweeper, 0);
 }
 
 TEST(StartRandom, TheFixMovesBlocksAndKeepsTheChosenMethod) {
     for (int method : {FIX_REMOVE, FIX_ADD}) {
         Fixture f;
-        f.g.fixambigs = 1;
-        f.g.fixbyadd = method;
-        f.g.blackpct = 50;
-        f.g.randomtype = 0;
+        f.g.settings.fixambigs = 1;
+        f.g.settings.fixbyadd = method;
+        f.g.settings.blackpct = 50;
+        f.g.settings.randomtype = 0;
         ASSERT_TRUE(startrandom(f.g, 8, 8, 77));
-        EXPECT_EQ(f.g.fixbyadd, method);
+        EXPECT_EQ(f.g.settings.fixbyadd, method);
         // The same generation fixed by moving blocks, continuing the same random numbers.
         Fixture ref;
         auto expect = std::make_unique<GridBox>();
         ASSERT_TRUE(initgrid(ref.g, expect->cells, 8, 8, 50, 0, 77));
-        ref.g.fixbyadd = FIX_MOVE;
+        ref.g.settings.fixbyadd = FIX_MOVE;
         fixambiguities(ref.g, 8, 8, expect->cells);
         EXPECT_EQ(std::memcmp(f.g.realblock, expect->cells, sizeof(Grid)), 0);
     }
@@ -265,9 +265,9 @@ TEST(StartRandom, TheFixMovesBlocksAndKeepsTheChosenMethod) {
 TEST(StartRandom, CancellingTheFixStillStartsTheGame) {
     Fixture f;
     setupgame(f);
-    f.g.fixambigs = 1;
-    f.g.blackpct = 50;
-    f.g.randomtype = 0; // White Noise pumps nothing, so the first pump is the fix's
+    f.g.settings.fixambigs = 1;
+    f.g.settings.blackpct = 50;
+    f.g.settings.randomtype = 0; // White Noise pumps nothing, so the first pump is the fix's
     f.sh.cancelAfterPumps = 0;
     EXPECT_TRUE(startrandom(f.g, 10, 10, 3));
     EXPECT_GT(f.sh.pumps, 0);
@@ -278,9 +278,9 @@ TEST(StartRandom, CancellingTheFixStillStartsTheGame) {
 
 TEST(StartRandom, WithoutFixTheSolutionIsTheGeneratedOne) {
     Fixture f;
-    f.g.fixambigs = 0;
-    f.g.blackpct = 50;
-    f.g.randomtype = 0;
+    f.g.settings.fixambigs = 0;
+    f.g.settings.blackpct = 50;
+    f.g.settings.randomtype = 0;
     ASSERT_TRUE(startrandom(f.g, 8, 8, 77));
     Fixture ref;
     auto expect = std::make_unique<GridBox>();
@@ -294,9 +294,9 @@ TEST(StartRandom, CurrentSettingsAndTickCount) {
     f.sh.tick = 900;
     f.g.xblocks = 14;
     f.g.yblocks = 11;
-    f.g.blackpct = 35;
-    f.g.randomtype = 2;
-    f.g.fixambigs = 0;
+    f.g.settings.blackpct = 35;
+    f.g.settings.randomtype = 2;
+    f.g.settings.fixambigs = 0;
     ASSERT_TRUE(startrandom(f.g));
     Fixture ref;
     auto expect = std::make_unique<GridBox>();
@@ -318,9 +318,9 @@ TEST(StartRandom, CancelledRestartKeepsPlayStateAndLevel) {
         Fixture f;
         f.g.playing = c.playing;
         f.g.minesweeper = c.minesweeper;
-        f.g.nonodiff = 0;
-        f.g.randomtype = 2;
-        f.g.blackpct = 60;
+        f.g.info.difficulty = 0;
+        f.g.settings.randomtype = 2;
+        f.g.settings.blackpct = 60;
         f.sh.cancelAfterPumps = 0;
         restartgame(f.g);
         EXPECT_EQ(f.g.playing, c.playing);
@@ -352,8 +352,8 @@ TEST(RestartGame, RandomQuestionsPerState) {
         setupgame(f);
         f.g.playing = c.playing;
         f.g.minesweeper = c.minesweeper;
-        f.g.nonodiff = c.playing == PLAY_PUZZLE ? 5 : 0;
-        f.g.randomtype = 0;
+        f.g.info.difficulty = c.playing == PLAY_PUZZLE ? 5 : 0;
+        f.g.settings.randomtype = 0;
         f.sh.answers = {c.answer};
         restartgame(f.g);
         EXPECT_EQ(!f.sh.log.empty() && f.sh.log[0].rfind("ask", 0) == 0, c.question != nullptr);

@@ -19,7 +19,7 @@ namespace {
 struct GridBox { Grid cells = {}; };
 
 void setstage(Game& g, int i, const char* name, int w, int h, int black, int type) {
-    RLEVEL& r = g.rlevel[i];
+    RLEVEL& r = g.records.rlevel[i];
     r.name = name;
     r.time = 20000;
     r.width = w;
@@ -37,24 +37,24 @@ TEST(StartChallenge, AlwaysFixedByMovingBlocksWithArcadeRules) {
         for (int fixambigs : {0, 1}) {
             ModeGame m;
             m.inprogress();
-            m.g.fixambigs = fixambigs;
-            m.g.fixbyadd = method;
+            m.g.settings.fixambigs = fixambigs;
+            m.g.settings.fixbyadd = method;
             setstage(m.g, 6, "BLOBSANBLOBS", 14, 11, 60, 1);
             ASSERT_TRUE(startchallenge(m.g, 6, 2024));
             ModeGame ref;
             auto expect = std::make_unique<GridBox>();
             ASSERT_TRUE(initgrid(ref.g, expect->cells, 14, 11, 60, 1, 2024));
-            ref.g.fixbyadd = FIX_MOVE;
+            ref.g.settings.fixbyadd = FIX_MOVE;
             fixambiguities(ref.g, 14, 11, expect->cells);
             EXPECT_EQ(std::memcmp(m.g.realblock, expect->cells, sizeof(Grid)), 0);
-            EXPECT_EQ(m.g.fixbyadd, method);
-            EXPECT_EQ(m.g.fixambigs, fixambigs);
+            EXPECT_EQ(m.g.settings.fixbyadd, method);
+            EXPECT_EQ(m.g.settings.fixambigs, fixambigs);
             EXPECT_EQ(m.g.xblocks, 14);
             EXPECT_EQ(m.g.yblocks, 11);
             EXPECT_EQ(m.g.playing, PLAY_RCHALLENGE);
             EXPECT_EQ(m.g.crules, RULES_ARCADE);
             EXPECT_EQ(m.g.lives, 3);
-            EXPECT_EQ(m.g.nononame, "BLOBSANBLOBS");
+            EXPECT_EQ(m.g.info.name, "BLOBSANBLOBS");
             EXPECT_EQ(m.g.block[2][2], CELL_EMPTY);
             EXPECT_LT(position(m.sh, "createGameWindows"), position(m.sh, "challengeToolbar"));
             EXPECT_LT(position(m.sh, "challengeToolbar"), int(m.sh.log.size()));
@@ -70,7 +70,7 @@ TEST(StartChallenge, CancelledGenerationStartsNothing) {
     EXPECT_FALSE(startchallenge(m.g, 9, 1));
     EXPECT_EQ(m.g.playing, PLAY_PUZZLE);
     EXPECT_EQ(m.g.xblocks, 3);
-    EXPECT_EQ(m.g.nononame, "BEFORE");
+    EXPECT_EQ(m.g.info.name, "BEFORE");
     EXPECT_EQ(std::memcmp(m.g.realblock, before->realblock, sizeof(Grid)), 0);
     EXPECT_EQ(std::memcmp(m.g.block, before->block, sizeof(Grid)), 0);
     EXPECT_FALSE(m.sh.saw("createGameWindows"));
@@ -107,7 +107,7 @@ const std::string header = "KEYHOLE\r\nGRIDSIZE= 3 x 2\r\nTIME= 90\r\nCHECK= " +
 const std::string cells = std::string("\x01\x00\x01\x00\x01\x01", 6) + "\r\n";
 
 void setpstage(Game& g, int i, uint32_t time) {
-    PLEVEL& p = g.plevel[i];
+    PLEVEL& p = g.records.plevel[i];
     p.name = "KEYHOLE";
     p.time = time;
     p.width = 3;
@@ -119,14 +119,14 @@ TEST(StartPChallenge, PlaysTheLevelFilesPicture) {
     d.write(4, header + cells);
     ModeGame m;
     m.inprogress();
-    m.g.basedir = d.dir.string();
+    m.g.settings.basedir = d.dir.string();
     setpstage(m.g, 4, 90000);
     ASSERT_TRUE(startpchallenge(m.g, 4));
     EXPECT_EQ(gridrows(m.g, m.g.realblock), (std::vector<std::string>{"#.#", ".##"}));
     EXPECT_EQ(m.g.realblock[0][2], 0); // the old picture's third row is gone
     EXPECT_EQ(m.g.playing, PLAY_PCHALLENGE);
     EXPECT_EQ(m.g.lives, 3);
-    EXPECT_EQ(m.g.nononame, "KEYHOLE");
+    EXPECT_EQ(m.g.info.name, "KEYHOLE");
     EXPECT_EQ(clues(m.g.vclues.line[2]), (std::vector<int>{2}));
     EXPECT_TRUE(m.sh.saw("challengeToolbar"));
 }
@@ -140,8 +140,8 @@ TEST(StartPChallenge, StartsExactlyWhenTheReaderFindsTheFileValid) {
         LevelDir d("rule");
         d.write(4, bytes);
         ModeGame m;
-        m.g.basedir = d.dir.string();
-        const bool valid = readlevelfile(levelpath(m.g, 4), 4, m.g.plevel[4]) == LevelStatus::Valid;
+        m.g.settings.basedir = d.dir.string();
+        const bool valid = readlevelfile(levelpath(m.g, 4), 4, m.g.records.plevel[4]) == LevelStatus::Valid;
         EXPECT_EQ(startpchallenge(m.g, 4), valid);
         EXPECT_EQ(valid, bytes == header + cells);
     }
@@ -160,7 +160,7 @@ TEST(StartPChallenge, UnreadableStageStartsNothing) {
         if (!c.bytes.empty()) d.write(4, c.bytes);
         ModeGame m;
         m.inprogress();
-        m.g.basedir = d.dir.string();
+        m.g.settings.basedir = d.dir.string();
         setpstage(m.g, 4, c.time);
         auto before = std::make_unique<Game>(m.g);
         EXPECT_FALSE(startpchallenge(m.g, 4)) << c.what;
@@ -175,11 +175,11 @@ TEST(StartPChallenge, UnreadableStageStartsNothing) {
 TEST(EndChallenge, BackToTheIntroScreen) {
     ModeGame m;
     m.g.playing = PLAY_RCHALLENGE;
-    m.g.intro = false;
+    m.g.view.intro = false;
     m.g.timerwnd = true;
     endchallenge(m.g);
     EXPECT_EQ(m.g.playing, PLAY_NONE);
-    EXPECT_TRUE(m.g.intro);
+    EXPECT_TRUE(m.g.view.intro);
     EXPECT_FALSE(commandallowed(m.g, Command::EditThis)); // no puzzle on screen to edit
     const std::vector<std::string> expect = {"destroyGameWindows", "destroyClock",  "createIntro", "menu General",
                                              "hideToolbar",        "normalToolbar", "stateChanged"};
@@ -192,7 +192,7 @@ TEST(EndChallenge, BackToTheIntroScreen) {
 TEST(EndChallenge, IntroAlreadyShownIsNotMadeAgain) {
     ModeGame m;
     m.g.playing = PLAY_NONE;
-    m.g.intro = true;
+    m.g.view.intro = true;
     endchallenge(m.g);
     EXPECT_FALSE(m.sh.saw("createIntro"));
     EXPECT_TRUE(m.sh.saw("normalToolbar"));

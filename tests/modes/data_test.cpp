@@ -10,9 +10,16 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 using namespace tessels;
+
+// A Challenge stage's picture, read from its level file.
+struct StagePicture {
+    Grid cells = {};
+};
+
 namespace fs = std::filesystem;
 
 static const fs::path datadir = fs::path(TESSELS_SOURCE_DIR) / "data";
@@ -21,7 +28,7 @@ static const fs::path datadir = fs::path(TESSELS_SOURCE_DIR) / "data";
 static void expectunambiguous(Game& g, const Grid& picture, int width, int height, const std::string& what) {
     for (int method : {FIX_REMOVE, FIX_ADD, FIX_MOVE}) {
         copygrid(g.tempblock, picture);
-        g.fixbyadd = method;
+        g.settings.fixbyadd = method;
         tessels::srand(g, 1);
         int fixes = 0;
         fixambiguities(g, width, height, g.tempblock, fixes);
@@ -38,10 +45,10 @@ TEST(ShippedData, LibraryPuzzlesLoadAndAreUnambiguous) {
         if (e.path().extension() != ".tsl") continue;
         std::string error;
         ASSERT_TRUE(loadpuzzlefile(*g, e.path().string(), &error)) << e.path() << ": " << error;
-        EXPECT_FALSE(g->nononame.empty()) << e.path();
-        EXPECT_FALSE(g->nonoauth.empty()) << e.path();
-        EXPECT_GE(g->nonodiff, 1);
-        EXPECT_LE(g->nonodiff, 10);
+        EXPECT_FALSE(g->info.name.empty()) << e.path();
+        EXPECT_FALSE(g->info.author.empty()) << e.path();
+        EXPECT_GE(g->info.difficulty, 1);
+        EXPECT_LE(g->info.difficulty, 10);
         EXPECT_GE(g->xblocks * g->yblocks, 25) << e.path();
         expectunambiguous(*g, g->realblock, g->xblocks, g->yblocks, e.path().string());
         std::string key = std::to_string(g->xblocks) + "x" + std::to_string(g->yblocks) + ":";
@@ -59,14 +66,15 @@ TEST(ShippedData, LibraryPuzzlesLoadAndAreUnambiguous) {
 TEST(ShippedData, ChallengeLevelsAreValidAndUnambiguous) {
     TestGame t;
     Game* g = &t.g;
+    auto picture = std::make_unique<StagePicture>();
     for (int stage = 0; stage < 16; stage++) {
         PLEVEL rec;
         std::string error;
         fs::path path = datadir / "Challenge" / ("Puzzle" + std::to_string(stage + 1) + ".nch");
-        ASSERT_EQ(readlevelfile(path.string(), stage, rec, &g->tempbl, &error), LevelStatus::Valid)
+        ASSERT_EQ(readlevelfile(path.string(), stage, rec, &picture->cells, &error), LevelStatus::Valid)
             << path << ": " << error;
         EXPECT_GT(rec.time, 0u);
         EXPECT_LE(std::string(rec.name.c_str()).size(), 31u);
-        expectunambiguous(*g, g->tempbl, rec.width, rec.height, path.string());
+        expectunambiguous(*g, picture->cells, rec.width, rec.height, path.string());
     }
 }

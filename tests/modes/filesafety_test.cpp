@@ -29,7 +29,7 @@ namespace {
 struct WritingShell : FakeShell {
     void rewritePuzzle(const std::string& p) override {
         FakeShell::rewritePuzzle(p);
-        writebesttime(p, game->xblocks, game->yblocks, game->realblock, game->nonocompleted);
+        writebesttime(p, game->xblocks, game->yblocks, game->realblock, game->info.completed);
     }
 };
 
@@ -54,7 +54,7 @@ std::string withoutcompleted(const std::string& bytes) {
 // What the player would notice of the game in progress.
 std::string digest(const Game& g) {
     std::string d = std::to_string(g.playing) + "|" + std::to_string(g.xblocks) + "x" + std::to_string(g.yblocks) +
-                    "|" + g.nononame.str() + "|" + g.nonofile.str() + "|" + std::to_string(g.nonocompleted) + "|" +
+                    "|" + g.info.name.str() + "|" + g.info.file.str() + "|" + std::to_string(g.info.completed) + "|" +
                     std::to_string(g.minesweeper) + "|" + std::to_string(g.crules) + "|" + std::to_string(g.lives) + "|";
     for (int x = 0; x < g.xblocks; x++)
         for (int y = 0; y < g.yblocks; y++) d += char('0' + g.realblock[x][y]), d += char('0' + g.block[x][y]);
@@ -75,13 +75,13 @@ struct Sequence {
         g.shell = &sh;
         sh.game = &g;
         for (const char* sub : {"Puzzles", "Saves", "Elsewhere"}) std::filesystem::create_directory(dir.file(sub));
-        g.basedir = dir.path;
-        g.nonodir = dir.file("Puzzles");
-        g.rules = g.rdiff = 0;
-        g.fixambigs = 0;
-        g.blocksize = 10;
-        g.gwxsize = g.gwysize = 1001;
-        g.rlevel[0] = setrlevel("STAGE", 5, 4, 50, 0, 600, "");
+        g.settings.basedir = dir.path;
+        g.settings.nonodir = dir.file("Puzzles");
+        g.settings.rules = g.settings.rdiff = 0;
+        g.settings.fixambigs = 0;
+        g.settings.blocksize = 10;
+        g.view.gwxsize = g.view.gwysize = 1001;
+        g.records.rlevel[0] = setrlevel("STAGE", 5, 4, 50, 0, 600, "");
         puzzle("cat.tsl", "Cat", 0, {"#.#.#", ".###.", "#...#"});
         puzzle("boat.tsl", "Boat", 61000, {"..#", "###", ".#."});
         puzzle("tree.tsl", "Tree", 3725000, {".##.", "####", ".##.", ".##."});
@@ -121,7 +121,7 @@ struct Sequence {
     }
     void solve() {
         sh.tick += 1000 + uint32_t(pick(100000));
-        const std::string file = g.nonofile.empty() ? "" : "Puzzles/" + g.nonofile.str();
+        const std::string file = g.info.file.empty() ? "" : "Puzzles/" + g.info.file.str();
         // Black cells blackened, white ones marked: the grid is then solved under any rules.
         for (int x = 0; x < g.xblocks && inplay(); x++)
             for (int y = 0; y < g.yblocks && inplay(); y++) {
@@ -256,7 +256,7 @@ TEST(FileSafety, OnlyAskedSavesAndBestTimesOfUneditedPuzzlesChangeFiles) {
                 EXPECT_EQ(withoutcompleted(bytes), withoutcompleted(old->second)) << "more than the best time changed";
                 EXPECT_TRUE(puzzlefileholds(run.dir.file(file), run.g.xblocks, run.g.yblocks, run.g.realblock))
                     << "a best time went into a file that does not hold the solved puzzle";
-                EXPECT_NE(bytes.find("COMPLETED= " + std::to_string(run.g.nonocompleted) + "\r\n"), std::string::npos);
+                EXPECT_NE(bytes.find("COMPLETED= " + std::to_string(run.g.info.completed) + "\r\n"), std::string::npos);
             }
             for (const auto& [file, bytes] : before) ASSERT_TRUE(after.count(file)) << file << " went missing";
             if (testing::Test::HasFailure()) return;

@@ -44,23 +44,23 @@ struct World {
         g.shell = &sh;
         sh.game = &g;
         sh.path = dir.file("drawing.tsl");
-        g.nonodir = dir.path.c_str();
-        g.basedir = dir.path.c_str();
+        g.settings.nonodir = dir.path.c_str();
+        g.settings.basedir = dir.path.c_str();
         // A library puzzle and a saved game to start from.
         setgrid(g, g.realblock, {"##.", ".#.", "#.#"});
         g.xblocks = g.yblocks = 3;
-        g.nononame = "Library";
+        g.info.name = "Library";
         EXPECT_TRUE(savepuzzlefile(g, dir.file("lib.tsl"), 3, 3, g.realblock));
-        g.nonofile = "lib.tsl";
+        g.info.file = "lib.tsl";
         g.playing = PLAY_PUZZLE;
         cleargrid(g.block);
         initclues(g, g.realblock, g.vclues, g.hclues, true);
         EXPECT_TRUE(savegame(g, dir.file("game.sav")));
         g.playing = PLAY_NONE;
-        g.rlevel[0].name = "Stage";
-        g.rlevel[0].width = g.rlevel[0].height = 5;
-        g.rlevel[0].black = 50;
-        g.rlevel[0].time = 60000;
+        g.records.rlevel[0].name = "Stage";
+        g.records.rlevel[0].width = g.records.rlevel[0].height = 5;
+        g.records.rlevel[0].black = 50;
+        g.records.rlevel[0].time = 60000;
     }
 };
 

@@ -21,30 +21,30 @@ TEST(StartNono, LevelsAndTheirLastingSettings) {
     for (const Case& c : cases) {
         ModeGame m;
         m.inprogress();
-        m.g.nonoauth = "SOMEONE";
-        m.g.fixbyadd = FIX_ADD;
+        m.g.info.author = "SOMEONE";
+        m.g.settings.fixbyadd = FIX_ADD;
         ASSERT_TRUE(startnono(m.g, c.level, 555));
         // The random settings stay at the level's for the Random dialog.
-        EXPECT_EQ(m.g.rdiff, 4);
-        EXPECT_EQ(m.g.fixambigs, 1);
-        EXPECT_EQ(m.g.randomtype, 0);
+        EXPECT_EQ(m.g.settings.rdiff, 4);
+        EXPECT_EQ(m.g.settings.fixambigs, 1);
+        EXPECT_EQ(m.g.settings.randomtype, 0);
         EXPECT_EQ(m.g.xblocks, c.w);
         EXPECT_EQ(m.g.yblocks, c.h);
-        EXPECT_EQ(m.g.blackpct, c.black);
-        EXPECT_EQ(m.g.fixbyadd, FIX_ADD);
+        EXPECT_EQ(m.g.settings.blackpct, c.black);
+        EXPECT_EQ(m.g.settings.fixbyadd, FIX_ADD);
         // A minesweeper game of that level with one life, named after it.
         EXPECT_EQ(m.g.minesweeper, c.level);
         EXPECT_EQ(m.g.crules, RULES_MINESWEEPER);
         EXPECT_EQ(m.g.lives, 1);
         EXPECT_EQ(m.g.playing, PLAY_RANDOM);
-        EXPECT_EQ(m.g.nononame, c.name);
-        EXPECT_EQ(m.g.nonoauth, "");
-        EXPECT_EQ(m.g.nonodiff, 0);
+        EXPECT_EQ(m.g.info.name, c.name);
+        EXPECT_EQ(m.g.info.author, "");
+        EXPECT_EQ(m.g.info.difficulty, 0);
         // White Noise from the seed, fixed by moving blocks.
         ModeGame ref;
         auto expect = std::make_unique<GridBox>();
         ASSERT_TRUE(initgrid(ref.g, expect->cells, c.w, c.h, c.black, 0, 555));
-        ref.g.fixbyadd = FIX_MOVE;
+        ref.g.settings.fixbyadd = FIX_MOVE;
         fixambiguities(ref.g, c.w, c.h, expect->cells);
         EXPECT_EQ(std::memcmp(m.g.realblock, expect->cells, sizeof(Grid)), 0);
     }
@@ -55,8 +55,8 @@ TEST(StartNono, UnknownLevelChangesNothing) {
         ModeGame m;
         m.inprogress();
         EXPECT_FALSE(startnono(m.g, level, 1));
-        EXPECT_EQ(m.g.rdiff, 1);
-        EXPECT_EQ(m.g.randomtype, 3);
+        EXPECT_EQ(m.g.settings.rdiff, 1);
+        EXPECT_EQ(m.g.settings.randomtype, 3);
         EXPECT_EQ(m.g.minesweeper, 0);
         EXPECT_EQ(m.g.playing, PLAY_PUZZLE);
         EXPECT_TRUE(m.sh.log.empty());
@@ -69,7 +69,7 @@ TEST(StartNono, ARandomGameAfterwardsIsARandomPuzzle) {
     ASSERT_EQ(m.g.minesweeper, 2);
     m.g.playing = PLAY_NONE; // the Minegram game ended
     ASSERT_TRUE(startrandom(m.g, 12, 12, 9));
-    EXPECT_EQ(m.g.nononame, "RANDOM PUZZLE");
+    EXPECT_EQ(m.g.info.name, "RANDOM PUZZLE");
     EXPECT_EQ(m.g.minesweeper, 0);
     EXPECT_EQ(m.g.crules, RULES_MINESWEEPER); // the rules setting the level left
 }

@@ -15,11 +15,11 @@ struct ModeGame : TestGame {
         setgrid(g, g.realblock, {"#.#", ".#.", "##."});
         g.block[2][2] = CELL_BLACK;
         g.playing = PLAY_PUZZLE;
-        g.nononame = "BEFORE";
-        g.rdiff = 1;
-        g.fixambigs = 0;
-        g.randomtype = 3;
-        g.blackpct = 33;
+        g.info.name = "BEFORE";
+        g.settings.rdiff = 1;
+        g.settings.fixambigs = 0;
+        g.settings.randomtype = 3;
+        g.settings.blackpct = 33;
         sh.log.clear();
     }
 };

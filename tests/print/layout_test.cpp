@@ -13,8 +13,8 @@ namespace {
 const QRgb WHITE = qRgb(255, 255, 255), BLACK = qRgb(0, 0, 0), SOLID = qRgb(31, 31, 31), GREY = qRgb(127, 127, 127);
 
 QImage bitmap(Game& g, bool solution, bool outlines) {
-    g.printsol = solution ? 1 : 0;
-    g.printborder = outlines ? 1 : 0;
+    g.settings.printsol = solution ? 1 : 0;
+    g.settings.printborder = outlines ? 1 : 0;
     QFont font = arial8();
     font.setStyleStrategy(QFont::NoAntialias); // text pixels are then exactly its colour
     return print(g, g.realblock, font);
@@ -219,12 +219,12 @@ TEST(PrintBitmap, SizesFromOneToForty) {
 TEST(PrintPage, FrameEveryFifthAndTheLastLineAreHeavy) {
     auto g = makegame();
     setgrid(*g, g->realblock, {"............", "............", "............"});
-    initprintclues(*g, g->realblock);
+    const auto clues = printclues(*g, g->realblock);
     const int c = 40;
-    QImage page(layoutsize(*g, c), QImage::Format_RGB32);
+    QImage page(layoutsize(*g, *clues, c), QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter dc(&page);
-    ASSERT_TRUE(printlayout(dc, *g, g->realblock, pagestyle(page, c)));
+    ASSERT_TRUE(printlayout(dc, *g, g->realblock, *clues, pagestyle(page, c)));
     dc.end();
     const int mid = c + c / 2;
     for (int i = 1; i <= 12; i++) {
@@ -244,10 +244,10 @@ TEST(PrintPage, FrameEveryFifthAndTheLastLineAreHeavy) {
 TEST(PrintPage, CellSizeFillsTheSmallerShareOfThePage) {
     auto g = makegame();
     setgrid(*g, g->realblock, {"#.#", "##."}); // 2 + 3 across, 1 + 2 down
-    initprintclues(*g, g->realblock);
-    EXPECT_EQ(pagecellsize(*g, 1000, 1000), 192); // 960 / 5
-    EXPECT_EQ(pagecellsize(*g, 1000, 300), 96);   // 288 / 3
-    EXPECT_EQ(pagecellsize(*g, 3, 3), 1);
+    const auto clues = printclues(*g, g->realblock);
+    EXPECT_EQ(pagecellsize(*g, *clues, 1000, 1000), 192); // 960 / 5
+    EXPECT_EQ(pagecellsize(*g, *clues, 1000, 300), 96);   // 288 / 3
+    EXPECT_EQ(pagecellsize(*g, *clues, 3, 3), 1);
 }
 
 TEST(PrintPage, FontCellHeightIsFourFifthsOfTheCell) {

@@ -47,7 +47,7 @@ struct PrintWorld : DialogWorld {
     PrintWorld() {
         g->shell = &rec;
         setgrid(*g, g->realblock, {"#.#", "##."});
-        g->nononame = "Little";
+        g->info.name = "Little";
     }
     QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -83,8 +83,8 @@ TEST(PrintPuzzleDialog, OpensWithTheStoredChoicesAndCancelKeepsThem) {
     struct Case { int printsol, printborder; };
     for (Case c : {Case{0, 0}, Case{1, 1}, Case{1, 0}}) {
         PrintWorld w;
-        w.g->printsol = c.printsol;
-        w.g->printborder = c.printborder;
+        w.g->settings.printsol = c.printsol;
+        w.g->settings.printborder = c.printborder;
         PrintPuzzleDialog d(w.rec, nullptr);
         EXPECT_EQ(d.windowTitle(), "Print Puzzle");
         EXPECT_EQ(d.solutionButton()->isChecked(), c.printsol == 1);
@@ -98,15 +98,15 @@ TEST(PrintPuzzleDialog, OpensWithTheStoredChoicesAndCancelKeepsThem) {
         click(d.outlineBox());
         QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(w.g->printsol, c.printsol);
-        EXPECT_EQ(w.g->printborder, c.printborder);
+        EXPECT_EQ(w.g->settings.printsol, c.printsol);
+        EXPECT_EQ(w.g->settings.printborder, c.printborder);
         EXPECT_TRUE(w.files().isEmpty());
     }
 }
 
 TEST(PrintPuzzleDialog, SaveWritesTheLayoutBitmap) {
     PrintWorld w;
-    w.g->imagedir = w.dir.path().toStdString();
+    w.g->settings.imagedir = w.dir.path().toStdString();
     w.g->playing = PLAY_RANDOM;
     PrintPuzzleDialog d(w.rec, nullptr);
     d.show();
@@ -117,8 +117,8 @@ TEST(PrintPuzzleDialog, SaveWritesTheLayoutBitmap) {
     QTest::mouseClick(d.saveButton(), Qt::LeftButton);
     EXPECT_EQ(title, "Save Layout As Bitmap");
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(w.g->printsol, 1);
-    EXPECT_EQ(w.g->printborder, 1);
+    EXPECT_EQ(w.g->settings.printsol, 1);
+    EXPECT_EQ(w.g->settings.printborder, 1);
     QImage saved(w.file("layout.bmp"), "BMP");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(84, 52));
@@ -132,7 +132,7 @@ TEST(PrintPuzzleDialog, SaveWritesTheLayoutBitmap) {
 // Cancel at the question prints and saves nothing; the dialog stays and the game keeps its score.
 TEST(PrintPuzzleDialog, KeepingTheScoreSendsNothingOut) {
     PrintWorld w;
-    w.g->imagedir = w.dir.path().toStdString();
+    w.g->settings.imagedir = w.dir.path().toStdString();
     w.g->playing = PLAY_RANDOM;
     w.rec.reply = Answer::Cancel;
     PrintPuzzleDialog d(w.rec, nullptr);
@@ -156,7 +156,7 @@ TEST(PrintPuzzleDialog, KeepingTheScoreSendsNothingOut) {
 
 TEST(PrintPuzzleDialog, SaveReplacesAnOlderFile) {
     PrintWorld w;
-    w.g->imagedir = w.dir.path().toStdString();
+    w.g->settings.imagedir = w.dir.path().toStdString();
     w.writefile(w.file("old.bmp"), "not a bitmap");
     PrintPuzzleDialog d(w.rec, nullptr);
     d.show();
@@ -169,7 +169,7 @@ TEST(PrintPuzzleDialog, SaveReplacesAnOlderFile) {
 
 TEST(PrintPuzzleDialog, CancelledSaveWritesNothingAndKeepsTheGameRandom) {
     PrintWorld w;
-    w.g->imagedir = w.dir.path().toStdString();
+    w.g->settings.imagedir = w.dir.path().toStdString();
     w.g->playing = PLAY_RANDOM;
     PrintPuzzleDialog d(w.rec, nullptr);
     d.show();
@@ -177,7 +177,7 @@ TEST(PrintPuzzleDialog, CancelledSaveWritesNothingAndKeepsTheGameRandom) {
     answerfiledialog("");
     QTest::mouseClick(d.saveButton(), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(w.g->printsol, 1); // the choice stays stored
+    EXPECT_EQ(w.g->settings.printsol, 1); // the choice stays stored
     EXPECT_TRUE(w.files().isEmpty());
     EXPECT_EQ(w.rec.asked, std::vector<std::string>{GIVEUP}) << "no error";
     EXPECT_EQ(w.g->playing, PLAY_RANDOM);
@@ -185,9 +185,9 @@ TEST(PrintPuzzleDialog, CancelledSaveWritesNothingAndKeepsTheGameRandom) {
 
 TEST(PrintPuzzleDialog, SavingThePuzzleKeepsTheGameRandom) {
     PrintWorld w;
-    w.g->imagedir = w.dir.path().toStdString();
+    w.g->settings.imagedir = w.dir.path().toStdString();
     w.g->playing = PLAY_RANDOM;
-    w.g->printsol = 0;
+    w.g->settings.printsol = 0;
     PrintPuzzleDialog d(w.rec, nullptr);
     d.show();
     answerfiledialog("puzzle.bmp");
@@ -198,9 +198,9 @@ TEST(PrintPuzzleDialog, SavingThePuzzleKeepsTheGameRandom) {
 
 TEST(PrintPuzzleDialog, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
     PrintWorld w;
-    w.g->imagedir = w.dir.path().toStdString();
+    w.g->settings.imagedir = w.dir.path().toStdString();
     w.g->playing = PLAY_RANDOM;
-    w.g->printsol = 1;
+    w.g->settings.printsol = 1;
     PrintPuzzleDialog d(w.rec, nullptr);
     d.show();
     // A link into a folder that does not exist: the dialog takes the name (nothing is
@@ -221,9 +221,9 @@ TEST(PrintPuzzleDialog, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
 
 TEST(PrintPuzzleDialog, FinishingARandomGameAfterItsSolutionWasSavedEarnsNoScore) {
     PrintWorld w;
-    w.g->imagedir = w.dir.path().toStdString();
+    w.g->settings.imagedir = w.dir.path().toStdString();
     w.g->playing = PLAY_RANDOM;
-    w.g->printsol = 1;
+    w.g->settings.printsol = 1;
     {
         PrintPuzzleDialog d(w.rec, nullptr);
         d.show();
@@ -237,12 +237,12 @@ TEST(PrintPuzzleDialog, FinishingARandomGameAfterItsSolutionWasSavedEarnsNoScore
     initclues(*w.g, w.g->realblock, w.g->vclues, w.g->hclues, true);
     for (int x = 0; x < w.g->xblocks; x++)
         for (int y = 0; y < w.g->yblocks; y++) w.g->block[x][y] = w.g->realblock[x][y] ? CELL_BLACK : CELL_MARKED;
-    const std::string before = w.g->hiscore[19].name.str();
+    const std::string before = w.g->records.hiscore[19].name.str();
     EXPECT_EQ(checkpattern(*w.g), 1);
     ASSERT_EQ(fake.congrats.size(), 1u);
     EXPECT_EQ(fake.congrats[0].scoreLine, "No score: the solution was printed.\n\n");
     EXPECT_EQ(w.g->highscore, -1);
-    EXPECT_EQ(w.g->hiscore[19].name.str(), before);
+    EXPECT_EQ(w.g->records.hiscore[19].name.str(), before);
     w.g->shell = &w.rec;
 }
 
@@ -371,7 +371,7 @@ TEST(PrintJob, CancelledPrintDialogPrintsNothingAndKeepsTheGameRandom) {
     QTest::mouseClick(d.printButton(), Qt::LeftButton);
     EXPECT_TRUE(title.contains("PrintDialog")) << title.toStdString();
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(w.g->printsol, 1);
+    EXPECT_EQ(w.g->settings.printsol, 1);
     EXPECT_EQ(w.g->playing, PLAY_RANDOM);
     EXPECT_TRUE(w.files().isEmpty());
 }

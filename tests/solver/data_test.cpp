@@ -12,12 +12,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
 namespace tessels {
 namespace {
+
+// A Challenge stage's picture, read from its level file.
+struct StagePicture {
+    Grid cells = {};
+};
 
 namespace fs = std::filesystem;
 const fs::path datadir = fs::path(TESSELS_SOURCE_DIR) / "data";
@@ -67,9 +73,9 @@ TEST(ShippedDataSolver, LibraryDifficultiesFollowTheFigure) {
         std::string error;
         ASSERT_TRUE(loadpuzzlefile(*g, e.path().string(), &error)) << e.path() << ": " << error;
         const solver::Rating r = ratingof(g->realblock, g->xblocks, g->yblocks);
-        EXPECT_EQ(g->nonodiff, r.difficulty) << e.path() << " figure " << r.figure;
-        EXPECT_FALSE(g->nonocomment.empty()) << e.path();
-        rated.emplace_back(r.figure, g->nonodiff);
+        EXPECT_EQ(g->info.difficulty, r.difficulty) << e.path() << " figure " << r.figure;
+        EXPECT_FALSE(g->info.comment.empty()) << e.path();
+        rated.emplace_back(r.figure, g->info.difficulty);
     }
     // A harder figure never has a lower difficulty, and the library spans the scale.
     std::sort(rated.begin(), rated.end());
@@ -87,15 +93,16 @@ TEST(ShippedDataSolver, ChallengeLevelsAreUniqueAndRiseWithFairTimes) {
     auto g = makegame();
     struct Stage { int cells, figure, difficulty; double percell; };
     std::vector<Stage> stages;
+    auto picture = std::make_unique<StagePicture>();
     for (int stage = 0; stage < 16; stage++) {
         PLEVEL rec;
         std::string error;
         fs::path path = datadir / "Challenge" / ("Puzzle" + std::to_string(stage + 1) + ".nch");
-        ASSERT_EQ(readlevelfile(path.string(), stage, rec, &g->tempbl, &error), LevelStatus::Valid)
+        ASSERT_EQ(readlevelfile(path.string(), stage, rec, &picture->cells, &error), LevelStatus::Valid)
             << path << ": " << error;
         SCOPED_TRACE(path.string());
-        expectuniqueandfair(g->tempbl, rec.width, rec.height, path.string());
-        const solver::Rating r = ratingof(g->tempbl, rec.width, rec.height);
+        expectuniqueandfair(picture->cells, rec.width, rec.height, path.string());
+        const solver::Rating r = ratingof(picture->cells, rec.width, rec.height);
         const int cells = rec.width * rec.height;
         const double fair = 30 + cells * (1 + r.difficulty / 10.0), seconds = rec.time / 1000.0;
         EXPECT_GE(seconds, fair - 1e-9);
@@ -127,12 +134,13 @@ TEST(ShippedDataSolver, ChallengePicturesAreNotInTheLibrary) {
         ASSERT_TRUE(loadpuzzlefile(*g, e.path().string(), &error)) << e.path() << ": " << error;
         library.emplace(g->xblocks, cellsof(g->realblock, g->xblocks, g->yblocks));
     }
+    auto picture = std::make_unique<StagePicture>();
     for (int stage = 0; stage < 16; stage++) {
         PLEVEL rec;
         std::string error;
         fs::path path = datadir / "Challenge" / ("Puzzle" + std::to_string(stage + 1) + ".nch");
-        ASSERT_EQ(readlevelfile(path.string(), stage, rec, &g->tempbl, &error), LevelStatus::Valid) << path;
-        EXPECT_FALSE(library.count({rec.width, cellsof(g->tempbl, rec.width, rec.height)})) << path;
+        ASSERT_EQ(readlevelfile(path.string(), stage, rec, &picture->cells, &error), LevelStatus::Valid) << path;
+        EXPECT_FALSE(library.count({rec.width, cellsof(picture->cells, rec.width, rec.height)})) << path;
     }
 }
 

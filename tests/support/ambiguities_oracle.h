@@ -61,8 +61,9 @@ inline bool touchblack(int x1, int y1, int x2, int y2, int w, int h, const Grid&
 }
 
 // True when trading A with Q and P with B in a copy leaves every affected run list unchanged.
-inline bool testswap(Game& g, int X, int Y, int X2, int Y2, int W, int H, const Grid& grid, int nx, int ny) {
-    Grid& t = g.tempbl;
+inline bool testswap(int X, int Y, int X2, int Y2, int W, int H, const Grid& grid, int nx, int ny) {
+    static Grid scratch; // the swapped copy
+    Grid& t = scratch;
     for (int x = 0; x < nx; x++)
         for (int y = 0; y < ny; y++) t[x][y] = grid[x][y];
     for (int i = 0; i < W; i++)
@@ -98,15 +99,15 @@ inline bool testswap(Game& g, int X, int Y, int X2, int Y2, int W, int H, const 
     return true;
 }
 
-// Changes the grid by g.fixbyadd so that the ambiguity at these blocks goes away.
+// Changes the grid by g.settings.fixbyadd so that the ambiguity at these blocks goes away.
 inline void fix(Game& g, int X, int Y, int X2, int Y2, int W, int H, Grid& grid) {
     int r = rand(g);
     int i = rand(g) % W;
     int j = rand(g) % H;
-    if (g.fixbyadd == FIX_REMOVE) {
+    if (g.settings.fixbyadd == FIX_REMOVE) {
         if (r % 2 == 0) grid[X + i][Y + j] = 1 - grid[X + i][Y + j];
         else grid[X2 + i][Y2 + j] = 1 - grid[X2 + i][Y2 + j];
-    } else if (g.fixbyadd == FIX_ADD) {
+    } else if (g.settings.fixbyadd == FIX_ADD) {
         if (r % 2 == 0) grid[X2 + i][Y + j] = 1 - grid[X2 + i][Y + j];
         else grid[X + i][Y2 + j] = 1 - grid[X + i][Y2 + j];
     } else {
@@ -167,7 +168,7 @@ inline bool fixambiguities(Game& g, int nx, int ny, Grid& grid) {
                             if (!equalblocks(X, Y, X2, Y2, W, H, grid)) return false;
                             if (!equalblocks(X, Y2, X2, Y, W, H, grid)) return false;
                             if (equalblocks(X, Y, X2, Y, W, H, grid)) return false;
-                            if (!testswap(g, X, Y, X2, Y2, W, H, grid, nx, ny)) return false;
+                            if (!testswap(X, Y, X2, Y2, W, H, grid, nx, ny)) return false;
                             fix(g, X, Y, X2, Y2, W, H, grid);
                             if (W <= 2 && H <= 2 && !repeat) {
                                 offset = current * scale + offset;

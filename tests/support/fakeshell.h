@@ -46,13 +46,41 @@ public:
     int count(const std::string& entry) const { return int(std::count(log.begin(), log.end(), entry)); }
 
     uint32_t now() override { return tick; }
+    // The notices, logged as the calls they stand for (the status bar is not logged).
+    void changed(Changes what) override {
+        if (what & CHANGE_GRID) repaintGrid();
+        if (what & CHANGE_CLUES) repaintClueDisplays();
+        if (what & CHANGE_COMMANDS) stateChanged();
+        if (what & CHANGE_GRIDSIZE) gridSizeChanged();
+        if (what & CHANGE_CLOCK) repaintClock();
+    }
+    void openWindow(Window w) override {
+        if (w == Window::Game) createGameWindows();
+        if (w == Window::Intro) createIntro();
+        if (w == Window::Clock) createClock();
+    }
+    void closeWindow(Window w) override {
+        if (w == Window::Game) destroyGameWindows();
+        if (w == Window::Intro) destroyIntro();
+        if (w == Window::Clock) destroyClock();
+        if (w == Window::Message) destroyMessage();
+    }
+    void runClockTimer(bool run) override {
+        if (run) startClockTimer();
+        else stopClockTimer();
+    }
+    void save(Record r) override {
+        if (r == Record::Settings) saveSettings();
+        if (r == Record::Hiscores) saveHiscores();
+        if (r == Record::BestTimes) saveBestTimes();
+    }
     void repaintCell(int x, int y) override { log.push_back("repaintCell " + std::to_string(x) + " " + std::to_string(y)); }
-    void repaintGrid() override { log.push_back("repaintGrid"); }
+    virtual void repaintGrid() { log.push_back("repaintGrid"); }
     void repaintClueStripe(bool column, int index, int extent, bool erase) override {
         log.push_back(std::string("stripe ") + (column ? "col " : "row ") + std::to_string(index) + " " +
                       std::to_string(extent) + (erase ? " erase" : ""));
     }
-    void repaintClueDisplays() override { log.push_back("repaintClueDisplays"); }
+    virtual void repaintClueDisplays() { log.push_back("repaintClueDisplays"); }
     void repaintStatusPosition(bool erase) override { log.push_back(erase ? "statuspos erase" : "statuspos"); }
     void showNote(const std::string& text) override { log.push_back("note " + text); }
     Answer ask(const std::string& text, const std::string& caption, Buttons b) override {
@@ -67,27 +95,27 @@ public:
     void openMessage(const std::string& text, const std::string& caption, MsgFont, bool) override {
         log.push_back("message " + caption + ": " + text);
     }
-    void destroyMessage() override { log.push_back("destroyMessage"); }
+    virtual void destroyMessage() { log.push_back("destroyMessage"); }
     void setMainEnabled(bool e) override { log.push_back(e ? "mainEnabled" : "mainDisabled"); }
-    void createClock() override { log.push_back("createClock"); }
-    void destroyClock() override { log.push_back("destroyClock"); }
+    virtual void createClock() { log.push_back("createClock"); }
+    virtual void destroyClock() { log.push_back("destroyClock"); }
     void showClock(bool s) override { log.push_back(s ? "showClock" : "hideClock"); }
     void setClockText(const std::string& t) override { clocktext = t; log.push_back("clock " + t); }
-    void repaintClock() override { log.push_back("repaintClock"); }
-    void startClockTimer() override { log.push_back("startClockTimer"); }
-    void stopClockTimer() override { log.push_back("stopClockTimer"); }
+    virtual void repaintClock() { log.push_back("repaintClock"); }
+    virtual void startClockTimer() { log.push_back("startClockTimer"); }
+    virtual void stopClockTimer() { log.push_back("stopClockTimer"); }
     void installMenu(MenuBar m) override { log.push_back("menu " + menuname(m)); }
-    void stateChanged() override {
+    virtual void stateChanged() {
         statechanges++;
         log.push_back("stateChanged");
     }
     void showToolbar(bool s) override { log.push_back(s ? "showToolbar" : "hideToolbar"); }
     void setChallengeToolbar(bool c) override { log.push_back(c ? "challengeToolbar" : "normalToolbar"); }
-    void destroyGameWindows() override { log.push_back("destroyGameWindows"); }
-    void createGameWindows() override { log.push_back("createGameWindows"); }
-    void destroyIntro() override { log.push_back("destroyIntro"); }
-    void createIntro() override { log.push_back("createIntro"); }
-    void gridSizeChanged() override { log.push_back("gridSizeChanged"); }
+    virtual void destroyGameWindows() { log.push_back("destroyGameWindows"); }
+    virtual void createGameWindows() { log.push_back("createGameWindows"); }
+    virtual void destroyIntro() { log.push_back("destroyIntro"); }
+    virtual void createIntro() { log.push_back("createIntro"); }
+    virtual void gridSizeChanged() { log.push_back("gridSizeChanged"); }
     std::string askName(const std::string& last) override {
         log.push_back("askName");
         if (names.empty()) return last;
@@ -105,9 +133,9 @@ public:
     }
     void showBestTimes() override { log.push_back("showBestTimes"); }
     void postCommand(Command c) override { log.push_back("command " + commandname(c)); }
-    void saveSettings() override { log.push_back("saveSettings"); }
-    void saveHiscores() override { log.push_back("saveHiscores"); }
-    void saveBestTimes() override { log.push_back("saveBestTimes"); }
+    virtual void saveSettings() { log.push_back("saveSettings"); }
+    virtual void saveHiscores() { log.push_back("saveHiscores"); }
+    virtual void saveBestTimes() { log.push_back("saveBestTimes"); }
     void rewritePuzzle(const std::string& p) override { log.push_back("rewritePuzzle " + p); }
     void progressOpen(const std::string& t) override { log.push_back("progressOpen " + t); }
     void progressSet(int p) override { log.push_back("progress " + std::to_string(p)); }

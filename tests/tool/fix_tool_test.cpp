@@ -67,11 +67,11 @@ void makepuzzle(Game& g) {
     setgrid(g, g.realblock,
             {"#..#......#.", ".#...#.#....", "..#.#...##..", "#....#......", ".##......#.#", "...#.#.#....",
              "#.....#...#.", "..##.....#..", ".#...#.#...#"});
-    g.nononame = "Crossings";
-    g.nonoauth = "A. Maker";
-    g.nonocomment = "";
-    g.nonodiff = 7;
-    g.nonocompleted = 65432;
+    g.info.name = "Crossings";
+    g.info.author = "A. Maker";
+    g.info.comment = "";
+    g.info.difficulty = 7;
+    g.info.completed = 65432;
 }
 
 TEST(FixTool, WritesTheOraclesGridWithTheSameInformation) {
@@ -91,7 +91,7 @@ TEST(FixTool, WritesTheOraclesGridWithTheSameInformation) {
         makepuzzle(*g);
         ASSERT_TRUE(autosavepattern(*g, f.path("in.tsl"), g->xblocks, g->yblocks, g->realblock));
         srand(*g, c.seed);
-        g->fixbyadd = c.fixbyadd;
+        g->settings.fixbyadd = c.fixbyadd;
         ASSERT_TRUE(oracle::fixambiguities(*g, g->xblocks, g->yblocks, g->realblock));
         int fixes = drawsbetween(c.seed, g->randstate) / c.drawsperfix;
         ASSERT_TRUE(autosavepattern(*g, f.path("want.tsl"), g->xblocks, g->yblocks, g->realblock));
@@ -117,8 +117,8 @@ TEST(FixTool, ProveWritesAUniquePicture) {
     ASSERT_EQ(r.status, 0) << r.err;
     auto out = makegame();
     ASSERT_TRUE(loadpuzzlefile(*out, f.path("out.tsl")));
-    EXPECT_EQ(out->nononame, "Crossings");
-    EXPECT_EQ(out->nonocompleted, 65432);
+    EXPECT_EQ(out->info.name, "Crossings");
+    EXPECT_EQ(out->info.completed, 65432);
     std::vector<uint8_t> p;
     int flipped = 0;
     for (int y = 0; y < g->yblocks; y++)
@@ -139,7 +139,7 @@ TEST(FixTool, NoAmbiguityGivesTheSameFile) {
     Folder f;
     auto g = makegame();
     setgrid(*g, g->realblock, {"###", "#..", "#.."});
-    g->nononame = "Corner";
+    g->info.name = "Corner";
     ASSERT_TRUE(autosavepattern(*g, f.path("in.tsl"), 3, 3, g->realblock));
     Outcome r = f.run("fix --seed 3 --method add '" + f.path("in.tsl") + "' '" + f.path("out.tsl") + "'");
     ASSERT_EQ(r.status, 0) << r.err;

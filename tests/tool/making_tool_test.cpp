@@ -73,9 +73,9 @@ TEST(Generate, WritesTheSeededRandomPuzzle) {
         Shell shell;
         auto g = std::make_unique<Game>();
         g->shell = &shell;
-        g->blackpct = c.black;
-        g->randomtype = c.type;
-        g->fixambigs = c.fix;
+        g->settings.blackpct = c.black;
+        g->settings.randomtype = c.type;
+        g->settings.fixambigs = c.fix;
         ASSERT_TRUE(startrandom(*g, c.w, c.h, c.seed));
         const std::string file = slurp(t.path("out.tsl"));
         EXPECT_EQ(file, puzzlebytes(*g, t, c.w, c.h, g->realblock)) << c.args;
@@ -121,11 +121,11 @@ std::string converted(const Tool& t, const std::string& picture, int w, int h, i
     makegridfromimage(pixelview(bitmap), g->tempblock, w, h, tol, inv);
     if (method >= 0) {
         srand(*g, seed);
-        g->fixbyadd = method;
+        g->settings.fixbyadd = method;
         fixambiguities(*g, w, h, g->tempblock);
     }
     clearnonoinfo(*g);
-    g->nononame = name;
+    g->info.name = name;
     return puzzlebytes(*g, t, w, h, g->tempblock);
 }
 

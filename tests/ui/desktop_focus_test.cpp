@@ -56,8 +56,8 @@ void writepuzzle(ShellWorld& t, const std::string& name) {
     Game& g = *t.g;
     auto keep = std::make_unique<Game>();
     setgrid(*keep, keep->realblock, {"##.", ".##", "#.#"});
-    keep->nononame = "Keys";
-    ASSERT_TRUE(savepuzzlefile(*keep, QDir(QString::fromStdString(g.nonodir.str())).filePath(QString::fromStdString(name)).toStdString(),
+    keep->info.name = "Keys";
+    ASSERT_TRUE(savepuzzlefile(*keep, QDir(QString::fromStdString(g.settings.nonodir.str())).filePath(QString::fromStdString(name)).toStdString(),
                                3, 3, keep->realblock));
 }
 
@@ -89,7 +89,7 @@ TEST(Focus, EveryGameStartGivesTheKeyboardToTheCells) {
              t.w->command(Command::CreatePuzzle);
          }},
         {"challenge", [](ShellWorld& t) {
-             RLEVEL& stage = t.g->rlevel[0];
+             RLEVEL& stage = t.g->records.rlevel[0];
              stage.name = "Stage";
              stage.width = stage.height = 6;
              stage.black = 50;
@@ -100,7 +100,7 @@ TEST(Focus, EveryGameStartGivesTheKeyboardToTheCells) {
     for (const Path& p : paths) {
         SCOPED_TRACE(p.name);
         ShellWorld t;
-        t.g->rdiff = 0; // standard rules: a mark is never rolled back
+        t.g->settings.rdiff = 0; // standard rules: a mark is never rolled back
         t.startpuzzle({"#.", ".#"}); // a game already on screen, with the keyboard in the toolbar box
         t.w->toolbar()->blocksizebox()->setFocus();
         p.start(t);
@@ -114,7 +114,7 @@ TEST(Focus, EveryGameStartGivesTheKeyboardToTheCells) {
 
 TEST(Focus, NumberBoxesKeepTheirKeysAndHandTheKeyboardBack) {
     ShellWorld t;
-    t.g->autosize = 0;
+    t.g->settings.autosize = 0;
     t.startpuzzle({"#..", ".#.", "..#"});
     NumberBox* box = t.w->toolbar()->blocksizebox();
     const std::string before = t.shell->area ? std::string(reinterpret_cast<const char*>(t.g->block), sizeof(Grid)) : "";
@@ -126,7 +126,7 @@ TEST(Focus, NumberBoxesKeepTheirKeysAndHandTheKeyboardBack) {
     for (Qt::Key k : {Qt::Key_2, Qt::Key_4, Qt::Key_D, Qt::Key_Space, Qt::Key_X, Qt::Key_Delete, Qt::Key_Return})
         type(t, k);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(t.g->block), sizeof(Grid)), before) << "no cell changed";
-    EXPECT_EQ(t.g->blocksize, 24);
+    EXPECT_EQ(t.g->settings.blocksize, 24);
     ASSERT_TRUE(waitfor([&] { return QApplication::focusWidget() == t.shell->area->cells(); }));
 
     // Tab goes into the box; Escape there goes back to the cells without the exit question.
@@ -143,7 +143,7 @@ TEST(Focus, NumberBoxesKeepTheirKeysAndHandTheKeyboardBack) {
 
     // A click on the cells takes the keyboard back from the box.
     box->setFocus();
-    QTest::mouseClick(t.shell->area->cells(), Qt::RightButton, {}, QPoint(t.g->blocksize * 2 + 3, 3));
+    QTest::mouseClick(t.shell->area->cells(), Qt::RightButton, {}, QPoint(t.g->settings.blocksize * 2 + 3, 3));
     EXPECT_EQ(QApplication::focusWidget(), t.shell->area->cells());
 }
 

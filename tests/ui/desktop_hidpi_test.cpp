@@ -26,7 +26,7 @@ QSet<QRgb> colours(const QImage& img) {
 
 TEST(HiDpi, TheCellsAtRatioTwoAreSharp) {
     ShellWorld world;
-    world.g->autosize = 0;
+    world.g->settings.autosize = 0;
     world.startpuzzle({"#.#.#.", ".#.#.#", "#.#.#.", "......", "##..##", "......"});
     // Black, white marks and empty cells, and the keyboard cursor.
     for (int x = 0; x < 6; x++) {
@@ -41,7 +41,7 @@ TEST(HiDpi, TheCellsAtRatioTwoAreSharp) {
     const QSet<QRgb> sharp = colours(one), hidpi = colours(two);
     for (QRgb c : hidpi)
         EXPECT_TRUE(sharp.contains(c)) << "a blended colour " << QColor(c).name().toStdString() << " at ratio 2";
-    const int B = world.g->blocksize;
+    const int B = world.g->settings.blocksize;
     for (int y = 0; y < 6; y++)
         for (int x = 0; x < 6; x++) {
             const int cx = x * B + B / 2, cy = y * B + B / 2;

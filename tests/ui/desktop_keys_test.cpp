@@ -71,7 +71,7 @@ TEST(KeyPlay, MarkingKeysActLikeTheMouseButtons) {
         SCOPED_TRACE(QKeySequence(s.key).toString().toStdString());
         EXPECT_EQ(t.g->block[1][0], s.value);
     }
-    t.g->swapbuttons = 1; // keys name what they do: the button swap does not change them
+    t.g->settings.swapbuttons = 1; // keys name what they do: the button swap does not change them
     t.key(Qt::Key_Return);
     EXPECT_EQ(t.g->block[1][0], CELL_BLACK);
 }
@@ -124,7 +124,7 @@ TEST(KeyPlay, TheCursorIsDrawnAndAMouseClickHidesIt) {
     t.startpuzzle({"#..", "...", "..#"});
     t.key(Qt::Key_D);
     QTest::qWait(1);
-    const int B = t.g->blocksize;
+    const int B = t.g->settings.blocksize;
     QImage shot = t.cells()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(B + 1, B / 2), QColor(230, 30, 30)) << "the left side of the frame";
     EXPECT_EQ(shot.pixelColor(B + B / 2, B / 2), QColor(255, 255, 255)) << "the cell shows through";
@@ -149,14 +149,14 @@ TEST(KeyPlay, NoKeyIsAnAcceleratorAndUpDownStillSizeTheBlocks) {
         }
     }
     EXPECT_GE(accelerators, 25);
-    t.g->autosize = 0;
+    t.g->settings.autosize = 0;
     t.startpuzzle({"#..", "...", "..#"});
     t.key(Qt::Key_S);
-    const int size = t.g->blocksize;
+    const int size = t.g->settings.blocksize;
     t.key(Qt::Key_Up);
-    EXPECT_EQ(t.g->blocksize, size + 1);
+    EXPECT_EQ(t.g->settings.blocksize, size + 1);
     t.key(Qt::Key_Down);
-    EXPECT_EQ(t.g->blocksize, size);
+    EXPECT_EQ(t.g->settings.blocksize, size);
     EXPECT_EQ(t.keys().y(), 1) << "Up and Down do not move the cursor";
     // Ctrl with a keyboard-play letter stays the accelerator's: Ctrl+R opens the random dialog.
     auto seen = dismiss();

@@ -37,7 +37,7 @@ TEST(WindowPlace, TheFirstWindowShowsAWhole30x30PuzzleWithAllItsClues) {
     for (int autosize : {0, 1}) {
         SCOPED_TRACE(autosize ? "autosize" : "default block size");
         ShellWorld world;
-        world.g->autosize = autosize;
+        world.g->settings.autosize = autosize;
         world.w->setGeometry(firstwindowrect(QRect(0, 0, 1920, 1050)));
         QTest::qWait(1);
         checkerboard30(*world.g);
@@ -46,9 +46,9 @@ TEST(WindowPlace, TheFirstWindowShowsAWhole30x30PuzzleWithAllItsClues) {
         world.g->playing = PLAY_PUZZLE;
         startgame(*world.g);
         QTest::qWait(MainWindow::RESIZEEND_MS + 50);
-        EXPECT_GE(world.g->blocksize, 14);
-        EXPECT_EQ(world.g->showx, 30);
-        EXPECT_EQ(world.g->showy, 30);
+        EXPECT_GE(world.g->settings.blocksize, 14);
+        EXPECT_EQ(world.shell->area->showx, 30);
+        EXPECT_EQ(world.shell->area->showy, 30);
         for (const char* bar : {"ghscroll", "gvscroll", "chscroll", "cvscroll"}) {
             auto* b = world.w->findChild<QScrollBar*>(bar);
             ASSERT_NE(b, nullptr) << bar;

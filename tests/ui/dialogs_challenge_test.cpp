@@ -36,14 +36,14 @@ struct Challenge : testing::Test {
 TEST_F(Challenge, StageButtonsCarryTheNamesAndFollowTheProgress) {
     struct Case { int rchallenge, pchallenge; };
     for (Case k : {Case{0, 0}, Case{1, 0}, Case{5, 15}, Case{16, 16}}) {
-        w.g->rchallenge = k.rchallenge;
-        w.g->pchallenge = k.pchallenge;
+        w.g->records.rchallenge = k.rchallenge;
+        w.g->records.pchallenge = k.pchallenge;
         ChallengeDialog d(*w.shell, nullptr);
         EXPECT_EQ(d.windowTitle(), "Challenge Mode");
         for (int i = 0; i < 16; i++) {
             EXPECT_EQ(d.stageButton(false, i)->isEnabled(), i <= k.rchallenge) << k.rchallenge << " " << i;
             EXPECT_EQ(d.stageButton(true, i)->isEnabled(), i <= k.pchallenge) << k.pchallenge << " " << i;
-            EXPECT_EQ(d.stageButton(false, i)->text().toStdString(), w.g->rlevel[i].name.str());
+            EXPECT_EQ(d.stageButton(false, i)->text().toStdString(), w.g->records.rlevel[i].name.str());
             EXPECT_EQ(d.stageButton(false, i)->geometry(), QRect(65, 39 + 23 * i, 110, 19));
             EXPECT_EQ(d.stageButton(true, i)->geometry(), QRect(275, 39 + 23 * i, 110, 19));
         }
@@ -62,7 +62,7 @@ TEST_F(Challenge, RandomStageInformation) {
         {14, "DONPANNIK", "12 x 12", "Pot Pourri", "55%", "00:02:30"},
         {15, "ULTY MUTT", "50 x 50", "White Noise", "65%", "01:00:00"},
     };
-    w.g->rchallenge = 16;
+    w.g->records.rchallenge = 16;
     ChallengeDialog d(*w.shell, nullptr);
     d.show();
     for (const Case& k : cases) {
@@ -76,7 +76,7 @@ TEST_F(Challenge, RandomStageInformation) {
                 EXPECT_EQ(info->patternLabel()->text(), k.pattern);
                 EXPECT_EQ(info->blackLabel()->text(), k.black);
                 EXPECT_EQ(info->timeLabel()->text(), k.time);
-                EXPECT_EQ(info->descriptionLabel()->text().toStdString(), w.g->rlevel[k.stage].description.str());
+                EXPECT_EQ(info->descriptionLabel()->text().toStdString(), w.g->records.rlevel[k.stage].description.str());
                 QTest::mouseClick(info->cancelButton(), Qt::LeftButton);
             },
             &d);
@@ -90,7 +90,7 @@ TEST_F(Challenge, RandomStageInformation) {
 TEST_F(Challenge, PictureStageInformationAndPlay) {
     struct Case { int stage; const char* name; const char* time; bool playable; };
     const Case cases[] = {{1, "INVALID", "00:00:00", false}, {2, "", "00:00:00", false}};
-    w.g->pchallenge = 16;
+    w.g->records.pchallenge = 16;
     ChallengeDialog d(*w.shell, nullptr);
     d.show();
     for (const Case& k : cases) {
@@ -127,7 +127,7 @@ TEST_F(Challenge, PictureStageInformationAndPlay) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(w.g->playing, PLAY_PCHALLENGE);
     EXPECT_EQ(w.g->level, 0);
-    EXPECT_EQ(w.g->nononame.str(), "FIRST PIC");
+    EXPECT_EQ(w.g->info.name.str(), "FIRST PIC");
     EXPECT_EQ(gridrows(*w.g, w.g->realblock), (std::vector<std::string>{"#.#", ".#."}));
 }
 
@@ -145,16 +145,16 @@ TEST_F(Challenge, PlayingARandomStageStartsItUnderArcadeRules) {
     EXPECT_EQ(w.g->xblocks, 3);
     EXPECT_EQ(w.g->crules, RULES_ARCADE);
     EXPECT_EQ(w.g->lives, 3);
-    EXPECT_EQ(w.g->nononame.str(), "STAR TIER");
+    EXPECT_EQ(w.g->info.name.str(), "STAR TIER");
 }
 
 TEST_F(Challenge, CancelledGenerationClosesBothAndKeepsTheStageBeingPlayed) {
     Game& g = *w.g;
-    g.rchallenge = 16;
+    g.records.rchallenge = 16;
     setgrid(g, g.realblock, {"##.", ".##"});
     g.playing = PLAY_RCHALLENGE;
     g.level = 3;
-    g.nononame = "LON GUN";
+    g.info.name = "LON GUN";
     ChallengeDialog d(*w.shell, nullptr);
     d.show();
     whenmodal(
@@ -176,7 +176,7 @@ TEST_F(Challenge, CancelledGenerationClosesBothAndKeepsTheStageBeingPlayed) {
     EXPECT_EQ(g.playing, PLAY_RCHALLENGE);
     EXPECT_EQ(g.level, 3);
     EXPECT_EQ(g.xblocks, 3);
-    EXPECT_EQ(g.nononame.str(), "LON GUN");
+    EXPECT_EQ(g.info.name.str(), "LON GUN");
     EXPECT_EQ(gridrows(g, g.realblock), (std::vector<std::string>{"##.", ".##"}));
 }
 

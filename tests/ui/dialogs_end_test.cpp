@@ -146,12 +146,12 @@ TEST(NameDialog, CannotBeDeclined) {
 
 TEST(BestTimesDialog, ShowsTimesAndResetSavesOnClose) {
     DialogWorld w;
-    w.g->nonohiscore[0].name = "Ann";
-    w.g->nonohiscore[0].time = 61;
-    w.g->nonohiscore[1].name = "Bob";
-    w.g->nonohiscore[1].time = 599;
-    w.g->nonohiscore[2].name = "Cy";
-    w.g->nonohiscore[2].time = 5;
+    w.g->records.nonohiscore[0].name = "Ann";
+    w.g->records.nonohiscore[0].time = 61;
+    w.g->records.nonohiscore[1].name = "Bob";
+    w.g->records.nonohiscore[1].time = 599;
+    w.g->records.nonohiscore[2].name = "Cy";
+    w.g->records.nonohiscore[2].time = 5;
     const std::string path = nonohiscorespath(*w.g);
     {
         BestTimesDialog d(*w.shell, nullptr);
@@ -178,8 +178,8 @@ TEST(BestTimesDialog, ShowsTimesAndResetSavesOnClose) {
 
 TEST(BestTimesDialog, CloseBoxAlsoSaves) {
     DialogWorld w;
-    w.g->nonohiscore[1].name = "Dee";
-    w.g->nonohiscore[1].time = 42;
+    w.g->records.nonohiscore[1].name = "Dee";
+    w.g->records.nonohiscore[1].time = 42;
     whenmodal([](QWidget* m) { m->close(); });
     w.shell->showBestTimes();
     NONOHISCORE read[3];
@@ -198,14 +198,14 @@ bool inked(const QImage& img, const QRect& r, QRgb background) {
 
 TEST(HiscoreDialog, DrawsFilledRowsInFullAndEmptyRowsAsADash) {
     DialogWorld w;
-    defaulthiscores(w.g->hiscore);
-    w.g->hiscore[0] = HISCORE{};
-    w.g->hiscore[0].name = "Winner";
-    w.g->hiscore[0].score = 400;
-    w.g->hiscore[0].width = 20;
-    w.g->hiscore[0].height = 20;
-    w.g->hiscore[0].black = 25;
-    w.g->hiscore[0].time = 3725000;
+    defaulthiscores(w.g->records.hiscore);
+    w.g->records.hiscore[0] = HISCORE{};
+    w.g->records.hiscore[0].name = "Winner";
+    w.g->records.hiscore[0].score = 400;
+    w.g->records.hiscore[0].width = 20;
+    w.g->records.hiscore[0].height = 20;
+    w.g->records.hiscore[0].black = 25;
+    w.g->records.hiscore[0].time = 3725000;
     HiscoreDialog d(*w.g, nullptr);
     EXPECT_EQ(d.windowTitle(), "High Scores");
     const QImage img = d.grab().toImage();
@@ -221,12 +221,12 @@ TEST(HiscoreDialog, DrawsFilledRowsInFullAndEmptyRowsAsADash) {
 
 TEST(HiscoreDialog, ALongNameStaysInItsColumn) {
     DialogWorld w;
-    defaulthiscores(w.g->hiscore);
-    w.g->hiscore[0].name = "Wwwwwwwwwwwwwwwwwwwwwwwwwwwww"; // 29 wide letters
-    w.g->hiscore[0].score = 400;
-    w.g->hiscore[0].width = 99;
-    w.g->hiscore[0].height = 99;
-    w.g->hiscore[0].black = 25;
+    defaulthiscores(w.g->records.hiscore);
+    w.g->records.hiscore[0].name = "Wwwwwwwwwwwwwwwwwwwwwwwwwwwww"; // 29 wide letters
+    w.g->records.hiscore[0].score = 400;
+    w.g->records.hiscore[0].width = 99;
+    w.g->records.hiscore[0].height = 99;
+    w.g->records.hiscore[0].black = 25;
     HiscoreDialog d(*w.g, nullptr);
     const QImage img = d.grab().toImage();
     const QRgb bg = img.pixel(5, 470);

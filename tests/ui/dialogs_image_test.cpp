@@ -96,8 +96,8 @@ TEST(ImageDialog, OpensWithTheSettingsAndNoPicture) {
     DialogWorld w;
     w.g->xblocks = 17;
     w.g->yblocks = 9;
-    w.g->tolerance = 35;
-    w.g->fixambigs = 0;
+    w.g->settings.tolerance = 35;
+    w.g->settings.fixambigs = 0;
     ImageDialog d(*w.shell, nullptr);
     d.show();
     EXPECT_EQ(d.windowTitle(), "Create Game From Image");
@@ -168,7 +168,7 @@ TEST(ImageDialog, PreviewIsWhatTheToolConverts) {
         if (c.invert) QTest::mouseClick(d.invertBox(), Qt::LeftButton);
         if (c.method >= 0) {
             srand(*w.g, c.seed);
-            w.g->fixbyadd = c.method;
+            w.g->settings.fixbyadd = c.method;
             QTest::mouseClick(d.fixNowButton(), Qt::LeftButton);
             EXPECT_TRUE(d.isfixed());
             EXPECT_TRUE(d.fixNowButton()->isVisible()) << "the fix changed the picture: another may change more";
@@ -182,7 +182,7 @@ TEST(ImageDialog, LoadButtonOpensThePictureFileDialogInImagedir) {
     DialogWorld w;
     const QString pic = drawpicture(w, "shape.png", 200, 100);
     QDir(w.dir.path()).mkpath("elsewhere");
-    w.g->imagedir = QDir(w.dir.path()).filePath("elsewhere").toStdString();
+    w.g->settings.imagedir = QDir(w.dir.path()).filePath("elsewhere").toStdString();
     ImageDialog d(*w.shell, nullptr);
     d.show();
     typeinto(d.widthBox(), "30");
@@ -204,7 +204,7 @@ TEST(ImageDialog, LoadButtonOpensThePictureFileDialogInImagedir) {
     EXPECT_EQ(startdir, QDir(w.dir.path()).filePath("elsewhere"));
     ASSERT_FALSE(filters.isEmpty());
     EXPECT_TRUE(filters.first().startsWith("Supported File Types"));
-    EXPECT_EQ(w.g->imagedir.str(), QFileInfo(pic).absolutePath().toStdString());
+    EXPECT_EQ(w.g->settings.imagedir.str(), QFileInfo(pic).absolutePath().toStdString());
     EXPECT_EQ(d.heightBox()->value(), 15); // 200 x 100 at width 30
     EXPECT_EQ(d.previewwidth(), 30);
     EXPECT_EQ(d.previewheight(), 15);
@@ -264,9 +264,9 @@ TEST(ImageDialog, PlayAndEditStartThePreview) {
             SCOPED_TRACE(std::string(editor ? "Edit" : "Play") + (fix ? " with fix" : ""));
             DialogWorld w;
             Game& g = *w.g;
-            g.nononame = "Old puzzle";
-            g.nonofile = "old.tsl";
-            g.fixbyadd = FIX_MOVE;
+            g.info.name = "Old puzzle";
+            g.info.file = "old.tsl";
+            g.settings.fixbyadd = FIX_MOVE;
             const QString pic = drawpicture(w, "p.png", 200, 100);
             const std::string out = QDir(w.dir.path()).filePath("out.tsl").toStdString();
             ASSERT_EQ(runtool("convert --size 16x11 --tolerance 45 " + std::string(fix ? "--fix move --seed 5 " : "") +
@@ -286,10 +286,10 @@ TEST(ImageDialog, PlayAndEditStartThePreview) {
             EXPECT_EQ(g.playing, editor ? PLAY_EDITOR : PLAY_PUZZLE);
             EXPECT_EQ(g.xblocks, 16);
             EXPECT_EQ(g.yblocks, 11);
-            EXPECT_EQ(g.tolerance, 45);
-            EXPECT_EQ(g.fixambigs, fix ? 1 : 0);
-            EXPECT_TRUE(g.nononame.empty());
-            EXPECT_TRUE(g.nonofile.empty());
+            EXPECT_EQ(g.settings.tolerance, 45);
+            EXPECT_EQ(g.settings.fixambigs, fix ? 1 : 0);
+            EXPECT_TRUE(g.info.name.empty());
+            EXPECT_TRUE(g.info.file.empty());
             EXPECT_EQ(rows(editor ? g.block : g.realblock, 16, 11), puzzlerows(out));
             EXPECT_EQ(rows(d.preview(), 16, 11) != puzzlerows(out), fix); // the fix changed something
             if (!editor) {
@@ -303,7 +303,7 @@ TEST(ImageDialog, PlayAndEditStartThePreview) {
 TEST(ImageDialog, FixNowThenPlayFixesOnce) {
     DialogWorld w;
     Game& g = *w.g;
-    g.fixbyadd = FIX_MOVE;
+    g.settings.fixbyadd = FIX_MOVE;
     ImageDialog d(*w.shell, nullptr);
     d.show();
     ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 200, 100)));
@@ -326,7 +326,7 @@ TEST(ImageDialog, FixNowStaysWhileAFixChangesThePreviewAndTheVerdictFollows) {
         SCOPED_TRACE(method);
         DialogWorld w;
         Game& g = *w.g;
-        g.fixbyadd = method;
+        g.settings.fixbyadd = method;
         ImageDialog d(*w.shell, nullptr);
         d.show();
         ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 200, 100)));
@@ -412,7 +412,7 @@ TEST(ImageDialog, InvertIsRememberedForTheNextOpening) {
         if (d.invertBox()->isChecked() != invert) QTest::mouseClick(d.invertBox(), Qt::LeftButton);
         const std::vector<std::string> shown = rows(d.preview(), d.previewwidth(), d.previewheight());
         QTest::mouseClick(d.playButton(), Qt::LeftButton);
-        EXPECT_EQ(g.imageinvert, invert ? 1 : 0);
+        EXPECT_EQ(g.settings.imageinvert, invert ? 1 : 0);
         ImageDialog again(*w.shell, nullptr);
         EXPECT_EQ(again.invertBox()->isChecked(), invert);
         EXPECT_EQ(rows(again.preview(), again.previewwidth(), again.previewheight()), shown)
@@ -423,7 +423,7 @@ TEST(ImageDialog, InvertIsRememberedForTheNextOpening) {
     d.show();
     QTest::mouseClick(d.invertBox(), Qt::LeftButton);
     QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
-    EXPECT_EQ(g.imageinvert, 0);
+    EXPECT_EQ(g.settings.imageinvert, 0);
 }
 
 // Where two solutions of a large preview differ, the marks are a few pixels wide however
@@ -459,17 +459,16 @@ TEST(ImageDialog, DifferingCellsShowInALargePreview) {
 }
 
 // The game in progress, before the dialog acts, with the fields the dialog's own
-// work may change (the folder of pictures, the generator, the scratch grids, the
+// work may change (the folder of pictures, the generator, the scratch grid, the
 // cancel flag) taken from `after` so that everything else must be identical.
 void expectsamegame(const Game& after, Game& before) {
-    before.imagedir = after.imagedir;
+    before.settings.imagedir = after.settings.imagedir;
     before.randstate = after.randstate;
     before.cancel = after.cancel;
-    copygrid(before.tempbl, after.tempbl);
     copygrid(before.tempblock, after.tempblock);
     EXPECT_EQ(gridrows(after, after.realblock), gridrows(before, before.realblock));
     EXPECT_EQ(after.playing, before.playing);
-    EXPECT_EQ(after.nononame.str(), before.nononame.str());
+    EXPECT_EQ(after.info.name.str(), before.info.name.str());
     EXPECT_EQ(std::memcmp(static_cast<const void*>(&after), static_cast<const void*>(&before), sizeof(Game)), 0);
 }
 
@@ -478,12 +477,12 @@ std::unique_ptr<Game> gameinprogress(DialogWorld& w) {
     setgrid(g, g.realblock, {"#.#.#", ".###.", "#...#"});
     g.playing = PLAY_PUZZLE;
     g.gametype = GAME_PUZZLE;
-    g.nononame = "Old puzzle";
-    g.nonofile = "old.tsl";
-    g.nonodiff = 7;
-    g.nonocompleted = 1234;
-    g.tolerance = 50;
-    g.fixambigs = 1;
+    g.info.name = "Old puzzle";
+    g.info.file = "old.tsl";
+    g.info.difficulty = 7;
+    g.info.completed = 1234;
+    g.settings.tolerance = 50;
+    g.settings.fixambigs = 1;
     auto before = makegame();
     std::memcpy(static_cast<void*>(before.get()), static_cast<const void*>(&g), sizeof(Game));
     return before;
@@ -575,7 +574,7 @@ TEST(ImageDialog, UnreadablePictureIsReportedAndChangesNothing) {
     typeinto(d.widthBox(), "20");
     ASSERT_TRUE(d.loadfile(good));
     const std::vector<std::string> preview = rows(d.preview(), 20, 10);
-    const std::string imagedir = w.g->imagedir.str();
+    const std::string imagedir = w.g->settings.imagedir.str();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         QString caption, text;
@@ -591,7 +590,7 @@ TEST(ImageDialog, UnreadablePictureIsReportedAndChangesNothing) {
         EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
         EXPECT_EQ(rows(d.preview(), d.previewwidth(), d.previewheight()), preview);
         EXPECT_TRUE(d.playButton()->isEnabled());
-        EXPECT_EQ(w.g->imagedir.str(), imagedir);
+        EXPECT_EQ(w.g->settings.imagedir.str(), imagedir);
     }
     expectsamegame(*w.g, *before);
 }

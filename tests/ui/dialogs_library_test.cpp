@@ -77,7 +77,7 @@ TEST_F(Library, PreviewShowsTheHeaderAndChangesNoVariable) {
         {"Boat.tsl", "Boat", "Size: 3 x 2", "Difficulty: 3/10", "Author: Bo", "", "Not completed"},
         {"apple.tsl", "Apple", "Size: 2 x 2", "Difficulty: 5/10", "Author: Al", "Red", "Best time: 00:01:01"},
     };
-    w.g->nononame = "Current";
+    w.g->info.name = "Current";
     w.g->xblocks = 9;
     LibraryDialog d(*w.shell, nullptr);
     d.show();
@@ -90,9 +90,9 @@ TEST_F(Library, PreviewShowsTheHeaderAndChangesNoVariable) {
         EXPECT_EQ(d.commentLabel()->text(), k.comment);
         EXPECT_EQ(d.bestTimeLabel()->text(), k.best);
     }
-    EXPECT_EQ(w.g->nononame.str(), "Current");
+    EXPECT_EQ(w.g->info.name.str(), "Current");
     EXPECT_EQ(w.g->xblocks, 9);
-    EXPECT_TRUE(w.g->nonofile.empty());
+    EXPECT_TRUE(w.g->info.file.empty());
     EXPECT_EQ(w.g->playing, PLAY_NONE);
     d.list()->clearSelection();
     EXPECT_EQ(d.nameLabel()->text(), "");
@@ -112,11 +112,11 @@ TEST_F(Library, PlayStartsThePuzzleWithTicksReset) {
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(g.playing, PLAY_PUZZLE);
     EXPECT_EQ(g.gametype, GAME_PUZZLE);
-    EXPECT_EQ(g.nonofile.str(), "cat.tsl");
-    EXPECT_EQ(g.nononame.str(), "Cat");
-    EXPECT_EQ(g.nonoauth.str(), "Ann");
-    EXPECT_EQ(g.nonodiff, 7);
-    EXPECT_EQ(g.nonocompleted, 3725000);
+    EXPECT_EQ(g.info.file.str(), "cat.tsl");
+    EXPECT_EQ(g.info.name.str(), "Cat");
+    EXPECT_EQ(g.info.author.str(), "Ann");
+    EXPECT_EQ(g.info.difficulty, 7);
+    EXPECT_EQ(g.info.completed, 3725000);
     EXPECT_EQ(gridrows(g, g.realblock), (std::vector<std::string>{"#.#.#", ".###.", "#...#"}));
     EXPECT_EQ(gridrows(g, g.block), (std::vector<std::string>{".....", ".....", "....."}));
     EXPECT_EQ(clues(g.hclues.line[0]), (std::vector<int>{1, 1, 1}));
@@ -141,7 +141,7 @@ TEST_F(Library, DoubleClickPlaysOutsideTheEditorAndEditsInIt) {
         QTest::mouseDClick(d.list()->viewport(), Qt::LeftButton, {}, at);
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(w.g->playing, editor ? PLAY_EDITOR : PLAY_PUZZLE) << editor;
-        EXPECT_EQ(w.g->nononame.str(), "Boat");
+        EXPECT_EQ(w.g->info.name.str(), "Boat");
         if (editor) {
             EXPECT_EQ(gridrows(*w.g, w.g->block), (std::vector<std::string>{"..#", "###"}));
         }
@@ -182,13 +182,13 @@ TEST_F(Library, EditCancelledAtTheQuestionLeavesTheGameUntouched) {
         EXPECT_EQ(gridrows(g, g.realblock), (std::vector<std::string>{"#.#.#", ".###.", "#...#"}));
         EXPECT_EQ(gridrows(g, g.block), (std::vector<std::string>{".....", ".#...", "....."}));
         EXPECT_EQ(clues(g.hclues.line[0]), (std::vector<int>{1, 1, 1}));
-        EXPECT_EQ(g.nonofile.str(), "cat.tsl");
-        EXPECT_EQ(g.nononame.str(), "Cat");
-        EXPECT_EQ(g.nonocompleted, 3725000);
+        EXPECT_EQ(g.info.file.str(), "cat.tsl");
+        EXPECT_EQ(g.info.name.str(), "Cat");
+        EXPECT_EQ(g.info.completed, 3725000);
     }
     EXPECT_EQ(g.playing, PLAY_EDITOR);
     EXPECT_EQ(gridrows(g, g.block), (std::vector<std::string>{"..#", "###"}));
-    EXPECT_EQ(g.nonofile.str(), "Boat.tsl");
+    EXPECT_EQ(g.info.file.str(), "Boat.tsl");
 }
 
 TEST_F(Library, NothingToPlayKeepsTheDialogOpen) {
@@ -251,13 +251,13 @@ TEST_F(Library, AnUnreadablePuzzleSaysWhyInThePreviewAndOnPlayAndEdit) {
             EXPECT_EQ(text.toStdString(), ("The puzzle \"" + QString(c.file) + "\" cannot be played: " + why + ".").toStdString());
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(w.g->playing, PLAY_NONE);
-            EXPECT_TRUE(w.g->nonofile.empty());
+            EXPECT_TRUE(w.g->info.file.empty());
         }
     }
 }
 
 TEST_F(Library, DeleteAsksAndDeletesOnlyOnOk) {
-    w.g->nonofile = "cat.tsl";
+    w.g->info.file = "cat.tsl";
     LibraryDialog d(*w.shell, nullptr);
     d.show();
     for (QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
@@ -280,7 +280,7 @@ TEST_F(Library, DeleteAsksAndDeletesOnlyOnOk) {
         EXPECT_EQ(listed(d).contains("cat.tsl"), kept);
     }
     EXPECT_EQ(listed(d), QStringList({"apple.tsl", "Boat.tsl"}));
-    EXPECT_EQ(w.g->nonofile.str(), "cat.tsl"); // the current puzzle's information stays
+    EXPECT_EQ(w.g->info.file.str(), "cat.tsl"); // the current puzzle's information stays
 }
 
 TEST_F(Library, AddToListCopiesIntoThePuzzleFolderReplacingAFileOfThatName) {
@@ -399,10 +399,10 @@ TEST_F(Library, AUniqueNonFileIsListedPreviewedAndPlayed) {
     EXPECT_EQ(g.playing, PLAY_PUZZLE);
     EXPECT_EQ(gridrows(g, g.realblock), (std::vector<std::string>{"##...", "#....", "#####", "#.#.#"}));
     EXPECT_EQ(gridrows(g, g.block), (std::vector<std::string>{".....", ".....", ".....", "....."}));
-    EXPECT_EQ(g.nononame.str(), "Gate");
-    EXPECT_EQ(g.nonoauth.str(), "Ann");
-    EXPECT_EQ(g.nonocomment.str(), "(c) Ann");
-    EXPECT_TRUE(g.nonofile.empty()); // no best time is ever written into the .non file
+    EXPECT_EQ(g.info.name.str(), "Gate");
+    EXPECT_EQ(g.info.author.str(), "Ann");
+    EXPECT_EQ(g.info.comment.str(), "(c) Ann");
+    EXPECT_TRUE(g.info.file.empty()); // no best time is ever written into the .non file
     EXPECT_EQ(filebytes(w.puzzlepath("gate.non")), gatenon);
 }
 
@@ -415,7 +415,7 @@ TEST_F(Library, EditingANonFileEditsACopy) {
     QTest::mouseClick(d.editButton(), Qt::LeftButton);
     EXPECT_EQ(w.g->playing, PLAY_EDITOR);
     EXPECT_EQ(gridrows(*w.g, w.g->block), (std::vector<std::string>{"##...", "#....", "#####", "#.#.#"}));
-    EXPECT_TRUE(w.g->nonofile.empty());
+    EXPECT_TRUE(w.g->info.file.empty());
     EXPECT_FALSE(libraryholds(*w.g, w.g->block));
 }
 
@@ -464,8 +464,8 @@ TEST_F(Library, ANonFileThatCannotBePlayedSaysWhyAndLeavesTheGame) {
             << text.toStdString();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(g.playing, PLAY_PUZZLE);
-        EXPECT_EQ(g.nonofile.str(), "cat.tsl");
-        EXPECT_EQ(g.nononame.str(), "Cat");
+        EXPECT_EQ(g.info.file.str(), "cat.tsl");
+        EXPECT_EQ(g.info.name.str(), "Cat");
         EXPECT_EQ(gridrows(g, g.realblock), realrows);
         EXPECT_EQ(gridrows(g, g.block), blockrows);
         EXPECT_EQ(g.undoindex, undoindex);

@@ -39,20 +39,20 @@ TEST(Options, OkStoresEachControlAndCancelNothing) {
         std::function<bool(const Game&)> changed;
     };
     const Case cases[] = {
-        {"highlight", [](OptionsDialog& d) { d.highlightBox()->click(); }, [](const Game& g) { return g.highlight == 0; }},
-        {"square", [](OptionsDialog& d) { d.squareBox()->click(); }, [](const Game& g) { return g.fixtwidth == 0; }},
-        {"autosize", [](OptionsDialog& d) { d.autosizeBox()->click(); }, [](const Game& g) { return g.autosize == 0; }},
-        {"timer", [](OptionsDialog& d) { d.timerBox()->click(); }, [](const Game& g) { return g.showtimer == 1; }},
-        {"swap", [](OptionsDialog& d) { d.swapBox()->click(); }, [](const Game& g) { return g.swapbuttons == 1; }},
-        {"off", [](OptionsDialog& d) { d.lineselButton(3)->click(); }, [](const Game& g) { return g.lineselpos == 3; }},
-        {"above", [](OptionsDialog& d) { d.lineselButton(1)->click(); }, [](const Game& g) { return g.lineselpos == 1; }},
-        {"moving", [](OptionsDialog& d) { d.fixButton(FIX_MOVE)->click(); }, [](const Game& g) { return g.fixbyadd == FIX_MOVE; }},
-        {"adding", [](OptionsDialog& d) { d.fixButton(FIX_ADD)->click(); }, [](const Game& g) { return g.fixbyadd == FIX_ADD; }},
-        {"proving", [](OptionsDialog& d) { d.fixButton(FIX_PROVE)->click(); }, [](const Game& g) { return g.fixbyadd == FIX_PROVE; }},
-        {"autofont", [](OptionsDialog& d) { d.autofontBox()->click(); }, [](const Game& g) { return g.autofontsize == 0; }},
+        {"highlight", [](OptionsDialog& d) { d.highlightBox()->click(); }, [](const Game& g) { return g.settings.highlight == 0; }},
+        {"square", [](OptionsDialog& d) { d.squareBox()->click(); }, [](const Game& g) { return g.settings.fixtwidth == 0; }},
+        {"autosize", [](OptionsDialog& d) { d.autosizeBox()->click(); }, [](const Game& g) { return g.settings.autosize == 0; }},
+        {"timer", [](OptionsDialog& d) { d.timerBox()->click(); }, [](const Game& g) { return g.settings.showtimer == 1; }},
+        {"swap", [](OptionsDialog& d) { d.swapBox()->click(); }, [](const Game& g) { return g.settings.swapbuttons == 1; }},
+        {"off", [](OptionsDialog& d) { d.lineselButton(3)->click(); }, [](const Game& g) { return g.settings.lineselpos == 3; }},
+        {"above", [](OptionsDialog& d) { d.lineselButton(1)->click(); }, [](const Game& g) { return g.settings.lineselpos == 1; }},
+        {"moving", [](OptionsDialog& d) { d.fixButton(FIX_MOVE)->click(); }, [](const Game& g) { return g.settings.fixbyadd == FIX_MOVE; }},
+        {"adding", [](OptionsDialog& d) { d.fixButton(FIX_ADD)->click(); }, [](const Game& g) { return g.settings.fixbyadd == FIX_ADD; }},
+        {"proving", [](OptionsDialog& d) { d.fixButton(FIX_PROVE)->click(); }, [](const Game& g) { return g.settings.fixbyadd == FIX_PROVE; }},
+        {"autofont", [](OptionsDialog& d) { d.autofontBox()->click(); }, [](const Game& g) { return g.settings.autofontsize == 0; }},
         {"points", [](OptionsDialog& d) { d.autofontBox()->click(); typeinto(d.pointBox(), "12"); },
-         [](const Game& g) { return g.fontsize == 12; }},
-        {"rules", [](OptionsDialog& d) { d.rulesBox()->setCurrentIndex(2); }, [](const Game& g) { return g.rules == 2; }},
+         [](const Game& g) { return g.settings.fontsize == 12; }},
+        {"rules", [](OptionsDialog& d) { d.rulesBox()->setCurrentIndex(2); }, [](const Game& g) { return g.settings.rules == 2; }},
     };
     for (const Case& c : cases) {
         for (bool ok : {true, false}) {
@@ -75,8 +75,8 @@ TEST(Options, OkStoresEachControlAndCancelNothing) {
 
 TEST(Options, PointSizeBoxTakesFiveAtLeastAndIsDisabledWhileAuto) {
     ShellWorld world;
-    world.g->autofontsize = 1;
-    world.g->fontsize = 9;
+    world.g->settings.autofontsize = 1;
+    world.g->settings.fontsize = 9;
     OptionsDialog d(*world.shell, world.w.get());
     d.show();
     EXPECT_FALSE(d.pointBox()->isEnabled());
@@ -92,8 +92,8 @@ TEST(Options, PointSizeBoxTakesFiveAtLeastAndIsDisabledWhileAuto) {
     d.autofontBox()->click(); // Auto again: the number is still stored
     EXPECT_FALSE(d.pointBox()->isEnabled());
     QTest::mouseClick(d.okButton(), Qt::LeftButton);
-    EXPECT_EQ(world.g->fontsize, 7);
-    EXPECT_EQ(world.g->autofontsize, 1);
+    EXPECT_EQ(world.g->settings.fontsize, 7);
+    EXPECT_EQ(world.g->settings.autofontsize, 1);
 }
 
 TEST(Options, RulesInForceFollowAtOnceOnlyWithoutAGame) {
@@ -110,21 +110,21 @@ TEST(Options, RulesInForceFollowAtOnceOnlyWithoutAGame) {
         if (c.playing != PLAY_NONE) world.startpuzzle({"#.", ".#"}, c.playing);
         world.g->crules = RULES_STANDARD;
         world.g->minesweeper = c.minesweeper;
-        world.g->rules = c.rules == 0 ? 1 : 0;
+        world.g->settings.rules = c.rules == 0 ? 1 : 0;
         OptionsDialog d(*world.shell, world.w.get());
         d.show();
         d.rulesBox()->setCurrentIndex(c.rules);
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
-        EXPECT_EQ(world.g->rules, c.rules);
+        EXPECT_EQ(world.g->settings.rules, c.rules);
         EXPECT_EQ(world.g->crules, c.crules) << c.playing << " " << c.rules;
     }
 }
 
 TEST(Options, LineSelectButtonsOffEnlargesTheGridAreaByTenPixels) {
     ShellWorld world;
-    world.g->autosize = 0;
-    world.g->lineselpos = 1;
-    world.g->blocksize = 14;
+    world.g->settings.autosize = 0;
+    world.g->settings.lineselpos = 1;
+    world.g->settings.blocksize = 14;
     world.startpuzzle({"#.........", ".#........", "..#.......", "...#......", "....#.....", ".....#....",
                        "......#...", ".......#..", "........#.", ".........#"});
     QTest::qWait(10);
@@ -141,7 +141,7 @@ TEST(Options, LineSelectButtonsOffEnlargesTheGridAreaByTenPixels) {
     d.lineselButton(3)->click();
     QTest::mouseClick(d.okButton(), Qt::LeftButton);
     QTest::qWait(10);
-    EXPECT_EQ(world.g->lineselpos, 3);
+    EXPECT_EQ(world.g->settings.lineselpos, 3);
     EXPECT_EQ(room(), before - QSize(10, 10)); // 10 pixels more of the grid window show cells
     EXPECT_EQ(world.w->findChild<QWidget*>("selgridwnd"), nullptr); // the corner button is gone
 }
@@ -150,25 +150,25 @@ TEST(Options, LineSelectButtonsOffEnlargesTheGridAreaByTenPixels) {
 
 TEST(ColourOptions, PatternClickSwitchesToPatternAndFramesTheBox) {
     ShellWorld world;
-    world.g->blocktype[1] = 1;
+    world.g->settings.blocktype[1] = 1;
     ColoursDialog d(*world.shell, world.w.get());
     EXPECT_EQ(d.windowTitle(), "Colour Options");
     d.show();
     const QPoint box = ColoursDialog::patternbox(1, 4);
     QTest::mouseClick(&d, Qt::LeftButton, {}, box + QPoint(8, 8));
-    EXPECT_EQ(world.g->blocktype[1], 2);
-    EXPECT_EQ(world.g->blocktypeinfo[1], 4);
+    EXPECT_EQ(world.g->settings.blocktype[1], 2);
+    EXPECT_EQ(world.g->settings.blocktypeinfo[1], 4);
     EXPECT_TRUE(d.typeButton(1, 2)->isChecked());
     const QImage shot = d.grab().toImage();
     EXPECT_EQ(shot.pixelColor(box - QPoint(2, 2)), QColor(Qt::black));                 // the selection frame
     EXPECT_NE(shot.pixelColor(ColoursDialog::patternbox(1, 3) - QPoint(2, 2)), QColor(Qt::black)); // none here
     d.typeButton(2, 3)->click(); // a radio button sets its kind
-    EXPECT_EQ(world.g->blocktype[2], 3);
+    EXPECT_EQ(world.g->settings.blocktype[2], 3);
 }
 
 TEST(ColourOptions, ChosenColourSwitchesToSolidAndReachesTheSettingsFile) {
     ShellWorld world;
-    world.g->blocktype[2] = 2;
+    world.g->settings.blocktype[2] = 2;
     ColoursDialog d(*world.shell, world.w.get());
     d.show();
     onmodal([](QWidget* w) {
@@ -178,8 +178,8 @@ TEST(ColourOptions, ChosenColourSwitchesToSolidAndReachesTheSettingsFile) {
         cd->accept();
     });
     QTest::mouseClick(d.colourButton(2), Qt::LeftButton);
-    EXPECT_EQ(world.g->colour[2], 0x1E140Au); // red in the lowest byte
-    EXPECT_EQ(world.g->blocktype[2], 1);
+    EXPECT_EQ(world.g->settings.colour[2], 0x1E140Au); // red in the lowest byte
+    EXPECT_EQ(world.g->settings.blocktype[2], 1);
     EXPECT_TRUE(d.typeButton(2, 1)->isChecked());
     EXPECT_EQ(res().blockbrush[2].color(), QColor(10, 20, 30));
     QTest::mouseClick(d.okButton(), Qt::LeftButton);
@@ -187,33 +187,33 @@ TEST(ColourOptions, ChosenColourSwitchesToSolidAndReachesTheSettingsFile) {
     ASSERT_TRUE(savesettings(*world.g, path));
     auto read = makegame();
     ASSERT_EQ(loadsettings(*read, path), 1);
-    EXPECT_EQ(read->colour[2], 0x1E140Au);
-    EXPECT_EQ(read->blocktype[2], 1);
+    EXPECT_EQ(read->settings.colour[2], 0x1E140Au);
+    EXPECT_EQ(read->settings.blocktype[2], 1);
 }
 
 TEST(ColourOptions, EscapeRestoresTheDefaultsAndStaysOpen) {
     ShellWorld world;
     Game& g = *world.g;
-    g.colour[0] = 0x123456;
-    g.colour[1] = 0x654321;
-    g.colour[2] = 0x0000FF;
-    g.blocktype[1] = 3;
-    g.blocktype[2] = 3;
-    g.blocktypeinfo[1] = 4;
-    g.blocktypeinfo[2] = 5;
+    g.settings.colour[0] = 0x123456;
+    g.settings.colour[1] = 0x654321;
+    g.settings.colour[2] = 0x0000FF;
+    g.settings.blocktype[1] = 3;
+    g.settings.blocktype[2] = 3;
+    g.settings.blocktypeinfo[1] = 4;
+    g.settings.blocktypeinfo[2] = 5;
     ColoursDialog d(*world.shell, world.w.get());
     d.setWindowModality(Qt::ApplicationModal); // as it runs: the main window's keys wait
     d.show();
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(g.colour[0], 0xFFFFFFu);
-    EXPECT_EQ(g.colour[1], 0x1F1F1Fu);
-    EXPECT_EQ(g.colour[2], 0x0000FFu); // the blank marker's colour stays
-    EXPECT_EQ(g.blocktype[1], 1);
-    EXPECT_EQ(g.blocktype[2], 2);
-    EXPECT_EQ(g.blocktypeinfo[1], 4); // the block's pattern number stays
-    EXPECT_EQ(g.blocktypeinfo[2], 0);
-    EXPECT_EQ(g.blpicpath[1].str(), "Blocks/BlueSphere.gif");
+    EXPECT_EQ(g.settings.colour[0], 0xFFFFFFu);
+    EXPECT_EQ(g.settings.colour[1], 0x1F1F1Fu);
+    EXPECT_EQ(g.settings.colour[2], 0x0000FFu); // the blank marker's colour stays
+    EXPECT_EQ(g.settings.blocktype[1], 1);
+    EXPECT_EQ(g.settings.blocktype[2], 2);
+    EXPECT_EQ(g.settings.blocktypeinfo[1], 4); // the block's pattern number stays
+    EXPECT_EQ(g.settings.blocktypeinfo[2], 0);
+    EXPECT_EQ(g.settings.blpicpath[1].str(), "Blocks/BlueSphere.gif");
     EXPECT_TRUE(d.typeButton(1, 1)->isChecked() && d.typeButton(2, 2)->isChecked());
     d.close(); // closing is OK
     EXPECT_FALSE(d.isVisible());
@@ -223,8 +223,8 @@ TEST(ColourOptions, APictureThatCannotBeReadIsReportedAndChangesNothing) {
     ShellWorld world;
     Game& g = *world.g;
     world.writetext("Blocks/broken.gif", "not a picture");
-    g.blocktype[1] = 1;
-    const std::string pathbefore = g.blpicpath[1].str();
+    g.settings.blocktype[1] = 1;
+    const std::string pathbefore = g.settings.blpicpath[1].str();
     ColoursDialog d(*world.shell, world.w.get());
     d.show();
     onmodal([&](QWidget* w) {
@@ -241,8 +241,8 @@ TEST(ColourOptions, APictureThatCannotBeReadIsReportedAndChangesNothing) {
     QTest::mouseClick(d.pictureButton(1), Qt::LeftButton);
     ASSERT_TRUE(seen && seen->shown);
     EXPECT_EQ(seen->title, "Choose Picture");
-    EXPECT_EQ(g.blpicpath[1].str(), pathbefore);
-    EXPECT_EQ(g.blocktype[1], 1);
+    EXPECT_EQ(g.settings.blpicpath[1].str(), pathbefore);
+    EXPECT_EQ(g.settings.blocktype[1], 1);
 }
 
 // --- Puzzle Information ---
@@ -251,11 +251,11 @@ TEST(PuzzleInfo, ReadOnlyShowsTheInformationAndTheBestTime) {
     ShellWorld world;
     world.startpuzzle({"#.#", ".#."});
     Game& g = *world.g;
-    g.nononame = "Cottage";
-    g.nonodiff = 7;
-    g.nonoauth = "Ann";
-    g.nonocomment = "A small house";
-    g.nonocompleted = 3723000;
+    g.info.name = "Cottage";
+    g.info.difficulty = 7;
+    g.info.author = "Ann";
+    g.info.comment = "A small house";
+    g.info.completed = 3723000;
     InfoDialog d(*world.shell, false, world.w.get());
     EXPECT_EQ(d.windowTitle(), "Puzzle Information");
     EXPECT_EQ(d.titleLabel()->text(), "Cottage");
@@ -268,26 +268,26 @@ TEST(PuzzleInfo, ReadOnlyShowsTheInformationAndTheBestTime) {
     d.show();
     QTest::mouseClick(d.okButton(), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Rejected); // changes nothing
-    EXPECT_EQ(g.nonocompleted, 3723000);
+    EXPECT_EQ(g.info.completed, 3723000);
 }
 
 TEST(PuzzleInfo, ARandomPuzzleShowsScoreTypeAndBlack) {
     ShellWorld world;
     world.startpuzzle({"#.#", ".#."}, PLAY_RANDOM);
     Game& g = *world.g;
-    g.nonodiff = 0;
-    g.nonocompleted = 0;
-    g.blackpct = 55;
-    g.randomtype = 2;
+    g.info.difficulty = 0;
+    g.info.completed = 0;
+    g.settings.blackpct = 55;
+    g.settings.randomtype = 2;
     InfoDialog d(*world.shell, false, world.w.get());
     EXPECT_EQ(d.captionLabel(0)->text(), "Score:");
     EXPECT_EQ(d.captionLabel(1)->text(), "Type:");
     EXPECT_EQ(d.captionLabel(2)->text(), "Black:");
-    EXPECT_EQ(d.difficultyLabel()->text(), QString::number(score(3, 2, 55, 2, g.rdiff)));
+    EXPECT_EQ(d.difficultyLabel()->text(), QString::number(score(3, 2, 55, 2, g.settings.rdiff)));
     EXPECT_EQ(d.authorLabel()->text(), "Lines");
     EXPECT_EQ(d.commentLabel()->text(), "55%");
     EXPECT_EQ(d.statusLabel()->text(), "Not completed");
-    EXPECT_EQ(g.nonodiff, 0);
+    EXPECT_EQ(g.info.difficulty, 0);
 }
 
 TEST(PuzzleInfo, EditableFormStoresOnOkAndResetClearsTheBestTimeOnlyThen) {
@@ -295,12 +295,12 @@ TEST(PuzzleInfo, EditableFormStoresOnOkAndResetClearsTheBestTimeOnlyThen) {
         ShellWorld world;
         world.editor();
         Game& g = *world.g;
-        g.nononame = "Old";
-        g.nonodiff = 0; // shows 5/10 without changing
-        g.nonocompleted = 5000;
+        g.info.name = "Old";
+        g.info.difficulty = 0; // shows 5/10 without changing
+        g.info.completed = 5000;
         InfoDialog d(*world.shell, true, world.w.get());
         EXPECT_EQ(d.difficultyBox()->currentText(), "5/10");
-        EXPECT_EQ(g.nonodiff, 0);
+        EXPECT_EQ(g.info.difficulty, 0);
         d.show();
         EXPECT_TRUE(d.resetButton()->isVisible());
         QTest::mouseClick(d.resetButton(), Qt::LeftButton);
@@ -312,15 +312,15 @@ TEST(PuzzleInfo, EditableFormStoresOnOkAndResetClearsTheBestTimeOnlyThen) {
         d.commentEdit()->setPlainText("two\nlines");
         QTest::mouseClick(ok ? d.okButton() : d.cancelButton(), Qt::LeftButton);
         if (ok) {
-            EXPECT_EQ(g.nononame.str(), "New name");
-            EXPECT_EQ(g.nonodiff, 9);
-            EXPECT_EQ(g.nonoauth.str(), "Bob");
-            EXPECT_EQ(g.nonocomment.str(), "two lines"); // one line in the puzzle file
-            EXPECT_EQ(g.nonocompleted, 0);
+            EXPECT_EQ(g.info.name.str(), "New name");
+            EXPECT_EQ(g.info.difficulty, 9);
+            EXPECT_EQ(g.info.author.str(), "Bob");
+            EXPECT_EQ(g.info.comment.str(), "two lines"); // one line in the puzzle file
+            EXPECT_EQ(g.info.completed, 0);
         } else {
-            EXPECT_EQ(g.nononame.str(), "Old");
-            EXPECT_EQ(g.nonodiff, 0);
-            EXPECT_EQ(g.nonocompleted, 5000);
+            EXPECT_EQ(g.info.name.str(), "Old");
+            EXPECT_EQ(g.info.difficulty, 0);
+            EXPECT_EQ(g.info.completed, 5000);
         }
     }
 }
@@ -331,8 +331,8 @@ TEST(SavePuzzle, AnUnnamedPuzzleAsksForItsInformationFirstAndCancelThereCancels)
     ShellWorld world;
     world.editor();
     Game& g = *world.g;
-    g.nononame = "";
-    g.nonofile = "";
+    g.info.name = "";
+    g.info.file = "";
     QString first;
     bool filedialog = false;
     onmodal([&](QWidget* w) {
@@ -354,8 +354,8 @@ TEST(SavePuzzle, TheInformationGivenIsSavedWithThePuzzle) {
     ShellWorld world;
     world.editor();
     Game& g = *world.g;
-    g.nononame = "";
-    g.nonofile = "";
+    g.info.name = "";
+    g.info.file = "";
     g.block[0][0] = CELL_BLACK;
     const QString path = world.path("Puzzles/mine.tsl");
     onmodal([&](QWidget* w) {
@@ -375,8 +375,8 @@ TEST(SavePuzzle, TheInformationGivenIsSavedWithThePuzzle) {
     ASSERT_TRUE(QFile::exists(path));
     auto read = makegame();
     ASSERT_TRUE(loadpuzzlefile(*read, path.toStdString()));
-    EXPECT_EQ(read->nononame.str(), "Mine");
-    EXPECT_EQ(g.nonofile.str(), "mine.tsl");
+    EXPECT_EQ(read->info.name.str(), "Mine");
+    EXPECT_EQ(g.info.file.str(), "mine.tsl");
 }
 
 // --- The keys of the real main window ---

@@ -32,10 +32,10 @@ TEST(RandomDialog, OpensWithTheCurrentSettings) {
     DialogWorld w;
     w.g->xblocks = 12;
     w.g->yblocks = 7;
-    w.g->blackpct = 35;
-    w.g->randomtype = 3;
-    w.g->rdiff = 4;
-    w.g->fixambigs = 0;
+    w.g->settings.blackpct = 35;
+    w.g->settings.randomtype = 3;
+    w.g->settings.rdiff = 4;
+    w.g->settings.fixambigs = 0;
     RandomDialog d(*w.shell, nullptr);
     EXPECT_EQ(d.windowTitle(), "Random Game Options");
     EXPECT_EQ(d.widthBox()->value(), 12);
@@ -94,8 +94,8 @@ TEST(RandomDialog, ATypedSizeIsBroughtInto2To99WhenTheFieldIsLeft) {
 
 TEST(RandomDialog, OkStartsTheGameWithTheChosenValuesAndCloses) {
     DialogWorld w;
-    w.g->nononame = "Old puzzle";
-    w.g->nonofile = "old.tsl";
+    w.g->info.name = "Old puzzle";
+    w.g->info.file = "old.tsl";
     whenmodal([](QWidget* m) {
         auto* d = qobject_cast<RandomDialog*>(m);
         ASSERT_NE(d, nullptr);
@@ -112,13 +112,13 @@ TEST(RandomDialog, OkStartsTheGameWithTheChosenValuesAndCloses) {
     EXPECT_EQ(w.g->playing, PLAY_RANDOM);
     EXPECT_EQ(w.g->xblocks, 6);
     EXPECT_EQ(w.g->yblocks, 4);
-    EXPECT_EQ(w.g->blackpct, 50);
-    EXPECT_EQ(w.g->randomtype, 0);
-    EXPECT_EQ(w.g->rdiff, 2);
-    EXPECT_EQ(w.g->fixambigs, 0);
+    EXPECT_EQ(w.g->settings.blackpct, 50);
+    EXPECT_EQ(w.g->settings.randomtype, 0);
+    EXPECT_EQ(w.g->settings.rdiff, 2);
+    EXPECT_EQ(w.g->settings.fixambigs, 0);
     EXPECT_EQ(w.g->crules, RULES_ARCADE);
-    EXPECT_EQ(w.g->nononame.str(), "RANDOM PUZZLE");
-    EXPECT_TRUE(w.g->nonofile.empty());
+    EXPECT_EQ(w.g->info.name.str(), "RANDOM PUZZLE");
+    EXPECT_TRUE(w.g->info.file.empty());
 }
 
 TEST(RandomDialog, CancelledGenerationLeavesTheGameAsItWasAndTheDialogOpen) {
@@ -126,13 +126,13 @@ TEST(RandomDialog, CancelledGenerationLeavesTheGameAsItWasAndTheDialogOpen) {
     Game& g = *w.g;
     setgrid(g, g.realblock, {"#.#.#", ".###.", "#...#"});
     g.playing = PLAY_PUZZLE;
-    g.nononame = "Old puzzle";
-    g.nonofile = "old.tsl";
-    g.nonodiff = 7;
-    g.nonocompleted = 1234;
-    g.blackpct = 40;
-    g.randomtype = 2;
-    g.rdiff = 1;
+    g.info.name = "Old puzzle";
+    g.info.file = "old.tsl";
+    g.info.difficulty = 7;
+    g.info.completed = 1234;
+    g.settings.blackpct = 40;
+    g.settings.randomtype = 2;
+    g.settings.rdiff = 1;
     auto before = makegame();
     std::memcpy(static_cast<void*>(before.get()), static_cast<const void*>(&g), sizeof(Game));
 
@@ -150,13 +150,13 @@ TEST(RandomDialog, CancelledGenerationLeavesTheGameAsItWasAndTheDialogOpen) {
     EXPECT_EQ(g.xblocks, 5);
     EXPECT_EQ(g.yblocks, 3);
     EXPECT_EQ(g.playing, PLAY_PUZZLE);
-    EXPECT_EQ(g.nononame.str(), "Old puzzle");
-    EXPECT_EQ(g.nonofile.str(), "old.tsl");
-    EXPECT_EQ(g.nonodiff, 7);
-    EXPECT_EQ(g.nonocompleted, 1234);
-    EXPECT_EQ(g.blackpct, 40);
-    EXPECT_EQ(g.randomtype, 2);
-    EXPECT_EQ(g.rdiff, 1);
+    EXPECT_EQ(g.info.name.str(), "Old puzzle");
+    EXPECT_EQ(g.info.file.str(), "old.tsl");
+    EXPECT_EQ(g.info.difficulty, 7);
+    EXPECT_EQ(g.info.completed, 1234);
+    EXPECT_EQ(g.settings.blackpct, 40);
+    EXPECT_EQ(g.settings.randomtype, 2);
+    EXPECT_EQ(g.settings.rdiff, 1);
     EXPECT_EQ(std::memcmp(g.realblock, before->realblock, sizeof(Grid)), 0);
     // The dialog keeps the player's choice for another try.
     EXPECT_EQ(d.widthBox()->value(), 99);
@@ -182,7 +182,7 @@ TEST(RandomDialog, ProveUniqueStartsAProvedGameAndIsKept) {
     d.proveBox()->setChecked(true);
     QTest::mouseClick(d.okButton(), Qt::LeftButton);
     ASSERT_EQ(g.playing, PLAY_RANDOM);
-    EXPECT_EQ(g.proveunique, 1);
+    EXPECT_EQ(g.settings.proveunique, 1);
     EXPECT_EQ(g.xblocks, 45);
     std::vector<uint8_t> p;
     for (int y = 0; y < 40; y++)
@@ -201,7 +201,7 @@ TEST(RandomDialog, CancelledProofLeavesTheGameAsItWas) {
     Game& g = *w.g;
     setgrid(g, g.realblock, {"#.#.#", ".###.", "#...#"});
     g.playing = PLAY_PUZZLE;
-    g.nononame = "Old puzzle";
+    g.info.name = "Old puzzle";
     auto before = makegame();
     std::memcpy(static_cast<void*>(before.get()), static_cast<const void*>(&g), sizeof(Game));
     RandomDialog d(*w.shell, nullptr);
@@ -216,8 +216,8 @@ TEST(RandomDialog, CancelledProofLeavesTheGameAsItWas) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(g.playing, PLAY_PUZZLE);
     EXPECT_EQ(g.xblocks, 5);
-    EXPECT_EQ(g.nononame.str(), "Old puzzle");
-    EXPECT_EQ(g.proveunique, 0);
+    EXPECT_EQ(g.info.name.str(), "Old puzzle");
+    EXPECT_EQ(g.settings.proveunique, 0);
     EXPECT_EQ(std::memcmp(g.realblock, before->realblock, sizeof(Grid)), 0);
 }
 
@@ -231,7 +231,7 @@ TEST(RandomDialog, CancelChangesNothing) {
     QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(w.g->xblocks, 8);
-    EXPECT_EQ(w.g->blackpct, 60);
+    EXPECT_EQ(w.g->settings.blackpct, 60);
     EXPECT_EQ(w.g->playing, PLAY_NONE);
 }
 

@@ -28,7 +28,7 @@ TEST(MinegramDialog, EachLevelTakesTheSwapSettingAndSendsItsCommand) {
         DialogWorld w;
         RecordingShell shell(*w.g);
         w.g->shell = &shell;
-        w.g->swapbuttons = k.swap ? 0 : 1;
+        w.g->settings.swapbuttons = k.swap ? 0 : 1;
         MinegramDialog d(shell, nullptr);
         EXPECT_EQ(d.windowTitle(), "Minegram");
         EXPECT_EQ(d.swapBox()->isChecked(), !k.swap);
@@ -36,7 +36,7 @@ TEST(MinegramDialog, EachLevelTakesTheSwapSettingAndSendsItsCommand) {
         QTest::mouseClick(d.swapBox(), Qt::LeftButton);
         QTest::mouseClick(d.levelButton(k.level), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(w.g->swapbuttons, k.swap ? 1 : 0);
+        EXPECT_EQ(w.g->settings.swapbuttons, k.swap ? 1 : 0);
         EXPECT_EQ(shell.commands, std::vector<int>{k.command});
     }
 }
@@ -50,7 +50,7 @@ TEST(MinegramDialog, CancelChangesNothing) {
     QTest::mouseClick(d.swapBox(), Qt::LeftButton);
     QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(w.g->swapbuttons, 0);
+    EXPECT_EQ(w.g->settings.swapbuttons, 0);
     EXPECT_TRUE(shell.commands.empty());
 }
 

@@ -35,8 +35,8 @@ struct DialogWorld {
 
     DialogWorld() {
         QDir(dir.path()).mkpath("Puzzles");
-        g->basedir = dir.path().toStdString();
-        g->nonodir = QDir(dir.path()).filePath("Puzzles").toStdString();
+        g->settings.basedir = dir.path().toStdString();
+        g->settings.nonodir = QDir(dir.path()).filePath("Puzzles").toStdString();
         shell = std::make_unique<QtShell>(*g);
         g->shell = shell.get();
         initfonts();

@@ -18,7 +18,7 @@ QPixmap solid(QColor c) {
 TEST_F(GridTest, TheClockCountsUpOnceASecond) {
     shell->fixedtime = true;
     shell->tick = 1000;
-    g.showtimer = 1;
+    g.settings.showtimer = 1;
     start({"#.", ".#"});
     ClockWindow* clock = shell->clock;
     ASSERT_TRUE(clock);
@@ -33,7 +33,7 @@ TEST_F(GridTest, TheClockCountsUpOnceASecond) {
 }
 
 TEST_F(GridTest, AHiddenClockStillKeepsTime) {
-    g.showtimer = 0;
+    g.settings.showtimer = 0;
     start({"#.", ".#"});
     ASSERT_TRUE(shell->clock);
     EXPECT_FALSE(shell->clock->isVisible());
@@ -43,7 +43,7 @@ TEST_F(GridTest, AHiddenClockStillKeepsTime) {
 TEST_F(GridTest, ArcadeLightsShowTheLivesLostFirst) {
     resources().lightpic[0] = solid(Qt::red);
     resources().lightpic[1] = solid(Qt::green);
-    g.rules = 1; // 7 lives
+    g.settings.rules = 1; // 7 lives
     start({"#..", "...", "..#"});
     ClockWindow* clock = shell->clock;
     ASSERT_TRUE(clock);
@@ -61,8 +61,8 @@ TEST_F(GridTest, ArcadeLightsShowTheLivesLostFirst) {
 TEST_F(GridTest, TheCloseBoxHidesTheClockUnlessItCountsDown) {
     struct Case { int rules; bool staysopen; };
     for (Case c : {Case{0, false}, Case{2, true}}) {
-        g.rules = c.rules;
-        g.showtimer = 1;
+        g.settings.rules = c.rules;
+        g.settings.showtimer = 1;
         start({"#.", ".#"});
         ClockWindow* clock = shell->clock;
         ASSERT_TRUE(clock);
@@ -70,19 +70,19 @@ TEST_F(GridTest, TheCloseBoxHidesTheClockUnlessItCountsDown) {
         flush();
         EXPECT_EQ(clock->isVisible(), c.staysopen) << c.rules;
         EXPECT_EQ(clock->timer.isActive(), c.staysopen) << c.rules;
-        EXPECT_EQ(g.showtimer, c.staysopen ? 1 : 0) << c.rules;
+        EXPECT_EQ(g.settings.showtimer, c.staysopen ? 1 : 0) << c.rules;
     }
 }
 
 TEST_F(GridTest, TheCloseBoxOfAClockThatCountsUpHidesIt) {
-    g.showtimer = 1;
+    g.settings.showtimer = 1;
     start({"#.", ".#"});
     ClockWindow* clock = shell->clock;
     ASSERT_TRUE(clock && clock->closebox());
     QTest::mouseClick(clock->closebox(), Qt::LeftButton);
     flush();
     EXPECT_FALSE(clock->isVisible());
-    EXPECT_EQ(g.showtimer, 0);
+    EXPECT_EQ(g.settings.showtimer, 0);
 }
 
 } // namespace

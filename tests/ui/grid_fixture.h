@@ -56,10 +56,10 @@ protected:
     void SetUp() override {
         shell = std::make_unique<RecordingShell>(g);
         g.shell = shell.get();
-        g.basedir = TESSELS_SOURCE_DIR "/data";
+        g.settings.basedir = TESSELS_SOURCE_DIR "/data";
         initresources(g);
-        g.autosize = 0;
-        g.blocksize = 14;
+        g.settings.autosize = 0;
+        g.settings.blocksize = 14;
     }
 
     void TearDown() override {
@@ -91,7 +91,7 @@ protected:
     }
     QWidget* cells() const { return find("gamewnd"); }
 
-    QPoint centre(int x, int y) const { return QPoint(g.blocksize * x + g.blocksize / 2, g.blocksize * y + g.blocksize / 2); }
+    QPoint centre(int x, int y) const { return QPoint(g.settings.blocksize * x + g.settings.blocksize / 2, g.settings.blocksize * y + g.settings.blocksize / 2); }
 
     void click(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
         QTest::mouseClick(cells(), b, Qt::NoModifier, centre(x, y));

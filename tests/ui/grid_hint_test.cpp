@@ -36,16 +36,16 @@ double distance(QColor a, QColor b) {
 
 TEST(GridHint, TheGameMenuItemShowsTheHintOnTheGridUntilTheNextMark) {
     ShellWorld world;
-    world.g->autosize = 0;
+    world.g->settings.autosize = 0;
     world.startpuzzle({"###", "#..", "#.#"}, PLAY_RANDOM);
     world.shell->area->keyplay().setshown(false); // the keyboard cursor's frame is not the hint's
     QAction* item = world.w->menuitem(MenuBar::Playing, Command::Hint);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     ASSERT_TRUE(item->isEnabled());
-    const int B = world.g->blocksize;
+    const int B = world.g->settings.blocksize;
     const QColor hintc = hintcolour(*world.g);
-    const QColor white = colourof(world.g->colour[0]);
+    const QColor white = colourof(world.g->settings.colour[0]);
     // The frame of cell (0, 0) and the middle of cell (1, 1), on the top row and left column.
     ASSERT_EQ(pixel(world, 2, 2), white);
     ASSERT_EQ(pixel(world, B + B / 2, B + B / 2), white);
@@ -88,8 +88,8 @@ TEST(GridHint, TheGameMenuItemShowsTheHintOnTheGridUntilTheNextMark) {
 
 TEST(GridHint, ScrollsTheHintIntoView) {
     ShellWorld world;
-    world.g->autosize = 0;
-    world.g->blocksize = 20;
+    world.g->settings.autosize = 0;
+    world.g->settings.blocksize = 20;
     // A 99 x 99 puzzle with one black cell in the bottom-right corner.
     world.g->xblocks = world.g->yblocks = 99;
     cleargrid(world.g->realblock);
@@ -100,26 +100,26 @@ TEST(GridHint, ScrollsTheHintIntoView) {
     startgame(*world.g);
     QTest::qWait(1);
     world.g->block[97][97] = CELL_BLACK; // a wrong mark far from the top-left corner
-    ASSERT_EQ(world.g->hscrollpos, 0);
-    ASSERT_EQ(world.g->vscrollpos, 0);
+    ASSERT_EQ(world.g->view.hscrollpos, 0);
+    ASSERT_EQ(world.g->view.vscrollpos, 0);
     world.w->action(Command::Hint)->trigger();
     QTest::qWait(1);
     ASSERT_EQ(world.g->hintkind, HINT_WRONGMARK);
-    const int cols = world.g->gwxsize / 20, lines = world.g->gwysize / 20;
+    const int cols = world.g->view.gwxsize / 20, lines = world.g->view.gwysize / 20;
     ASSERT_LT(cols, 97);
-    EXPECT_LE(world.g->hscrollpos, 97);
-    EXPECT_GT(world.g->hscrollpos + cols, 97);
-    EXPECT_LE(world.g->vscrollpos, 97);
-    EXPECT_GT(world.g->vscrollpos + lines, 97);
+    EXPECT_LE(world.g->view.hscrollpos, 97);
+    EXPECT_GT(world.g->view.hscrollpos + cols, 97);
+    EXPECT_LE(world.g->view.vscrollpos, 97);
+    EXPECT_GT(world.g->view.vscrollpos + lines, 97);
 }
 
 TEST(GridHint, TheColourStandsApartFromTheCellColours) {
     auto g = makegame();
     const QColor first = hintcolour(*g);
-    for (int k = 0; k < 3; k++) EXPECT_GE(distance(first, colourof(g->colour[k])), 120) << k;
+    for (int k = 0; k < 3; k++) EXPECT_GE(distance(first, colourof(g->settings.colour[k])), 120) << k;
     // A background of nearly the first choice's colour moves the hint to another colour.
-    g->colour[0] = uint32_t(first.red() + 10) | uint32_t(first.green()) << 8 | uint32_t(first.blue()) << 16;
+    g->settings.colour[0] = uint32_t(first.red() + 10) | uint32_t(first.green()) << 8 | uint32_t(first.blue()) << 16;
     const QColor second = hintcolour(*g);
     EXPECT_NE(second, first);
-    for (int k = 0; k < 3; k++) EXPECT_GE(distance(second, colourof(g->colour[k])), 120) << k;
+    for (int k = 0; k < 3; k++) EXPECT_GE(distance(second, colourof(g->settings.colour[k])), 120) << k;
 }

@@ -48,19 +48,19 @@ TEST(GridSize, VisibleAreaIsWholeCellsPlusOne) {
 }
 
 TEST_F(GridTest, DraggingTheEdgeSnapsToWholeCells) {
-    g.lineselpos = 1; // selectors above the grid: S = 0
+    g.settings.lineselpos = 1; // selectors above the grid: S = 0
     blank(*this, g, 30, 20);
     QWidget* grid = find("gridwnd");
     ASSERT_TRUE(grid);
     // Client 300 wide: the frame is 3 pixels on each side.
     dragedge(find("gridright"), 306 - grid->width(), 0, false);
     EXPECT_EQ(grid->width(), 306);
-    EXPECT_EQ(g.gwxsize, 239);
+    EXPECT_EQ(g.view.gwxsize, 239);
     EXPECT_EQ(find("viewwnd")->width(), 239);
     QTest::mouseRelease(find("gridright"), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1) + QPoint(306 - 481, 0));
     flush();
-    EXPECT_EQ(g.showx, 17);
-    EXPECT_EQ(g.gwxsize, 239);
+    EXPECT_EQ(shell->area->showx, 17);
+    EXPECT_EQ(g.view.gwxsize, 239);
     EXPECT_EQ(grid->width(), 239 + 60);
 }
 
@@ -72,7 +72,7 @@ TEST_F(GridTest, TheGridWindowKeepsWithinItsLimits) {
         {60, 1, 640 - 81},      // the background less 81
     };
     for (const Case& c : cases) {
-        g.lineselpos = c.lineselpos;
+        g.settings.lineselpos = c.lineselpos;
         blank(*this, g, c.columns, 20);
         flush();
         QWidget* grid = find("gridwnd");
@@ -84,18 +84,18 @@ TEST_F(GridTest, TheGridWindowKeepsWithinItsLimits) {
         int smallest = 2 * 14 - 9 * (c.lineselpos >= 2) + 61;
         EXPECT_EQ(grid->width(), smallest);
         EXPECT_EQ(grid->height(), smallest);
-        EXPECT_EQ(g.gwxsize, 2 * 14 + 1) << "two cells at the least";
+        EXPECT_EQ(g.view.gwxsize, 2 * 14 + 1) << "two cells at the least";
     }
 }
 
 TEST_F(GridTest, ARefitKeepsTheVisibleCellsAtANewBlockSize) {
-    g.lineselpos = 1;
+    g.settings.lineselpos = 1;
     blank(*this, g, 30, 20);
     dragedge(find("gridright"), 306 - find("gridwnd")->width(), 0);
-    ASSERT_EQ(g.showx, 17);
-    g.blocksize = 20;
+    ASSERT_EQ(shell->area->showx, 17);
+    g.settings.blocksize = 20;
     shell->area->refit(false);
-    EXPECT_EQ(g.gwxsize, 17 * 20 + 1);
+    EXPECT_EQ(g.view.gwxsize, 17 * 20 + 1);
     EXPECT_EQ(find("gamewnd")->width(), 30 * 20 + 1);
     shell->area->refit(true);
     EXPECT_EQ(find("gridwnd")->width(), 640 - 81 - (640 - 81 - 61) % 20) << "as many as fit, snapped";
@@ -112,7 +112,7 @@ TEST_F(GridTest, AutosizePicksABlockSizeWithinItsBounds) {
         {10, 10, PLAY_PUZZLE, 27},
     };
     for (const Case& c : cases) {
-        g.autosize = 1;
+        g.settings.autosize = 1;
         cleargrid(g.realblock);
         g.xblocks = c.w;
         g.yblocks = c.h;
@@ -123,7 +123,7 @@ TEST_F(GridTest, AutosizePicksABlockSizeWithinItsBounds) {
         g.playing = c.playing;
         startgame(g);
         flush();
-        EXPECT_EQ(g.blocksize, c.want) << c.w << " x " << c.h;
+        EXPECT_EQ(g.settings.blocksize, c.want) << c.w << " x " << c.h;
     }
 }
 
@@ -141,18 +141,18 @@ void manyclues(Game& g, int w, int h) {
 }
 
 TEST_F(GridTest, AutosizeShowsTheGridAndEveryClueAndGrowsWithTheWindow) {
-    g.autosize = 1;
+    g.settings.autosize = 1;
     manyclues(g, 40, 40);
     flush();
     int last = 0;
     for (QSize size : {QSize(800, 547), QSize(1280, 940), QSize(1900, 1000)}) {
         shell->area->resize(size);
         flush();
-        const int B = g.blocksize;
+        const int B = g.settings.blocksize;
         EXPECT_GT(B, last) << "a larger window gives larger cells";
         last = B;
-        EXPECT_EQ(g.gwxsize, B * 40 + 1) << size.width();
-        EXPECT_EQ(g.gwysize, B * 40 + 1) << size.height();
+        EXPECT_EQ(g.view.gwxsize, B * 40 + 1) << size.width();
+        EXPECT_EQ(g.view.gwysize, B * 40 + 1) << size.height();
         auto* vpanel = find("vclues.wnd");
         auto* hpanel = find("hclues.wnd");
         ASSERT_TRUE(vpanel && hpanel);
@@ -164,13 +164,13 @@ TEST_F(GridTest, AutosizeShowsTheGridAndEveryClueAndGrowsWithTheWindow) {
 }
 
 TEST_F(GridTest, AutosizeShowsTheWholeGridWhereverTheSelectorsAre) {
-    g.autosize = 1;
+    g.settings.autosize = 1;
     for (int lineselpos : {0, 1, 2, 3}) {
-        g.lineselpos = lineselpos;
+        g.settings.lineselpos = lineselpos;
         blank(*this, g, 10, 10);
         flush();
-        EXPECT_EQ(g.showx, 10) << lineselpos;
-        EXPECT_EQ(g.showy, 10) << lineselpos;
+        EXPECT_EQ(shell->area->showx, 10) << lineselpos;
+        EXPECT_EQ(shell->area->showy, 10) << lineselpos;
         EXPECT_FALSE(find("gvscroll")->isVisible()) << lineselpos;
     }
 }
@@ -180,7 +180,7 @@ TEST_F(GridTest, EveryFifthLineIsDoubledExceptInMinegramBeginner) {
         blank(*this, g, 10, 10, PLAY_RANDOM, request);
         flush();
         QImage img = image(cells());
-        const int B = g.blocksize, mid = B / 2;
+        const int B = g.settings.blocksize, mid = B / 2;
         bool doubled = request == 0;
         const QColor black(0, 0, 0);
         EXPECT_EQ(img.pixelColor(5 * B, mid), black);
@@ -194,10 +194,10 @@ TEST_F(GridTest, EveryFifthLineIsDoubledExceptInMinegramBeginner) {
 
 TEST_F(GridTest, CellLooksFollowTheValueAndAppearance) {
     blank(*this, g, 6, 1);
-    const int B = g.blocksize;
+    const int B = g.settings.blocksize;
     int values[6] = {CELL_MINE, CELL_EMPTY, CELL_WRONGFLAG, CELL_MARKED, CELL_BLACK, CELL_BLACK};
     for (int x = 0; x < 6; x++) g.block[x][0] = values[x];
-    g.blocktype[1] = 3;
+    g.settings.blocktype[1] = 3;
     resources().blpic[1] = QPixmap(); // a picture that failed to load
     shell->repaintGrid();
     flush();
@@ -213,7 +213,7 @@ TEST_F(GridTest, CellLooksFollowTheValueAndAppearance) {
 
 TEST(GridPaint, EachPatternDrawsInTheMiddleAndLeavesTheEdge) {
     auto game = makegame(); // the pattern brush comes from the start-up drawing objects
-    game->basedir = TESSELS_SOURCE_DIR "/data";
+    game->settings.basedir = TESSELS_SOURCE_DIR "/data";
     initresources(*game);
     const int B = 14;
     for (int p = 0; p < 6; p++) {
@@ -245,7 +245,7 @@ QRect inkbox(const QImage& img, const QRect& area, QColor ground) {
 TEST(GridPaint, MarksAndMinePicturesGrowWithTheCell) {
     auto game = makegame();
     Game& g = *game;
-    g.basedir = TESSELS_SOURCE_DIR "/data";
+    g.settings.basedir = TESSELS_SOURCE_DIR "/data";
     initresources(g);
     struct Case { int B, v, crules; const char* what; };
     const Case cases[] = {
@@ -254,8 +254,8 @@ TEST(GridPaint, MarksAndMinePicturesGrowWithTheCell) {
         {0, CELL_MINE, RULES_MINESWEEPER, "mine"},
         {0, CELL_WRONGFLAG, RULES_MINESWEEPER, "crossed-out flag"},
     };
-    g.blocktype[CELL_MARKED] = 2;
-    g.blocktypeinfo[CELL_MARKED] = 0;
+    g.settings.blocktype[CELL_MARKED] = 2;
+    g.settings.blocktypeinfo[CELL_MARKED] = 0;
     for (const Case& c : cases) {
         g.crules = c.crules;
         int small = 0;
@@ -286,8 +286,8 @@ TEST(GridPaint, MarksAndMinePicturesGrowWithTheCell) {
 }
 
 TEST_F(GridTest, TheMineThatBlewUpIsMarked) {
-    g.rules = 4;
-    g.blocksize = 30;
+    g.settings.rules = 4;
+    g.settings.blocksize = 30;
     start({"#.#", "...", "#.."});
     ASSERT_EQ(g.crules, RULES_MINESWEEPER);
     click(2, 0, Qt::RightButton); // opens a mine: the game is lost
@@ -295,7 +295,7 @@ TEST_F(GridTest, TheMineThatBlewUpIsMarked) {
     ASSERT_EQ(g.block[2][0], CELL_MINE);
     ASSERT_EQ(g.block[0][0], CELL_MINE);
     QImage img = image(cells());
-    const int B = g.blocksize;
+    const int B = g.settings.blocksize;
     const QColor red(255, 0, 0);
     EXPECT_EQ(img.pixelColor(2 * B + 2, 2), red) << "the opened mine";
     EXPECT_NE(img.pixelColor(2, 2), red) << "a mine uncovered by the loss";
@@ -304,7 +304,7 @@ TEST_F(GridTest, TheMineThatBlewUpIsMarked) {
 TEST(GridClues, NumbersFitTheirBoxesAtEverySize) {
     auto game = makegame();
     Game& g = *game;
-    g.basedir = TESSELS_SOURCE_DIR "/data";
+    g.settings.basedir = TESSELS_SOURCE_DIR "/data";
     initresources(g);
     for (int B = 7; B <= 40; B++) {
         const QFont font = makecluefont(g, B);
@@ -322,7 +322,7 @@ TEST(GridClues, NumbersFitTheirBoxesAtEverySize) {
 TEST(GridPaint, TheRepaintMatchesDrawingCellByCell) {
     auto game = makegame();
     Game& g = *game;
-    g.basedir = TESSELS_SOURCE_DIR "/data";
+    g.settings.basedir = TESSELS_SOURCE_DIR "/data";
     initresources(g);
     srand(g, 11);
     g.xblocks = 23;
@@ -332,12 +332,12 @@ TEST(GridPaint, TheRepaintMatchesDrawingCellByCell) {
     for (int B : {7, 14})
         for (const Look& look : looks)
             for (int rules : {RULES_STANDARD, RULES_ARCADE, RULES_MINESWEEPER}) {
-                g.blocksize = B;
+                g.settings.blocksize = B;
                 g.crules = rules;
-                g.blocktype[1] = look.type1;
-                g.blocktype[2] = look.type2;
-                g.blocktypeinfo[1] = look.pattern1;
-                g.blocktypeinfo[2] = look.pattern2;
+                g.settings.blocktype[1] = look.type1;
+                g.settings.blocktype[2] = look.type2;
+                g.settings.blocktypeinfo[1] = look.pattern1;
+                g.settings.blocktypeinfo[2] = look.pattern2;
                 for (int x = 0; x < g.xblocks; x++)
                     for (int y = 0; y < g.yblocks; y++) {
                         int r = rand(g) % 10;
@@ -384,8 +384,8 @@ TEST(GridClues, FontSizeFollowsTheBlockSizeFromFivePoints) {
     struct Case { int autofont, fontsize, B, want; };
     const Case cases[] = {{1, 8, 7, 5}, {1, 8, 14, 8}, {1, 8, 99, 50}, {0, 3, 14, 5}, {0, 10, 7, 10}};
     for (const Case& c : cases) {
-        game->autofontsize = c.autofont;
-        game->fontsize = c.fontsize;
+        game->settings.autofontsize = c.autofont;
+        game->settings.fontsize = c.fontsize;
         EXPECT_EQ(makecluefont(*game, c.B).pointSize(), c.want) << c.autofont << " " << c.fontsize << " " << c.B;
     }
 }
@@ -411,7 +411,7 @@ TEST(GridClues, SquareBoxesStackOneBlockEach) {
     EXPECT_EQ(g.hclues.line[0].clue[1].rc.left, B);
     EXPECT_EQ(g.hclues.maxextent, 2 * B);
 
-    g.fixtwidth = 0; // boxes as large as their numbers
+    g.settings.fixtwidth = 0; // boxes as large as their numbers
     QFont f = makecluefont(g, B);
     layoutclues(g, g.vclues, true, g.xblocks, B, f);
     EXPECT_EQ(g.vclues.line[0].extent, 3 * (QFontMetrics(f).height() - 1));
@@ -434,7 +434,7 @@ TEST_F(GridTest, SelectorsTakeTheirPlaceForEachOption) {
         {0, "gridclient", true},  // right of and below the cells
     };
     for (const Case& c : cases) {
-        g.lineselpos = c.lineselpos;
+        g.settings.lineselpos = c.lineselpos;
         blank(*this, g, 8, 6);
         flush();
         QWidget* view = find("vlineviewwnd");

@@ -44,7 +44,7 @@ TEST_F(GridTest, ADragPaintsEveryCellPassedAsOneUndoStep) {
 }
 
 TEST_F(GridTest, AnArcadeMistakeCostsALifeAndWarns) {
-    g.rules = 1; // Arcade: Easy, 7 lives
+    g.settings.rules = 1; // Arcade: Easy, 7 lives
     start({"#..", "...", "..#"});
     ASSERT_EQ(g.crules, RULES_ARCADE);
     click(1, 1); // black on a white cell
@@ -62,7 +62,7 @@ TEST_F(GridTest, AnArcadeMistakeCostsALifeAndWarns) {
 }
 
 TEST_F(GridTest, TheLastLifeEndsWithTheLargeMessage) {
-    g.rules = 3; // Arcade: Hard, 3 lives
+    g.settings.rules = 3; // Arcade: Hard, 3 lives
     start({"#..", "...", "..#"});
     for (int i = 0; i < 3; i++) {
         click(1, 1);
@@ -83,13 +83,13 @@ TEST_F(GridTest, TheLastLifeEndsWithTheLargeMessage) {
 }
 
 TEST_F(GridTest, MinesweeperCellsAreRaisedUntilOpened) {
-    g.rules = 4;
+    g.settings.rules = 4;
     start({"#..", "...", "..#"});
     ASSERT_EQ(g.crules, RULES_MINESWEEPER);
     click(1, 1, Qt::RightButton); // opens a white cell
     EXPECT_EQ(g.block[1][1], CELL_MARKED);
     QWidget* w = cells();
-    const int B = g.blocksize;
+    const int B = g.settings.blocksize;
     const QColor face = res().greypen.color(), shadow = rgb(127, 127, 127);
     struct Probe { int x, y; QColor colour; const char* what; };
     const Probe probes[] = {
@@ -104,7 +104,7 @@ TEST_F(GridTest, MinesweeperCellsAreRaisedUntilOpened) {
 }
 
 TEST_F(GridTest, TheRowSelectorFillsTheRow) {
-    g.lineselpos = 2;
+    g.settings.lineselpos = 2;
     start({"###", "...", "#.#"});
     QWidget* strip = find("vlinewnd");
     ASSERT_TRUE(strip);
@@ -177,7 +177,7 @@ TEST_F(GridTest, ShowMistakesOutlinesTheWrongLines) {
     whatswrong(g);
     flush();
     QWidget* disp = find("vclues.dispwnd");
-    const int B = g.blocksize;
+    const int B = g.settings.blocksize;
     EXPECT_EQ(g.vclues.line[0].wrong, 0);
     EXPECT_EQ(pixel(disp, 0, 0), rgb(255, 255, 255)) << "a right line has no outline";
     EXPECT_EQ(pixel(disp, B, 0), rgb(0, 0, 0));
@@ -191,7 +191,7 @@ TEST_F(GridTest, ShowMistakesOutlinesAWrongLineWithoutClues) {
     whatswrong(g);
     flush();
     QWidget* disp = find("vclues.dispwnd");
-    const int B = g.blocksize;
+    const int B = g.settings.blocksize;
     ASSERT_EQ(g.vclues.line[1].count, 0);
     EXPECT_EQ(g.vclues.line[1].wrong, 1);
     ASSERT_GT(g.vclues.line[1].extent, 0);
@@ -204,7 +204,7 @@ TEST_F(GridTest, ShowMistakesOutlinesAWrongLineWithoutClues) {
 }
 
 TEST_F(GridTest, TheCluesFollowTheGridWhenItScrolls) {
-    g.lineselpos = 2;
+    g.settings.lineselpos = 2;
     cleargrid(g.realblock);
     g.xblocks = 60;
     g.yblocks = 30;
@@ -218,8 +218,8 @@ TEST_F(GridTest, TheCluesFollowTheGridWhenItScrolls) {
     ASSERT_TRUE(bar && bar->isVisible()) << "60 columns do not fit";
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - 5, bar->height() / 2));
     flush();
-    ASSERT_EQ(g.hscrollpos, 1);
-    const int B = g.blocksize;
+    ASSERT_EQ(g.view.hscrollpos, 1);
+    const int B = g.settings.blocksize;
     EXPECT_EQ(cells()->x(), -B);
     EXPECT_EQ(find("vclues.dispwnd")->x(), -B);
     EXPECT_EQ(find("hlinewnd")->x(), -B);

@@ -67,8 +67,8 @@ TEST(ExportNon, OnlyWhileAPuzzleIsOnScreenOutsideChallenges) {
 TEST(ExportNon, WritesAFileThatReadsBackAsTheSameClues) {
     ShellWorld world;
     world.startpuzzle({"##.", "#..", "###", "#.#"});
-    world.g->nononame = "Corner";
-    world.g->nonoauth = "Ann";
+    world.g->info.name = "Corner";
+    world.g->info.author = "Ann";
     const QString out = world.path("corner.non");
     const Exported e = exportto(world, out);
     EXPECT_EQ(e.dialog, "Export to .non");
@@ -125,12 +125,12 @@ TEST(SaveDialogs, SuggestANameWithSlashesAsOneFile) {
         return suggested;
     };
     world.startpuzzle({"#."});
-    world.g->nononame = "../Day/Night";
-    world.g->nonofile = "";
+    world.g->info.name = "../Day/Night";
+    world.g->info.file = "";
     EXPECT_EQ(suggestion(world.w->currentmenu(), Command::ExportNon), "..-Day-Night.non");
     world.editor();
-    world.g->nononame = "../Day/Night";
-    world.g->nonofile = "";
+    world.g->info.name = "../Day/Night";
+    world.g->info.file = "";
     EXPECT_EQ(suggestion(MenuBar::Editing, Command::SavePuzzle), "..-Day-Night");
 }
 

@@ -56,7 +56,7 @@ bool helpopen() {
 // One step for Undo: cell (2, 2) marked white.
 void mark(ShellWorld& w) {
     QWidget* cells = w.shell->area->findChild<QWidget*>("gamewnd");
-    const int B = w.g->blocksize;
+    const int B = w.g->settings.blocksize;
     QTest::mouseClick(cells, Qt::RightButton, Qt::NoModifier, QPoint(2 * B + B / 2, 2 * B + B / 2));
     EXPECT_EQ(w.g->block[2][2], CELL_MARKED);
 }
@@ -84,7 +84,7 @@ const std::map<QString, KeyCase>& cases() {
                     }, "",
                     [](W& w) { return w.g->block[2][2] == CELL_MARKED; }}},
         {"Ctrl+H", {State::Puzzle, nullptr, "", [](W& w) { return w.g->hintkind != HINT_NONE; }}},
-        {"Ctrl+T", {State::Puzzle, [](W& w) { w.g->showtimer = 0; }, "", [](W& w) { return w.g->showtimer == 1; }}},
+        {"Ctrl+T", {State::Puzzle, [](W& w) { w.g->settings.showtimer = 0; }, "", [](W& w) { return w.g->settings.showtimer == 1; }}},
         {"Esc", {State::Puzzle, nullptr, "Exit Program", nullptr}},
         {"F1", {State::None, nullptr, "", [](W&) { return helpopen(); }}},
         {"F2", {State::Puzzle, nullptr, "Start New Game", nullptr}},
@@ -96,10 +96,10 @@ const std::map<QString, KeyCase>& cases() {
         {"F10", {State::Puzzle, nullptr, "Options", nullptr}},
         {"F11", {State::Puzzle, nullptr, "Colour Options", nullptr}},
         {"F12", {State::Puzzle, nullptr, "High Scores", nullptr}},
-        {"Up arrow", {State::Puzzle, [](W& w) { w.g->blocksize = 20; w.w->toolbar()->setblocksize(20); }, "",
-                      [](W& w) { return w.g->blocksize == 21; }}},
-        {"Down arrow", {State::Puzzle, [](W& w) { w.g->blocksize = 20; w.w->toolbar()->setblocksize(20); }, "",
-                        [](W& w) { return w.g->blocksize == 19; }}},
+        {"Up arrow", {State::Puzzle, [](W& w) { w.g->settings.blocksize = 20; w.w->toolbar()->setblocksize(20); }, "",
+                      [](W& w) { return w.g->settings.blocksize == 21; }}},
+        {"Down arrow", {State::Puzzle, [](W& w) { w.g->settings.blocksize = 20; w.w->toolbar()->setblocksize(20); }, "",
+                        [](W& w) { return w.g->settings.blocksize == 19; }}},
     };
     return table;
 }
@@ -122,7 +122,7 @@ TEST(HelpKeys, EveryKeyOnTheKeysPageDoesWhatThePageSays) {
         ASSERT_NE(it, cases().end()) << "a key on the Keys page with no case in this test";
         const KeyCase& c = it->second;
         ShellWorld world;
-        world.g->autosize = 0;
+        world.g->settings.autosize = 0;
         enter(world, c.state);
         if (c.before) c.before(world);
         const QKeyCombination k = keyof(name);

@@ -56,7 +56,7 @@ Layout measure(ShellWorld& world) {
     l.rowclues = rectin(area, "hclues.wnd");
     l.colclues = rectin(area, "vclues.wnd");
     l.mini = rectin(area, "minigridwnd");
-    l.B = world.g->blocksize;
+    l.B = world.g->settings.blocksize;
     return l;
 }
 
@@ -87,7 +87,7 @@ TEST(PlayLayout, GridCluesAndMiniPictureStayTogetherAndUseTheSpace) {
         for (int n : {5, 30, 99}) {
             SCOPED_TRACE(std::string(s.name) + " " + std::to_string(n));
             ShellWorld world;
-            world.g->autosize = 1;
+            world.g->settings.autosize = 1;
             world.w->resize(s.client);
             QTest::qWait(1);
             noise(world, n, n);
@@ -120,8 +120,8 @@ TEST(PlayLayout, GridCluesAndMiniPictureStayTogetherAndUseTheSpace) {
 // The smallest window: the clock stays inside it and the mini picture is no larger than the grid.
 TEST(PlayLayout, TheSmallestWindowKeepsTheClockAndAMiniPictureNoLargerThanTheGrid) {
     ShellWorld world;
-    world.g->autosize = 1;
-    world.g->showtimer = 1;
+    world.g->settings.autosize = 1;
+    world.g->settings.showtimer = 1;
     noise(world, 10, 10);
     world.w->resize(300, 250);
     QTest::qWait(1);

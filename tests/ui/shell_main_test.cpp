@@ -204,7 +204,7 @@ TEST(ShellMenus, FixByProvingGivesAUniquePictureInOneUndoStep) {
     setgrid(g, g.block, {"#.#...", ".#.#..", "#.#.#.", ".#.#.#", "..#.#.", "...#.#"});
     world.shell->gridSizeChanged();
     const std::vector<std::string> before = gridrows(g, g.block);
-    g.fixbyadd = FIX_PROVE;
+    g.settings.fixbyadd = FIX_PROVE;
     world.w->menuitem(MenuBar::Editing, Command::FixAmbiguities)->trigger();
     const std::vector<std::string> after = gridrows(g, g.block);
     EXPECT_NE(after, before);
@@ -231,15 +231,15 @@ TEST(ShellKeys, UpAndDownStepTheBlockSizeWithinSevenToNinetyNine) {
     const Case cases[] = {{14, Qt::Key_Up, 15}, {14, Qt::Key_Down, 13}, {99, Qt::Key_Up, 99}, {7, Qt::Key_Down, 7},
                           {98, Qt::Key_Up, 99}, {8, Qt::Key_Down, 7}};
     ShellWorld world;
-    world.g->autosize = 0; // a window resize would pick its own size
+    world.g->settings.autosize = 0; // a window resize would pick its own size
     world.startpuzzle({"#.", ".#"});
     NumberBox* box = world.w->toolbar()->blocksizebox();
     for (const Case& c : cases) {
         world.w->toolbar()->setblocksize(c.start);
-        ASSERT_EQ(world.g->blocksize, c.start);
+        ASSERT_EQ(world.g->settings.blocksize, c.start);
         box->setFocus(); // the box would step itself too: the key must count once
         world.key(c.key);
-        EXPECT_EQ(world.g->blocksize, c.expected) << c.start;
+        EXPECT_EQ(world.g->settings.blocksize, c.expected) << c.start;
         EXPECT_EQ(box->number(), c.expected) << c.start;
     }
 }
@@ -276,7 +276,7 @@ TEST(ShellKeys, CtrlSDependsOnThePlayState) {
         ShellWorld world;
         if (c.playing < 0) {
             world.editor();
-            world.g->nononame = c.playing == -1 ? "Named" : "";
+            world.g->info.name = c.playing == -1 ? "Named" : "";
         }
         if (c.playing > PLAY_NONE) world.startpuzzle({"#."}, c.playing);
         auto seen = dismiss();
@@ -352,7 +352,7 @@ TEST(ShellClose, EscAsksAndCancelKeepsTheWindow) {
 
 TEST(ShellClose, OkClosesAndWritesTheSettings) {
     ShellWorld world;
-    world.g->blocksize = 23;
+    world.g->settings.blocksize = 23;
     QSignalSpy closed(world.w.get(), &MainWindow::closed);
     auto seen = answer(QMessageBox::Ok);
     world.w->menuitem(MenuBar::General, Command::Exit)->trigger(); // Exit

@@ -96,14 +96,14 @@ TEST(ShellBlockSize, TypedNumbersFollowTheBoxRules) {
     };
     for (const Case& c : cases) {
         ShellWorld world;
-        world.g->autosize = 0; // a window resize would pick its own size
+        world.g->settings.autosize = 0; // a window resize would pick its own size
         world.startpuzzle({"#.", ".#"});
         world.w->toolbar()->setblocksize(14);
         NumberBox* box = world.w->toolbar()->blocksizebox();
         type(box, c.typed);
-        EXPECT_EQ(world.g->blocksize, c.whiletyped) << c.typed.toStdString();
+        EXPECT_EQ(world.g->settings.blocksize, c.whiletyped) << c.typed.toStdString();
         leave(world);
-        EXPECT_EQ(world.g->blocksize, c.afterleaving) << c.typed.toStdString();
+        EXPECT_EQ(world.g->settings.blocksize, c.afterleaving) << c.typed.toStdString();
         EXPECT_EQ(box->number(), c.afterleaving) << c.typed.toStdString();
     }
 }
@@ -211,7 +211,7 @@ TEST(ShellFiles, SaveGameAndLoadItBack) {
     choosefile(path);
     world.w->command(Command::Save);
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(QString::fromLocal8Bit(world.g->gamedir.c_str()), world.dir.path());
+    EXPECT_EQ(QString::fromLocal8Bit(world.g->settings.gamedir.c_str()), world.dir.path());
 
     world.startpuzzle({"##", "##"});
     choosefile(path);
@@ -244,9 +244,9 @@ TEST(ShellFiles, EditorSavesAPuzzleFileOrABitmap) {
     world.g->xblocks = 3;
     world.g->yblocks = 2;
     world.g->block[0][0] = world.g->block[2][1] = CELL_BLACK;
-    world.g->nononame = "Corners"; // named: Save Puzzle goes straight to the file dialog
+    world.g->info.name = "Corners"; // named: Save Puzzle goes straight to the file dialog
 
-    // The bitmap filter writes a bitmap even under a name ending in .tsl, and keeps nonofile.
+    // The bitmap filter writes a bitmap even under a name ending in .tsl, and keeps info.file.
     const QString bmp = world.path("Puzzles/picture.tsl");
     choosefile(bmp, "Bitmap (*.bmp)");
     world.key(Qt::Key_S, Qt::ControlModifier);
@@ -256,12 +256,12 @@ TEST(ShellFiles, EditorSavesAPuzzleFileOrABitmap) {
     EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(1, 0), qRgb(255, 255, 255));
     EXPECT_EQ(img.pixel(2, 1), qRgb(0, 0, 0));
-    EXPECT_TRUE(world.g->nonofile.empty());
+    EXPECT_TRUE(world.g->info.file.empty());
 
     const QString tsl = world.path("Puzzles/mine.tsl");
     choosefile(tsl, "Tessel Puzzle File (*.tsl)");
     world.key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(world.g->nonofile.str(), "mine.tsl");
+    EXPECT_EQ(world.g->info.file.str(), "mine.tsl");
     auto g2 = makegame();
     ASSERT_TRUE(loadpuzzlefile(*g2, tsl.toStdString()));
     EXPECT_EQ(gridrows(*g2, g2->realblock), std::vector<std::string>({"#..", "..#"}));
@@ -274,8 +274,8 @@ TEST(ShellClock, CtrlTHidesTheClockUnlessItCountsDown) {
     for (Case c : {Case{0, true}, Case{2, false}}) {
         SCOPED_TRACE(c.rules);
         ShellWorld world;
-        world.g->rules = c.rules;
-        world.g->showtimer = 1;
+        world.g->settings.rules = c.rules;
+        world.g->settings.showtimer = 1;
         world.startpuzzle({"#..", ".#.", "..#"});
         ClockWindow* clock = world.shell->clock;
         ASSERT_TRUE(clock);
@@ -292,7 +292,7 @@ TEST(ShellClock, CtrlTHidesTheClockUnlessItCountsDown) {
 
 TEST(ShellClock, TheClockSitsInTheToolbarBesideTheStatusAndNeverTakesTheFocus) {
     ShellWorld world;
-    world.g->showtimer = 1;
+    world.g->settings.showtimer = 1;
     world.startpuzzle({"#..", ".#.", "..#"});
     world.w->activateWindow();
     world.startpuzzle({"##.", ".#.", "..#"}); // a second start makes a new clock
@@ -359,8 +359,8 @@ TEST(ShellRecords, AFailedWriteTellsThePlayerTheFileAndWhy) {
 TEST(ShellRecords, RewritePuzzleChangesOnlyTheBestTimeOfTheSamePuzzle) {
     ShellWorld world;
     world.startpuzzle({"#..", ".##"});
-    world.g->nononame = "Two rows";
-    world.g->nonocompleted = 4321;
+    world.g->info.name = "Two rows";
+    world.g->info.completed = 4321;
     const QString path = world.path("Puzzles/two.tsl");
     const QByteArray head = "Old name\r\nGRIDSIZE= 3 x 2\r\nDIFFICULTY= 7\r\nAnne\r\nnote\r\n";
     const QByteArray grid = QByteArray("\x01\x00\x00\x00\x01\x01\r\n", 8);

@@ -29,7 +29,7 @@ const char* HIDDEN = "2+ solutions: Show Differences marks them";
 // The editor of a shown main window, drawn on by clicks on its cells.
 struct EditorWorld : ShellWorld {
     EditorWorld() {
-        g->autosize = 0;
+        g->settings.autosize = 0;
         g->xblocks = g->yblocks = 8;
         editor();
     }
@@ -37,12 +37,12 @@ struct EditorWorld : ShellWorld {
     QLabel* line() const { return shell->area->verdictlabel(); }
     // Clicks cell (x, y) with the primary button, which blackens a white cell.
     void draw(int x, int y) {
-        const int B = g->blocksize;
+        const int B = g->settings.blocksize;
         QTest::mouseClick(cells(), Qt::LeftButton, Qt::NoModifier, QPoint(x * B + B / 2, y * B + B / 2));
     }
     // True when cell (x, y) shows the red frame of a difference.
     bool framed(int x, int y) const {
-        const int B = g->blocksize;
+        const int B = g->settings.blocksize;
         return cells()->grab().toImage().pixelColor(x * B + 2, y * B + B / 2) == DIFFERENCECOLOUR;
     }
 };

@@ -50,14 +50,14 @@ BestTimesDialog::BestTimesDialog(QtShell& sh, QWidget* parent) : QDialog(parent)
 
 void BestTimesDialog::refresh() {
     for (int i = 0; i < 3; i++) {
-        const NONOHISCORE& rec = shell.g.nonohiscore[i];
+        const NONOHISCORE& rec = shell.g.records.nonohiscore[i];
         times[i]->setText(QString::asprintf("%.1i:%.2i", int(rec.time / 60), int(rec.time % 60)));
         names[i]->setText(qtext(rec.name));
     }
 }
 
 void BestTimesDialog::resetScores() {
-    for (NONOHISCORE& rec : shell.g.nonohiscore) defaultnonohiscore(rec);
+    for (NONOHISCORE& rec : shell.g.records.nonohiscore) defaultnonohiscore(rec);
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/dialogs/challengedialog.h"
 
 #include "engine/model.h"
+#include "engine/settings.h"
 #include "files/files.h"
 #include "modes/modes.h"
 #include "ui/dialogs.h"
@@ -70,14 +71,14 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     if (picture) {
-        const PLEVEL& rec = g.plevel[t];
+        const PLEVEL& rec = g.records.plevel[t];
         name->setText(qtext(rec.name));
         size->setText(QString::asprintf("%i x %i", rec.width, rec.height));
         time->setText(hmstext(rec.time));
         description->setText(qtext(rec.description));
         play->setEnabled(plevelvalid(rec)); // a missing or invalid level file
     } else {
-        const RLEVEL& rec = g.rlevel[t];
+        const RLEVEL& rec = g.records.rlevel[t];
         name->setText(qtext(rec.name));
         size->setText(QString::asprintf("%i x %i", rec.width, rec.height));
         pattern->setText(rec.type >= 0 && rec.type < int(rtypename.size()) ? rtypename[size_t(rec.type)] : "");
@@ -108,9 +109,9 @@ ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent)
         auto* box = new QGroupBox(titles[track], this);
         box->setFont(res().ArialB12);
         box->setGeometry(20 + 210 * track, 8, 200, 410);
-        const int progress = track == 0 ? g.rchallenge : g.pchallenge;
+        const int progress = track == 0 ? g.records.rchallenge : g.records.pchallenge;
         for (int i = 0; i < 16; i++) {
-            const QString label = qtext(track == 0 ? g.rlevel[i].name.c_str() : g.plevel[i].name.c_str());
+            const QString label = qtext(track == 0 ? g.records.rlevel[i].name.c_str() : g.records.plevel[i].name.c_str());
             auto* b = new QPushButton(QString(label).replace('&', "&&"), this);
             b->setFont(res().Arial8);
             b->setGeometry(65 + 210 * track, 39 + 23 * i, 110, 19);
@@ -129,7 +130,7 @@ ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent)
 }
 
 void ChallengeDialog::chooseStage(bool picture, int i) {
-    shell.g.tlevel = i;
+    choosestage(shell.g, i);
     ChallengeInfoDialog info(shell, picture, this);
     if (info.exec() == QDialog::Accepted) accept();
 }

@@ -3,6 +3,7 @@
 #include "ui/dialogs/coloursdialog.h"
 
 #include "engine/model.h"
+#include "engine/settings.h"
 #include "ui/dialogs/common.h"
 #include "ui/grid/paint.h"
 #include "ui/qtshell.h"
@@ -26,7 +27,6 @@ namespace tessels {
 namespace {
 
 constexpr int BOXSIZE = 16;
-constexpr uint32_t WHITE = 0xFFFFFF, BLOCKDEFAULT = 0x1F1F1F;
 constexpr const char* DEFAULTPICTURE = "Blocks/BlueSphere.gif";
 
 uint32_t storedcolour(const QColor& c) { return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16; }
@@ -75,7 +75,7 @@ ColoursDialog::ColoursDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
             buttons->addButton(radio[k][t], t);
         }
         connect(buttons, &QButtonGroup::idClicked, this, [this, k](int t) {
-            shell.g.blocktype[k] = t;
+            setcelltype(shell.g, k, t);
             changed();
         });
         picturebtn[k] = new QPushButton("Choose Picture", this);
@@ -99,7 +99,7 @@ QRect ColoursDialog::preview(int k) { return QRect(135, k == 1 ? 135 : 243, 18, 
 
 void ColoursDialog::checkradio() {
     for (int k = 1; k <= 2; k++)
-        if (QRadioButton* b = radio[k][std::clamp<int32_t>(shell.g.blocktype[k], BLOCK_SOLID, BLOCK_PICTURE)]) b->setChecked(true);
+        if (QRadioButton* b = radio[k][std::clamp<int32_t>(shell.g.settings.blocktype[k], BLOCK_SOLID, BLOCK_PICTURE)]) b->setChecked(true);
 }
 
 void ColoursDialog::changed() {
@@ -111,11 +111,10 @@ void ColoursDialog::changed() {
 void ColoursDialog::choosecolour(int k) {
     Game& g = shell.g;
     // Qt keeps the dialog's custom colours for the whole run.
-    const QColor c = QColorDialog::getColor(colourof(g.colour[k]), this, "Colour", QColorDialog::DontUseNativeDialog);
+    const QColor c = QColorDialog::getColor(colourof(g.settings.colour[k]), this, "Colour", QColorDialog::DontUseNativeDialog);
     if (!c.isValid()) return;
-    g.colour[k] = storedcolour(c);
+    setcellcolour(g, k, storedcolour(c));
     setblockbrush(g, k);
-    if (k > 0) g.blocktype[k] = BLOCK_SOLID;
     changed();
 }
 
@@ -131,34 +130,23 @@ void ColoursDialog::choosepicture(int k) {
     const QString path = dlg.selectedFiles().first();
     const std::string stored = path.toLocal8Bit().toStdString();
     // A path the settings cannot hold, or a picture that cannot be read, changes nothing.
-    const Text<255> before = g.blpicpath[k];
-    bool loaded = false;
-    if (stored.size() < sizeof(g.blpicpath[k].s)) {
-        g.blpicpath[k] = stored;
-        loaded = loadblpic(g, k);
-    }
+    const Text<255> before = g.settings.blpicpath[k];
+    const bool loaded = setcellpicture(g, k, stored) && loadblpic(g, k);
     if (!loaded) {
-        g.blpicpath[k] = before;
+        setcellpicture(g, k, before.str());
         loadblpic(g, k);
         shell.ask(("The picture \"" + path + "\" could not be used.").toLocal8Bit().toStdString(), "Choose Picture",
                   Buttons::OK);
         return;
     }
-    g.blocktype[k] = BLOCK_PICTURE;
+    setcelltype(g, k, BLOCK_PICTURE);
     changed();
 }
 
 void ColoursDialog::restoredefaults() {
     Game& g = shell.g;
-    for (int k = 1; k <= 2; k++) {
-        g.blpicpath[k] = DEFAULTPICTURE;
-        loadblpic(g, k);
-    }
-    g.blocktype[1] = BLOCK_SOLID;
-    g.blocktype[2] = BLOCK_PATTERN;
-    g.blocktypeinfo[2] = 0;
-    g.colour[0] = WHITE;
-    g.colour[1] = BLOCKDEFAULT;
+    resetappearance(g, DEFAULTPICTURE);
+    for (int k = 1; k <= 2; k++) loadblpic(g, k);
     setblockbrush(g, 0);
     setblockbrush(g, 1);
     changed();
@@ -169,7 +157,7 @@ void ColoursDialog::reject() { restoredefaults(); }
 void ColoursDialog::takeradio() {
     for (int k = 1; k <= 2; k++)
         for (int t = BLOCK_SOLID; t <= BLOCK_PICTURE; t++)
-            if (radio[k][t]->isChecked()) shell.g.blocktype[k] = t;
+            if (radio[k][t]->isChecked()) setcelltype(shell.g, k, t);
     shell.repaintGrid();
 }
 
@@ -190,8 +178,7 @@ void ColoursDialog::mousePressEvent(QMouseEvent* e) {
     for (int k = 1; k <= 2; k++)
         for (int n = 0; n < 6; n++)
             if (QRect(patternbox(k, n), QSize(BOXSIZE, BOXSIZE)).contains(e->position().toPoint())) {
-                shell.g.blocktypeinfo[k] = n;
-                shell.g.blocktype[k] = BLOCK_PATTERN;
+                setcellpattern(shell.g, k, n);
                 changed();
                 return;
             }
@@ -210,7 +197,7 @@ void ColoursDialog::paintEvent(QPaintEvent*) {
         // Pattern boxes, the selected one framed 2 pixels outside.
         for (int n = 0; n < 6; n++) {
             const QPoint at = patternbox(k, n);
-            if (g.blocktype[k] == BLOCK_PATTERN && g.blocktypeinfo[k] == n)
+            if (g.settings.blocktype[k] == BLOCK_PATTERN && g.settings.blocktypeinfo[k] == n)
                 outline(p, at.x() - 2, at.y() - 2, at.x() + BOXSIZE + 1, at.y() + BOXSIZE + 1);
             p.fillRect(QRect(at, QSize(BOXSIZE, BOXSIZE)), Qt::white);
             outline(p, at.x(), at.y(), at.x() + BOXSIZE - 1, at.y() + BOXSIZE - 1);

@@ -66,7 +66,7 @@ void HiscoreDialog::paintEvent(QPaintEvent*) {
     textout(p, 215, 58, "Grid size    Black     Pattern            Rules             Score        Time");
 
     for (int i = 0; i < 20; i++) {
-        const HISCORE& e = g.hiscore[i];
+        const HISCORE& e = g.records.hiscore[i];
         const int y = 80 + 18 * i;
         p.setFont(r.Arial10);
         textout(p, 30, y, QString::number(i + 1));

@@ -3,6 +3,7 @@
 #include "ui/dialogs/imagedialog.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "making/making.h"
 #include "picture/picture.h"
 #include "ui/dialogs.h"
@@ -60,24 +61,6 @@ const QStringList PICTUREFILTERS = {
 
 std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
 
-// The puzzle information of the game in progress, kept while a preview is saved
-// with information of its own.
-struct PuzzleInfo {
-    Text<256> nononame, nonoauth, nonocomment, nonofile;
-    int32_t nonodiff, nonocompleted;
-
-    explicit PuzzleInfo(const Game& g)
-        : nononame(g.nononame), nonoauth(g.nonoauth), nonocomment(g.nonocomment), nonofile(g.nonofile),
-          nonodiff(g.nonodiff), nonocompleted(g.nonocompleted) {}
-    void restore(Game& g) const {
-        g.nononame = nononame;
-        g.nonoauth = nonoauth;
-        g.nonocomment = nonocomment;
-        g.nonofile = nonofile;
-        g.nonodiff = nonodiff;
-        g.nonocompleted = nonocompleted;
-    }
-};
 
 } // namespace
 
@@ -250,9 +233,9 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     fixnow->hide();
     widthbox->setValue(g.xblocks);
     heightbox->setValue(g.yblocks);
-    slider->setValue(std::clamp(g.tolerance, 0, 100));
-    fixbox->setChecked(g.fixambigs != 0);
-    invertbox->setChecked(g.imageinvert != 0);
+    slider->setValue(std::clamp(g.settings.tolerance, 0, 100));
+    fixbox->setChecked(g.settings.fixambigs != 0);
+    invertbox->setChecked(g.settings.imageinvert != 0);
 
     connect(loadbutton, &QPushButton::clicked, this, &ImageDialog::choosefile);
     connect(ratiobutton, &QPushButton::clicked, this, &ImageDialog::keepproportions);
@@ -308,7 +291,7 @@ void ImageDialog::keepproportions() {
 void ImageDialog::choosefile() {
     QFileDialog dlg(this, "Open Picture File");
     dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setDirectory(qtext(shell.g.imagedir));
+    dlg.setDirectory(qtext(shell.g.settings.imagedir));
     dlg.setNameFilters(PICTUREFILTERS);
     dlg.selectNameFilter(PICTUREFILTERS.first());
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
@@ -323,7 +306,7 @@ bool ImageDialog::loadfile(const QString& path) {
     picture.image = decoded;
     picture.bimage = pictobitmap(decoded);
     picture.path = path;
-    shell.g.imagedir = str(QFileInfo(path).absolutePath());
+    setimagedir(shell.g, str(QFileInfo(path).absolutePath()));
     view->update();
     keepproportions();
     for (QPushButton* b : {play, edit, save}) b->setEnabled(true);
@@ -379,9 +362,7 @@ void ImageDialog::startpreview(bool editor) {
         copygrid(grid->cells, previewgrid->cells);
     }
     // The game in progress is replaced in one go; only keeping the editor's drawing stops it.
-    g.tolerance = slider->value();
-    g.fixambigs = fixbox->isChecked() ? 1 : 0;
-    g.imageinvert = invertbox->isChecked() ? 1 : 0;
+    setimageoptions(g, slider->value(), fixbox->isChecked(), invertbox->isChecked());
     const bool started = editor ? editimage(g, grid->cells, nx, ny) : startimage(g, grid->cells, nx, ny);
     if (!started) return; // the editor's drawing was kept: the dialog stays
     accept();
@@ -394,12 +375,12 @@ void ImageDialog::savepreview() {
     Game& g = shell.g;
     // The saved puzzle gets information of its own, entered first; the game in progress
     // keeps its own.
-    const PuzzleInfo kept(g);
+    const PuzzleInfo kept = g.info;
     clearnonoinfo(g);
     InfoDialog info(shell, true, this);
     info.sizeLabel()->setText(QString::asprintf("%i x %i", nx, ny));
     if (info.exec() == QDialog::Accepted) savepuzzledialog(this, shell, nx, ny, previewgrid->cells);
-    kept.restore(g);
+    setpuzzleinfo(g, kept);
 }
 
 void runImageDialog(QWidget* parent, QtShell& shell) {

@@ -3,6 +3,7 @@
 #include "ui/dialogs/infodialog.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "engine/model.h"
 #include "ui/dialogs/common.h"
 #include "ui/qtshell.h"
@@ -34,11 +35,11 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
     form->setLabelAlignment(Qt::AlignLeft);
 
     if (editable) {
-        nameedit = new QLineEdit(qtext(g.nononame), this);
+        nameedit = new QLineEdit(qtext(g.info.name), this);
         nameedit->setMaxLength(TEXTMAX);
         form->addRow("Name:", nameedit);
     } else {
-        title = new QLabel(qtext(g.nononame), this);
+        title = new QLabel(qtext(g.info.name), this);
         title->setFont(res().ArialB10);
         title->setAlignment(Qt::AlignCenter);
         layout->addWidget(title);
@@ -58,24 +59,24 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
     if (editable) {
         difficultybox = new QComboBox(this);
         for (int d = 1; d <= 10; d++) difficultybox->addItem(QString("%1/10").arg(d));
-        difficultybox->setCurrentIndex(g.nonodiff >= 1 && g.nonodiff <= 10 ? g.nonodiff - 1 : 4);
+        difficultybox->setCurrentIndex(g.info.difficulty >= 1 && g.info.difficulty <= 10 ? g.info.difficulty - 1 : 4);
         form->addRow(captions[0], difficultybox);
-        authoredit = new QLineEdit(qtext(g.nonoauth), this);
+        authoredit = new QLineEdit(qtext(g.info.author), this);
         authoredit->setMaxLength(TEXTMAX);
         form->addRow(captions[1], authoredit);
-        commentedit = new QPlainTextEdit(qtext(g.nonocomment), this);
+        commentedit = new QPlainTextEdit(qtext(g.info.comment), this);
         commentedit->setTabChangesFocus(true);
         commentedit->setFixedHeight(3 * fontMetrics().height() + 8);
         form->addRow(captions[2], commentedit);
     } else {
         if (random) {
             difficulty = new QLabel(QString::number(playedscore(g)), this);
-            author = new QLabel(rtypename[std::clamp(g.randomtype, 0, int(rtypename.size()) - 1)], this);
+            author = new QLabel(rtypename[std::clamp(g.settings.randomtype, 0, int(rtypename.size()) - 1)], this);
             comment = new QLabel(QString("%1%").arg(playedblackpct(g)), this);
         } else {
-            difficulty = new QLabel(QString("%1/10").arg(g.nonodiff), this);
-            author = new QLabel(qtext(g.nonoauth), this);
-            comment = new QLabel(qtext(g.nonocomment), this);
+            difficulty = new QLabel(QString("%1/10").arg(g.info.difficulty), this);
+            author = new QLabel(qtext(g.info.author), this);
+            comment = new QLabel(qtext(g.info.comment), this);
         }
         for (QLabel* l : {author, comment}) {
             l->setWordWrap(true);
@@ -100,8 +101,8 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
     }
     statusrow->addStretch();
     layout->addLayout(statusrow);
-    if (g.nonocompleted != 0) {
-        status->setText("Best time:   " + hmstext(uint32_t(g.nonocompleted)));
+    if (g.info.completed != 0) {
+        status->setText("Best time:   " + hmstext(uint32_t(g.info.completed)));
     } else {
         status->setText("Not completed");
         if (reset) reset->hide();
@@ -133,14 +134,16 @@ void InfoDialog::accept() {
         return;
     }
     Game& g = shell.g;
-    g.nononame = gametext(nameedit->text(), TEXTMAX, TEXTMAX);
-    g.nonodiff = difficultybox->currentIndex() + 1;
-    g.nonoauth = gametext(authoredit->text(), TEXTMAX, TEXTMAX);
+    PuzzleInfo info = g.info;
+    info.name = gametext(nameedit->text(), TEXTMAX, TEXTMAX);
+    info.difficulty = difficultybox->currentIndex() + 1;
+    info.author = gametext(authoredit->text(), TEXTMAX, TEXTMAX);
     // The comment is one line of the puzzle file: line breaks typed into the box become blanks.
     QString text = commentedit->toPlainText();
     text.replace(QChar('\r'), QChar(' ')).replace(QChar('\n'), QChar(' '));
-    g.nonocomment = gametext(text, TEXTMAX, TEXTMAX);
-    if (status->text().startsWith('N')) g.nonocompleted = 0;
+    info.comment = gametext(text, TEXTMAX, TEXTMAX);
+    if (status->text().startsWith('N')) info.completed = 0;
+    setpuzzleinfo(g, info);
     QDialog::accept();
 }
 

@@ -108,13 +108,13 @@ LibraryDialog::LibraryDialog(QtShell& sh, QWidget* parent, bool mg) : QDialog(pa
     QPushButton* first = shell.g.playing == PLAY_EDITOR ? edit : play;
     first->setDefault(true);
     if (files->count() > 0 && files->selectedItems().isEmpty()) {
-        const QList<QListWidgetItem*> same = files->findItems(qtext(shell.g.nonofile), Qt::MatchExactly);
+        const QList<QListWidgetItem*> same = files->findItems(qtext(shell.g.info.file), Qt::MatchExactly);
         files->setCurrentItem(same.isEmpty() ? files->item(0) : same.first());
     }
     initdialog(this, files->count() > 0 ? static_cast<QWidget*>(files) : first);
 }
 
-QString LibraryDialog::folder() const { return qtext(shell.g.nonodir); }
+QString LibraryDialog::folder() const { return qtext(shell.g.settings.nonodir); }
 
 QString LibraryDialog::selected() const {
     const QList<QListWidgetItem*> items = files->selectedItems();

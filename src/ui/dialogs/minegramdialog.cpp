@@ -3,6 +3,7 @@
 #include "ui/dialogs/minegramdialog.h"
 
 #include "engine/model.h"
+#include "engine/settings.h"
 #include "ui/dialogs.h"
 #include "ui/qtshell.h"
 #include "ui/utils.h"
@@ -34,7 +35,7 @@ MinegramDialog::MinegramDialog(QtShell& sh, QWidget* parent) : QDialog(parent), 
     layout->addLayout(grid);
     auto* bottom = new QHBoxLayout;
     swap = new QCheckBox("Swap mouse buttons", this);
-    swap->setChecked(shell.g.swapbuttons != 0);
+    swap->setChecked(shell.g.settings.swapbuttons != 0);
     cancel = new QPushButton("Cancel", this);
     bottom->addWidget(swap);
     bottom->addStretch();
@@ -45,7 +46,7 @@ MinegramDialog::MinegramDialog(QtShell& sh, QWidget* parent) : QDialog(parent), 
 }
 
 void MinegramDialog::choose(int level) {
-    shell.g.swapbuttons = swap->isChecked() ? 1 : 0;
+    setswapbuttons(shell.g, swap->isChecked());
     shell.postCommand(LEVELCOMMAND[level - 1]);
     accept();
 }

@@ -3,6 +3,7 @@
 #include "ui/dialogs/newgamedialog.h"
 
 #include "engine/model.h"
+#include "engine/settings.h"
 #include "ui/dialogs.h"
 #include "ui/qtshell.h"
 #include "ui/utils.h"
@@ -57,11 +58,11 @@ QRadioButton* NewGameDialog::choiceButton(int gametype) const {
 void NewGameDialog::accept() {
     Game& g = shell.g;
     if (random->isChecked())
-        g.gametype = GAME_RANDOM;
+        setgametype(g, GAME_RANDOM);
     else if (image->isChecked())
-        g.gametype = GAME_IMAGE;
+        setgametype(g, GAME_IMAGE);
     else if (puzzle->isChecked())
-        g.gametype = GAME_PUZZLE;
+        setgametype(g, GAME_PUZZLE);
     else
         return; // nothing chosen yet
     // The chosen dialog runs while this one is still open.

@@ -3,6 +3,7 @@
 #include "ui/dialogs/optionsdialog.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "engine/model.h"
 #include "ui/gamearea.h"
 #include "ui/qtshell.h"
@@ -100,18 +101,18 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Fill every control from the current values.
-    highlight->setChecked(g.highlight);
-    square->setChecked(g.fixtwidth);
-    autosize->setChecked(g.autosize);
-    timer->setChecked(g.showtimer);
-    swap->setChecked(g.swapbuttons);
-    if (QRadioButton* b = lineselButton(g.lineselpos)) b->setChecked(true);
-    if (QRadioButton* b = fixButton(g.fixbyadd)) b->setChecked(true);
-    autofont->setChecked(g.autofontsize);
-    points->setquietly(g.fontsize);
-    points->setEnabled(!g.autofontsize);
+    highlight->setChecked(g.settings.highlight);
+    square->setChecked(g.settings.fixtwidth);
+    autosize->setChecked(g.settings.autosize);
+    timer->setChecked(g.settings.showtimer);
+    swap->setChecked(g.settings.swapbuttons);
+    if (QRadioButton* b = lineselButton(g.settings.lineselpos)) b->setChecked(true);
+    if (QRadioButton* b = fixButton(g.settings.fixbyadd)) b->setChecked(true);
+    autofont->setChecked(g.settings.autofontsize);
+    points->setquietly(g.settings.fontsize);
+    points->setEnabled(!g.settings.autofontsize);
     connect(autofont, &QCheckBox::toggled, points, [this](bool on) { points->setEnabled(!on); });
-    rules->setCurrentIndex(std::clamp(g.rules, 0, int(rdiffname.size()) - 1));
+    rules->setCurrentIndex(std::clamp(g.settings.rules, 0, int(rdiffname.size()) - 1));
     initdialog(this, highlight);
 }
 
@@ -136,28 +137,24 @@ QRadioButton* OptionsDialog::fixButton(int fixbyadd) const {
 
 void OptionsDialog::accept() {
     Game& g = shell.g;
-    // 1. The rules and the settings of the clues, the clock and the mouse.
-    g.rules = rules->currentIndex();
-    g.fixtwidth = square->isChecked();
-    g.fontsize = std::clamp(points->number(), 5, 99); // an empty or small box counts as 5
-    g.autofontsize = autofont->isChecked();
-    g.autosize = autosize->isChecked();
-    g.showtimer = timer->isChecked();
-    g.swapbuttons = swap->isChecked();
-    // 2. With no game and no Minegram level set, the rules in force follow at once.
-    if (g.minesweeper == 0 && g.playing == PLAY_NONE)
-        g.crules = g.rules == 0 ? RULES_STANDARD : g.rules <= 3 ? RULES_ARCADE : RULES_MINESWEEPER;
-    // 3. The clock window.
-    if (g.timerwnd) shell.showClock(clockshown(g));
-    // 4. Automatic block size.
-    if (g.autosize && shell.area) shell.area->autosizegrid();
-    // 5. Highlighting, line selectors and the fix method.
-    g.highlight = highlight->isChecked();
+    Options o = currentoptions(g);
+    o.rules = rules->currentIndex();
+    o.fixtwidth = square->isChecked();
+    o.fontsize = points->number(); // an empty or small box counts as 5
+    o.autofontsize = autofont->isChecked();
+    o.autosize = autosize->isChecked();
+    o.showtimer = timer->isChecked();
+    o.swapbuttons = swap->isChecked();
+    o.highlight = highlight->isChecked();
     for (int pos : {1, 2, 3})
-        if (lineselButton(pos)->isChecked()) g.lineselpos = pos;
+        if (lineselButton(pos)->isChecked()) o.lineselpos = pos;
     for (int fix : {FIX_REMOVE, FIX_ADD, FIX_MOVE, FIX_PROVE})
-        if (fixButton(fix)->isChecked()) g.fixbyadd = fix;
-    // 6. Rebuild the selectors, refit keeping the visible cells and lay out the clues again.
+        if (fixButton(fix)->isChecked()) o.fixbyadd = fix;
+    // The settings, the rules in force with no game, the clock window.
+    applyoptions(g, o);
+    // Automatic block size.
+    if (g.settings.autosize && shell.area) shell.area->autosizegrid();
+    // Rebuild the selectors, refit keeping the visible cells and lay out the clues again.
     if (GameArea* area = shell.area) {
         area->setselbars();
         area->refit(false);

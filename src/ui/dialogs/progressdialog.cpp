@@ -3,6 +3,7 @@
 #include "ui/dialogs/progressdialog.h"
 
 #include "engine/model.h"
+#include "engine/settings.h"
 #include "ui/utils.h"
 
 #include <QLabel>
@@ -54,14 +55,14 @@ void ProgressDialog::showdue() {
 int ProgressDialog::percent() const { return bar->value(); }
 
 void ProgressDialog::cancelOperation() {
-    g.cancel = 1;
+    requestcancel(g);
     close();
 }
 
 void ProgressDialog::reject() { cancelOperation(); }
 
 void ProgressDialog::closeEvent(QCloseEvent* event) {
-    g.cancel = 1;
+    requestcancel(g);
     QWidget::closeEvent(event);
 }
 

@@ -117,11 +117,11 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
 
     widthbox->setValue(g.xblocks);
     heightbox->setValue(g.yblocks);
-    slider->setValue(g.blackpct);
-    pattern->setCurrentIndex(g.randomtype >= 0 && g.randomtype < int(rtypename.size()) ? g.randomtype : 0);
-    rules->setCurrentIndex(g.rdiff >= 0 && g.rdiff < int(rdiffname.size()) ? g.rdiff : 0);
-    fix->setChecked(g.fixambigs != 0);
-    prove->setChecked(g.proveunique != 0);
+    slider->setValue(g.settings.blackpct);
+    pattern->setCurrentIndex(g.settings.randomtype >= 0 && g.settings.randomtype < int(rtypename.size()) ? g.settings.randomtype : 0);
+    rules->setCurrentIndex(g.settings.rdiff >= 0 && g.settings.rdiff < int(rdiffname.size()) ? g.settings.rdiff : 0);
+    fix->setChecked(g.settings.fixambigs != 0);
+    prove->setChecked(g.settings.proveunique != 0);
 
     connect(widthbox, &SizeBox::edited, this, &RandomDialog::refresh);
     connect(heightbox, &SizeBox::edited, this, &RandomDialog::refresh);

@@ -14,7 +14,7 @@
 namespace tessels {
 
 QFont makecluefont(const Game& g, int B) {
-    int points = g.autofontsize ? B / 2 + 1 : g.fontsize;
+    int points = g.settings.autofontsize ? B / 2 + 1 : g.settings.fontsize;
     QFont f = res().Arial8;
     f.setBold(false);
     f.setPointSize(std::max(5, points));
@@ -30,7 +30,7 @@ void layoutclues(const Game& g, CLUEPANEL& panel, bool column, int lines, int B,
         int pos = 0;
         for (int i = 0; i < line.count && i < MAXCLUES; i++) {
             CLUE& c = line.clue[i];
-            if (g.fixtwidth) {
+            if (g.settings.fixtwidth) {
                 c.rc = column ? RECT{n * B, pos, (n + 1) * B - 1, pos + B - 1}
                               : RECT{pos, n * B, pos + B - 1, (n + 1) * B - 1};
                 pos += B;
@@ -47,7 +47,7 @@ void layoutclues(const Game& g, CLUEPANEL& panel, bool column, int lines, int B,
         // A line without clues keeps the depth of one clue, room for its mistake outline;
         // it does not make the panel deeper.
         if (line.count == 0) {
-            line.extent = g.fixtwidth ? B : column ? fm.height() - 1 : fm.horizontalAdvance(int2txt(0)) + 2;
+            line.extent = g.settings.fixtwidth ? B : column ? fm.height() - 1 : fm.horizontalAdvance(int2txt(0)) + 2;
             continue;
         }
         line.extent = pos;
@@ -93,7 +93,7 @@ void paintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column
     int hi = std::min(std::min(lines, MAXGRID) - 1, (column ? area.right() : area.bottom()) / std::max(1, B));
     for (int n = lo; n <= hi; n++) {
         const CLUELINE& line = panel.line[n];
-        bool lit = g.highlight && n == hl;
+        bool lit = g.settings.highlight && n == hl;
         for (int i = 0; i < line.count && i < MAXCLUES; i++) {
             const CLUE& c = line.clue[i];
             QRect rc = cluerect(c);

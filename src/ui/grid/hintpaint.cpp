@@ -63,7 +63,7 @@ QColor hintcolour(const Game& g) {
     double bestfar = -1;
     for (const QColor& c : candidates) {
         double nearest = 1e9;
-        for (int k = 0; k < 3; k++) nearest = std::min(nearest, distance(c, colourof(g.colour[k])));
+        for (int k = 0; k < 3; k++) nearest = std::min(nearest, distance(c, colourof(g.settings.colour[k])));
         if (nearest >= CLEAR) return c;
         if (nearest > bestfar) bestfar = nearest, best = c;
     }
@@ -71,7 +71,7 @@ QColor hintcolour(const Game& g) {
 }
 
 void painthint(QPainter& dc, const Game& g) {
-    const int B = g.blocksize;
+    const int B = g.settings.blocksize;
     if (g.hintkind == HINT_NONE || B <= 2) return;
     const QColor c = hintcolour(g);
     dc.save();

@@ -3,6 +3,7 @@
 #include "ui/grid/keyplay.h"
 
 #include "engine/engine.h"
+#include "engine/settings.h"
 #include "engine/model.h"
 #include "ui/gamearea.h"
 
@@ -58,8 +59,8 @@ void paintkeycursor(QPainter& dc, int x, int y, int B) {
 
 KeyPlay::KeyPlay(Game& game, GameArea& a) : g(game), area(a) {}
 
-int KeyPlay::px() const { return cx * g.blocksize + g.blocksize / 2; }
-int KeyPlay::py() const { return cy * g.blocksize + g.blocksize / 2; }
+int KeyPlay::px() const { return cx * g.settings.blocksize + g.settings.blocksize / 2; }
+int KeyPlay::py() const { return cy * g.settings.blocksize + g.settings.blocksize / 2; }
 
 static bool marking(KeyAction a) { return a == KeyAction::Black || a == KeyAction::Blank || a == KeyAction::Clear; }
 
@@ -99,7 +100,7 @@ bool KeyPlay::key(const QKeyEvent* e) {
 
 void KeyPlay::press(KeyAction a) {
     // The buttons that give this action whatever the button swap says.
-    const bool swapped = g.swapbuttons != 0;
+    const bool swapped = g.settings.swapbuttons != 0;
     const MouseButton primary = swapped ? MouseButton::Right : MouseButton::Left;
     const MouseButton secondary = swapped ? MouseButton::Left : MouseButton::Right;
     Buttons3 hold;
@@ -139,7 +140,7 @@ void KeyPlay::moveto(int x, int y) {
         const int n = std::max(std::abs(cx - ox), std::abs(cy - oy));
         for (int i = 1; i <= n && g.playing != PLAY_NONE; i++) {
             const int x1 = ox + (cx - ox) * i / n, y1 = oy + (cy - oy) * i / n;
-            const int B = g.blocksize;
+            const int B = g.settings.blocksize;
             cellpointer(g, Pointer::Move, x1 * B + B / 2, y1 * B + B / 2, MouseButton::None, hold);
         }
     } else {
@@ -148,11 +149,7 @@ void KeyPlay::moveto(int x, int y) {
 }
 
 void KeyPlay::tick(bool column) {
-    CLUELINE& line = column ? g.vclues.line[cx] : g.hclues.line[cy];
-    bool all = true;
-    for (int i = 0; i < line.count; i++) all = all && line.clue[i].ticked;
-    for (int i = 0; i < line.count; i++) line.clue[i].ticked = !all;
-    area.repaintClueDisplays();
+    toggleticks(g, column, column ? cx : cy);
 }
 
 void KeyPlay::setshown(bool show) {

@@ -210,10 +210,10 @@ void drawcell(QPainter& dc, const Game& g, int v, int L, int T, int B) {
     if (v == CELL_WRONGFLAG) v = CELL_MARKED;
     const Resources& r = res();
     int R = L + B, D = T + B;
-    switch (g.blocktype[v]) {
+    switch (g.settings.blocktype[v]) {
     case BLOCK_PATTERN:
         fill(dc, L + 1, T + 1, R, D, r.blockbrush[0]);
-        drawpattern(dc, L, T, B, v, g.blocktypeinfo[v]);
+        drawpattern(dc, L, T, B, v, g.settings.blocktypeinfo[v]);
         break;
     case BLOCK_PICTURE:
         fill(dc, L + 1, T + 1, R, D, r.blockbrush[0]);
@@ -225,7 +225,7 @@ void drawcell(QPainter& dc, const Game& g, int v, int L, int T, int B) {
 
 void drawblock(QPainter& dc, const Game& g, int x, int y) {
     assert(x >= 0 && x < MAXGRID && y >= 0 && y < MAXGRID);
-    int B = g.blocksize;
+    int B = g.settings.blocksize;
     if (g.crules == RULES_MINESWEEPER && g.block[x][y] == CELL_MINE && x == g.boomx && y == g.boomy)
         minesweepercell(dc, CELL_MINE, B * x, B * y, B, true);
     else
@@ -258,14 +258,14 @@ static int shownvalue(int v) {
 }
 
 void paintcellarea(QPainter& dc, const Game& g, const QRect& area) {
-    int B = g.blocksize;
+    int B = g.settings.blocksize;
     if (B <= 0) return;
     const Resources& r = res();
     dc.setPen(r.blackpen);
     // Cell x owns the pixels B*x .. B*(x+1); a picture may reach the next line.
     int x0 = std::max(0, (area.left() - 1) / B), x1 = std::min(g.xblocks - 1, area.right() / B);
     int y0 = std::max(0, (area.top() - 1) / B), y1 = std::min(g.yblocks - 1, area.bottom() / B);
-    if (g.crules == RULES_MINESWEEPER || g.blocktype[0] != BLOCK_SOLID) {
+    if (g.crules == RULES_MINESWEEPER || g.settings.blocktype[0] != BLOCK_SOLID) {
         for (int x = x0; x <= x1; x++)
             for (int y = y0; y <= y1; y++) drawblock(dc, g, x, y);
     } else if (x0 <= x1 && y0 <= y1) {
@@ -278,7 +278,7 @@ void paintcellarea(QPainter& dc, const Game& g, const QRect& area) {
                 int v = shownvalue(g.block[x][y]);
                 if (v == CELL_EMPTY) {
                     y++;
-                } else if (g.blocktype[v] != BLOCK_SOLID) {
+                } else if (g.settings.blocktype[v] != BLOCK_SOLID) {
                     drawcell(dc, g, v, B * x, B * y, B);
                     y++;
                 } else {
@@ -310,12 +310,12 @@ void paintmini(QPainter& dc, const Game& g, QSize client, const QRect& area) {
     const Resources& r = res();
     int W = client.width(), H = client.height();
     float sx = float(W) / float(xb), sy = float(H) / float(yb);
-    if (!g.stretch) sx = sy = std::min(sx, sy);
+    if (!g.settings.stretch) sx = sy = std::min(sx, sy);
     int ox = int((float(W - 1) - float(xb) * sx) / 2), oy = int((float(H - 1) - float(yb) * sy) / 2);
     fill(dc, ox, oy, int(float(ox) + float(xb) * sx), int(float(oy) + float(yb) * sy), r.whitebrush);
     // Only the cells that can meet `area`, with a cell of slack either way for the rounding.
     float cx = float(W - 1) / float(xb), cy = float(H - 1) / float(yb);
-    if (!g.stretch) cx = cy = std::min(cx, cy);
+    if (!g.settings.stretch) cx = cy = std::min(cx, cy);
     int mx = int((float(W - 1) - float(xb) * cx) / 2), my = int((float(H - 1) - float(yb) * cy) / 2);
     auto cellof = [](int p, int o, float s) { return s > 0 ? int(float(p - o) / s) : 0; };
     int x0 = std::max(0, cellof(area.left(), mx, cx) - 1), x1 = std::min(xb - 1, cellof(area.right(), mx, cx) + 1);
@@ -324,7 +324,7 @@ void paintmini(QPainter& dc, const Game& g, QSize client, const QRect& area) {
     for (int x = x0; x <= x1; x++)
         for (int y = y0; y <= y1; y++)
             if (g.block[x][y] == CELL_BLACK)
-                dc.fillRect(miniblockrect(client, x, y, xb, yb, g.stretch != 0), r.miniblockbrush);
+                dc.fillRect(miniblockrect(client, x, y, xb, yb, g.settings.stretch != 0), r.miniblockbrush);
     int Ws = std::min(int(float(xb) * sx), W - 1), Hs = std::min(int(float(yb) * sy), H - 1);
     dc.setPen(r.blackpen);
     DrawRect(dc, RECT{ox, oy, ox + Ws, oy + Hs});

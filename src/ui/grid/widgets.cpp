@@ -2,6 +2,7 @@
 // The windows inside a game's background window.
 #include "ui/grid/widgets.h"
 
+#include "engine/settings.h"
 #include "ui/gamearea.h"
 #include "ui/grid/clues.h"
 #include "ui/grid/hintpaint.h"
@@ -135,7 +136,7 @@ void CellWindow::paintEvent(QPaintEvent* e) {
     painthint(dc, g);
     if (!marked.empty() && markedwidth > 0) {
         // A red frame inside each marked cell, clear on black and white cells alike.
-        const int B = g.blocksize, pen = std::max(2, B / 6);
+        const int B = g.settings.blocksize, pen = std::max(2, B / 6);
         for (int i : marked) {
             const QRect cell(B * (i % markedwidth) + 1, B * (i / markedwidth) + 1, B - 1, B - 1);
             if (!cell.intersects(e->rect())) continue;
@@ -146,11 +147,11 @@ void CellWindow::paintEvent(QPaintEvent* e) {
             dc.fillRect(inner.right() - pen + 1, inner.y(), pen, inner.height(), DIFFERENCECOLOUR);
         }
     }
-    if (keys && keys->shown()) paintkeycursor(dc, keys->x(), keys->y(), g.blocksize);
+    if (keys && keys->shown()) paintkeycursor(dc, keys->x(), keys->y(), g.settings.blocksize);
 }
 
 void CellWindow::mousePressEvent(QMouseEvent* e) {
-    if (keys && g.blocksize > 0) keys->pointed(at(e).x() / g.blocksize, at(e).y() / g.blocksize);
+    if (keys && g.settings.blocksize > 0) keys->pointed(at(e).x() / g.settings.blocksize, at(e).y() / g.settings.blocksize);
     cellpointer(g, Pointer::Press, at(e).x(), at(e).y(), mousebutton(e->button()), heldbuttons(e->buttons()));
 }
 
@@ -187,32 +188,28 @@ ClueDisplay::ClueDisplay(Game& game, bool col, QWidget* parent) : QWidget(parent
 CLUEPANEL& ClueDisplay::panel() const { return column ? g.vclues : g.hclues; }
 
 void ClueDisplay::layout() {
-    resources().cluefont = makecluefont(g, g.blocksize);
-    layoutclues(g, panel(), column, column ? g.xblocks : g.yblocks, g.blocksize, res().cluefont);
+    resources().cluefont = makecluefont(g, g.settings.blocksize);
+    layoutclues(g, panel(), column, column ? g.xblocks : g.yblocks, g.settings.blocksize, res().cluefont);
 }
 
 void ClueDisplay::paintEvent(QPaintEvent* e) {
     QPainter dc(this);
-    paintclues(dc, g, panel(), column, column ? g.xblocks : g.yblocks, g.blocksize, column ? g.hlcol : g.hlrow,
+    paintclues(dc, g, panel(), column, column ? g.xblocks : g.yblocks, g.settings.blocksize, column ? g.hlcol : g.hlrow,
                res().cluefont, e->rect());
     painthintclues(dc, g, panel(), column);
 }
 
 int ClueDisplay::tick(QPoint p, int value) {
-    CLUEPANEL& pan = panel();
-    int B = std::max(1, g.blocksize), n = (column ? p.x() : p.y()) / B;
+    int B = std::max(1, g.settings.blocksize), n = (column ? p.x() : p.y()) / B;
     if ((column ? p.x() : p.y()) < 0 || n >= (column ? g.xblocks : g.yblocks)) return -1;
     int last = -1;
-    CLUELINE& line = pan.line[n];
+    const CLUELINE& line = panel().line[n];
     for (int i = 0; i < line.count; i++) {
-        CLUE& c = line.clue[i];
+        const CLUE& c = line.clue[i];
         if (!cluerect(c).contains(p)) continue;
-        int v = value < 0 ? !c.ticked : value;
-        if (c.ticked != v) {
-            c.ticked = v;
-            update(cluerect(c));
-        }
-        last = v;
+        const int was = c.ticked;
+        last = tickclue(g, column, n, i, value);
+        if (last != was) update(cluerect(c));
     }
     return last;
 }
@@ -220,7 +217,7 @@ int ClueDisplay::tick(QPoint p, int value) {
 void ClueDisplay::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     int v = tick(at(e), -1);
-    g.drawstate = v < 0 ? DRAW_NONE : tickdrag(v);
+    beginticking(g, v);
 }
 
 void ClueDisplay::mouseMoveEvent(QMouseEvent* e) {
@@ -241,19 +238,19 @@ CluePanel::CluePanel(Game& game, bool col, QWidget* parent) : QWidget(parent), g
 }
 
 void CluePanel::sizenotice() {
-    bool s2 = g.lineselpos == LINESEL_BELOW && g.playing != PLAY_EDITOR;
+    bool s2 = g.settings.lineselpos == LINESEL_BELOW && g.playing != PLAY_EDITOR;
     const CLUEPANEL& p = dispwnd->panel();
-    int B = g.blocksize;
+    int B = g.settings.blocksize;
     if (column) {
         int H = height();
         bar->setGeometry(0, s2 ? 10 : 1, 17, std::max(0, H - 1 - 9 * s2));
         setscrollbar(bar, 0, p.maxextent, H + 1 - 9 * s2, true);
-        dispwnd->setGeometry(-g.hscrollpos * B, -bar->value(), std::max(0, g.xblocks * B - 1), p.maxextent);
+        dispwnd->setGeometry(-g.view.hscrollpos * B, -bar->value(), std::max(0, g.xblocks * B - 1), p.maxextent);
     } else {
         int W = width();
         bar->setGeometry(s2 ? 10 : 1, 0, std::max(0, W - 9 * s2 - 1), 17);
         setscrollbar(bar, 0, p.maxextent, W - 9 * s2 + 1, true);
-        dispwnd->setGeometry(-bar->value(), -g.vscrollpos * B, p.maxextent, std::max(0, g.yblocks * B - 1));
+        dispwnd->setGeometry(-bar->value(), -g.view.vscrollpos * B, p.maxextent, std::max(0, g.yblocks * B - 1));
     }
 }
 
@@ -267,9 +264,9 @@ LineStrip::LineStrip(Game& game, bool col, QWidget* parent) : QWidget(parent), g
 
 void LineStrip::paintEvent(QPaintEvent* e) {
     QPainter dc(this);
-    int k = g.lineselpos == LINESEL_ABOVE || g.playing == PLAY_EDITOR ? 0 : 1;
+    int k = g.settings.lineselpos == LINESEL_ABOVE || g.playing == PLAY_EDITOR ? 0 : 1;
     const QPixmap& pic = column ? res().selcolpic[k] : res().selrowpic[k];
-    int B = g.blocksize, n = column ? g.xblocks : g.yblocks;
+    int B = g.settings.blocksize, n = column ? g.xblocks : g.yblocks;
     if (pic.isNull() || B <= 0) return;
     const QPixmap& button = column ? scaledpic(pic, B, 10, devicepixelratio(dc)) : scaledpic(pic, 10, B, devicepixelratio(dc));
     int from = std::max(0, (column ? e->rect().left() : e->rect().top()) / B);
@@ -302,7 +299,7 @@ CornerButton::CornerButton(Game& game, QWidget* parent) : QWidget(parent), g(gam
 
 void CornerButton::paintEvent(QPaintEvent*) {
     // With the selectors right of and below the cells the corner stays blank.
-    if (g.lineselpos == LINESEL_BESIDE && g.playing != PLAY_EDITOR) return;
+    if (g.settings.lineselpos == LINESEL_BESIDE && g.playing != PLAY_EDITOR) return;
     const QPixmap& pic = res().selallpic;
     if (pic.isNull()) return;
     QPainter dc(this);
