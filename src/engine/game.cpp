@@ -113,6 +113,7 @@ bool begingame(Game& g, const GameStart& s) {
         g.randomtype = s.randomtype;
         g.fixambigs = s.fixambigs;
         g.proveunique = s.proveunique;
+        g.noguessing = s.noguessing;
     }
     g.drawstate = DRAW_NONE;
     if (s.playing == PLAY_EDITOR) {

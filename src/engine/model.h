@@ -240,6 +240,7 @@ struct Game {
     int32_t fixambigs = 1;
     int32_t fixbyadd = FIX_REMOVE;
     int32_t proveunique = 0; // random puzzles are repaired until proved unique (off by default)
+    int32_t noguessing = 0;  // random puzzles are repaired until line solving finishes them (off by default)
     int32_t cancel = 0;
     uint32_t randstate = 0; // the program's own generator (see rand())
 
