@@ -8,8 +8,8 @@
 // When lines stall, every unknown cell is probed: assume black, propagate, take
 // it back; assume white, the same. A side that contradicts proves the other; cells
 // that both sides fix alike are learned. Probing repeats until it learns nothing.
-// Then the search branches on the cell whose two probes fixed cells the most in
-// product (both sides strong: a good split keeps the tree small), black first, and stops at
+// Then the search branches on the cell whose two probes fixed the largest product of
+// cell counts (two strong sides: a good split keeps the tree small), black first, and stops at
 // the second solution, counting the full grids that probes reach on the way (near
 // the leaves a probe often fills the grid). Every solution is a full grid whose every line was
 // checked by the line solver, so a verdict is never wrong; a budget ends the

@@ -16,6 +16,9 @@
 // solving score it. A flip that would take the black share more than three points from the
 // picture's is not tried; a second solution has as many black cells as the picture, so its
 // differing cells always offer flips both ways.
+//
+// The repair for line solving alone (no guessing needed) flips among the cells that line
+// solving leaves open, chosen the same way, until it leaves none.
 #include "solver/solver.h"
 
 #include <algorithm>
