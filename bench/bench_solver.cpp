@@ -11,6 +11,7 @@
 // at 20/35/50/65 % black and 30 x 30 and 60 x 60 (three seeds): the share of cells it changes
 // against the share the fix by moving blocks changes, the black share before and after, the
 // slowest proof in processor time, and how many were proved (a 60 s cap each).
+// NoGuessing/TYPE/SIDE/BLACK: the same for the repair until line solving finishes the puzzle.
 #include "engine/engine.h"
 #include "making/making.h"
 #include "solver/nonfile.h"
@@ -157,7 +158,7 @@ struct GridBox {
     tessels::Grid cells = {};
 };
 
-void BM_Look(benchmark::State& state, int type, int side, int black) {
+void BM_Look(benchmark::State& state, int type, int side, int black, bool noguessing) {
     constexpr int seeds = 3;
     double proved = 0, changed = 0, seedfix = 0, before = 0, after = 0, slowest = 0;
     for (auto _ : state) {
@@ -181,7 +182,7 @@ void BM_Look(benchmark::State& state, int type, int side, int black) {
             cap.maxms = 60000;
             // Processor time: the machine this runs on is often shared.
             const std::clock_t start = std::clock();
-            proved += makeunique(repaired, side, side, cap);
+            proved += noguessing ? makelinesolvable(repaired, side, side, cap) : makeunique(repaired, side, side, cap);
             slowest = std::max(slowest, double(std::clock() - start) * 1000 / CLOCKS_PER_SEC);
             const double cells = double(side) * side;
             for (int y = 0; y < side; y++)
@@ -204,13 +205,15 @@ void BM_Look(benchmark::State& state, int type, int side, int black) {
 
 const int lookregistered = [] {
     static const char* const types[] = {"WhiteNoise", "Ellipses", "Lines", "Rectangles", "MixedShapes", "PotPourri"};
-    for (int type = 0; type < 6; type++)
-        for (int side : {30, 60})
-            for (int black : {20, 35, 50, 65})
-                benchmark::RegisterBenchmark(("Look/" + std::string(types[type]) + "/" + std::to_string(side) + "/" +
-                                              std::to_string(black)).c_str(), BM_Look, type, side, black)
-                    ->Unit(benchmark::kMillisecond)
-                    ->Iterations(1);
+    for (bool noguessing : {false, true})
+        for (int type = 0; type < 6; type++)
+            for (int side : {30, 60})
+                for (int black : {20, 35, 50, 65})
+                    benchmark::RegisterBenchmark((std::string(noguessing ? "NoGuessing/" : "Look/") + types[type] + "/" +
+                                                  std::to_string(side) + "/" + std::to_string(black)).c_str(),
+                                                 BM_Look, type, side, black, noguessing)
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(1);
     return 0;
 }();
 

@@ -43,6 +43,7 @@ struct GameStart {
     bool setsrandom = false;
     int32_t rdiff = 0, blackpct = 60, randomtype = 0, fixambigs = 1;
     int32_t proveunique = 0; // prove the random puzzle unique (never for a Minegram level)
+    int32_t noguessing = 0;  // repair the random puzzle until it needs no guessing (the same)
     int32_t playedblack = -1; // the black percentage of a repaired random picture; -1: as asked
 
     // The editor's picture goes on as this game (Play Puzzle): leaving the editor loses nothing.

@@ -98,6 +98,7 @@ bool begingame(Game& g, const GameStart& s) {
         g.settings.randomtype = s.randomtype;
         g.settings.fixambigs = s.fixambigs;
         g.settings.proveunique = s.proveunique;
+        g.settings.noguessing = s.noguessing;
     }
     g.drawstate = DRAW_NONE;
     if (s.playing == PLAY_EDITOR) {

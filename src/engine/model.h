@@ -193,6 +193,7 @@ struct Settings {
     int32_t fixambigs = 1;
     int32_t fixbyadd = FIX_REMOVE;
     int32_t proveunique = 0; // random puzzles are repaired until proved unique (off by default)
+    int32_t noguessing = 0;  // random puzzles are repaired until line solving finishes them (off by default)
 
     // Pictures to puzzles.
     int32_t tolerance = 50;

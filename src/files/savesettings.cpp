@@ -130,6 +130,7 @@ void readextras(Lines& l, Game& g) {
     while (l.next())
         if (l.starts("PROVE UNIQUE=")) number(l, "PROVE UNIQUE= %i", g.settings.proveunique, 0, 1);
         else if (l.starts("IMAGE INVERT=")) number(l, "IMAGE INVERT= %i", g.settings.imageinvert, 0, 1);
+        else if (l.starts("NO GUESSING=")) number(l, "NO GUESSING= %i", g.settings.noguessing, 0, 1);
 }
 
 } // namespace
@@ -183,6 +184,7 @@ bool savesettings(const Game& g, const std::string& path, std::string* error) {
             puttextline(f, g.settings.blpicpath[2].c_str());
             std::fprintf(f, "PROVE UNIQUE= %i\r\n", g.settings.proveunique);
             std::fprintf(f, "IMAGE INVERT= %i\r\n", g.settings.imageinvert);
+            std::fprintf(f, "NO GUESSING= %i\r\n", g.settings.noguessing);
         },
         error);
 }

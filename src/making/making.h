@@ -18,11 +18,16 @@ bool fixambiguities(Game& g, int nx, int ny, Grid& grid);
 bool fixambiguities(Game& g, int nx, int ny, Grid& grid, int& fixes);
 
 // --- Proved uniqueness (prove.cpp) ---
+enum class Proof {
+    Unique,       // the clues have the picture as their only solution
+    LineSolvable, // line solving alone finishes the clues (no guessing needed; unique too)
+};
 // Flips cells of the nx x ny area of `grid` (1..100 each) that fit their neighbours until
-// the solver proves its clues have it as their only solution; works off the calling thread
-// under the progress dialog `text`, whose Cancel leaves `grid` as it was and returns false.
-// `flips` receives the number of cells that changed colour.
-bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* flips = nullptr);
+// the solver proves `proof` of its clues; works off the calling thread under the progress
+// dialog `text`, whose Cancel leaves `grid` as it was and returns false. `flips` receives the
+// number of cells that changed colour.
+bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* flips = nullptr,
+                 Proof proof = Proof::Unique);
 
 // --- Random puzzles (randomgame.cpp) ---
 // Generates into `grid` (cleared first) a width x height solution (1..100 each) of pattern
@@ -38,7 +43,8 @@ int countblack(const Grid& grid, int width, int height);
 void randomsettings(const Game& g, GameStart& s, int width, int height);
 // Generates a random game into `s` from its size and random settings, seeded with `seed`,
 // fixing ambiguities by moving blocks when s.fixambigs, then, when s.proveunique and not for
-// a Minegram level, repairing until proved unique; named after s.minesweeper (0 for a random
+// a Minegram level, repairing until proved unique (when s.noguessing: until line solving
+// finishes it); named after s.minesweeper (0 for a random
 // puzzle, 1..3 for a Minegram level). False when cancelled; only `s` changes.
 bool preparerandom(Game& g, GameStart& s, uint32_t seed);
 // Starts a random game with the current settings at the current size; false when cancelled.

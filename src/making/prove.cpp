@@ -11,7 +11,7 @@
 
 namespace tessels {
 
-bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* flips) {
+bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* flips, Proof proof) {
     assert(nx >= 1 && nx <= MAXGRID && ny >= 1 && ny <= MAXGRID);
     std::vector<uint8_t> picture(size_t(nx) * ny);
     for (int y = 0; y < ny; y++)
@@ -22,7 +22,11 @@ bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* fli
     limits.cancel = &stop;
     bool proved = false;
     const bool finished = runwithprogress(
-        g, text, stop, [&] { proved = solver::makeunique(picture, nx, ny, limits, nullptr, &percent); },
+        g, text, stop,
+        [&] {
+            proved = proof == Proof::LineSolvable ? solver::makelinesolvable(picture, nx, ny, limits, nullptr, &percent)
+                                                  : solver::makeunique(picture, nx, ny, limits, nullptr, &percent);
+        },
         [&] { return percent.load(std::memory_order_relaxed); });
     if (flips) *flips = 0;
     // A Cancel counts even when the proof ended meanwhile: the grid stays as it was.

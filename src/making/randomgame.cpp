@@ -104,6 +104,7 @@ void randomsettings(const Game& g, GameStart& s, int width, int height) {
     s.randomtype = g.settings.randomtype;
     s.fixambigs = g.settings.fixambigs;
     s.proveunique = g.settings.proveunique;
+    s.noguessing = g.settings.noguessing;
 }
 
 bool preparerandom(Game& g, GameStart& s, uint32_t seed) {
@@ -118,8 +119,10 @@ bool preparerandom(Game& g, GameStart& s, uint32_t seed) {
     // The repair may change the black share a lot: the game is scored and described by the
     // share of the picture it plays.
     s.playedblack = -1;
-    if (s.proveunique && s.minesweeper == 0) {
-        if (!proveunique(g, s.xblocks, s.yblocks, s.picture, "Generating Puzzle...")) return false;
+    if ((s.proveunique || s.noguessing) && s.minesweeper == 0) {
+        // A puzzle that line solving finishes is unique as well.
+        const Proof proof = s.noguessing ? Proof::LineSolvable : Proof::Unique;
+        if (!proveunique(g, s.xblocks, s.yblocks, s.picture, "Generating Puzzle...", nullptr, proof)) return false;
         s.playedblack = countblack(s.picture, s.xblocks, s.yblocks);
     }
     static const char* const names[4] = {"RANDOM PUZZLE", "MINEGRAM BEGINNER", "MINEGRAM INTERMEDIATE",

@@ -23,6 +23,7 @@ bool startnono(Game& g, int level, uint32_t seed) {
     s->rdiff = 4;
     s->fixambigs = 1;
     s->proveunique = g.settings.proveunique; // kept for random puzzles; a level is never proved
+    s->noguessing = g.settings.noguessing;
     s->randomtype = 0;
     s->xblocks = levels[level - 1].width;
     s->yblocks = levels[level - 1].height;

@@ -8,8 +8,8 @@
 // When lines stall, every unknown cell is probed: assume black, propagate, take
 // it back; assume white, the same. A side that contradicts proves the other; cells
 // that both sides fix alike are learned. Probing repeats until it learns nothing.
-// Then the search branches on the cell whose two probes fixed the most cells in
-// the weaker side (a good split keeps the tree small), black first, and stops at
+// Then the search branches on the cell whose two probes fixed the largest product of
+// cell counts (two strong sides: a good split keeps the tree small), black first, and stops at
 // the second solution, counting the full grids that probes reach on the way (near
 // the leaves a probe often fills the grid). Every solution is a full grid whose every line was
 // checked by the line solver, so a verdict is never wrong; a budget ends the
@@ -398,7 +398,9 @@ private:
             learned++;
             return 1;
         }
-        const long long score = std::min(fixedb, fixedw) * 1024 + std::max(fixedb, fixedw);
+        // The product of the cells both sides fix (each plus one): it prefers two strong sides, and
+        // one side far stronger than the other over two weak ones.
+        const long long score = (fixedb + 1) * (fixedw + 1);
         if (score > best.score) best = Probe{i, score};
         return 0;
     }

@@ -129,5 +129,12 @@ struct UniqueStats {
 // solving leaves open shrink; another thread may read it.
 bool makeunique(std::vector<uint8_t>& picture, int width, int height, const Limits& limits = {},
                 UniqueStats* stats = nullptr, std::atomic<int>* progress = nullptr);
+// The same until line solving alone from the empty grid finishes the clues (so they need no
+// guessing, and the picture is their only solution): flips only cells that line solving leaves
+// open, the ones that fit their neighbours and let it fix the most. A picture that line solving
+// finishes already comes back unchanged. `limits.maxms` and `cancel` apply (the line solve count
+// does not).
+bool makelinesolvable(std::vector<uint8_t>& picture, int width, int height, const Limits& limits = {},
+                      UniqueStats* stats = nullptr, std::atomic<int>* progress = nullptr);
 
 } // namespace tessels::solver

@@ -16,6 +16,9 @@
 // solving score it. A flip that would take the black share more than three points from the
 // picture's is not tried; a second solution has as many black cells as the picture, so its
 // differing cells always offer flips both ways.
+//
+// The repair for line solving alone (no guessing needed) flips among the cells that line
+// solving leaves open, chosen the same way, until it leaves none.
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -31,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int FIRSTWINDOW = 8;  // side of the windows at first
 constexpr int LASTWINDOW = 16;  // and at most (larger ones seldom find more)
 constexpr int TRIALS = 3;       // flips tried for each second solution
+constexpr size_t OPENFORTRIALS = 4096; // with more cells open, the repair for line solving flips without trials
 constexpr int SHAREPOINTS = 3;  // the black share stays within this many points of the picture's
 constexpr long long WINDOWWORK = 200000; // line solves for one window, whatever its verdict
 constexpr int UNIQUEBONUS = 1 << 20;
@@ -99,6 +103,43 @@ public:
             }
             if (side >= LASTWINDOW || side >= std::max(w, h)) grown = true;
             else side *= 2;
+        }
+    }
+
+    // Flips cells that line solving leaves open until it finishes the puzzle alone: each flip
+    // the one of a few smooth candidates that lets line solving fix the most cells. True when
+    // line solving finishes; false when the limits ran out.
+    bool runlinesolvable(UniqueStats& st, std::atomic<int>* progress) {
+        size_t firstopen = 0;
+        while (true) {
+            if (outoftime()) return false;
+            st.rounds++;
+            const Clues clues = cluesof(p, w, h);
+            std::vector<uint8_t> cells(p.size(), CELL_UNKNOWN);
+            propagate(clues, cells);
+            std::vector<uint8_t> other = p;
+            size_t open = 0;
+            for (size_t i = 0; i < cells.size(); i++)
+                if (cells[i] == CELL_UNKNOWN) other[i] ^= 1, open++;
+            if (open == 0) {
+                st.linesolvable = true;
+                return true;
+            }
+            if (firstopen == 0) firstopen = open;
+            if (progress) {
+                const int pc = int(99 - std::min(open, firstopen) * 99 / firstopen);
+                if (pc > progress->load(std::memory_order_relaxed)) progress->store(pc, std::memory_order_relaxed);
+            }
+            // A few flips a round while many cells are open: far apart ones hardly interact, and
+            // the smoothest is taken without trials then (each trial solves the whole puzzle).
+            const size_t count = std::max<size_t>(1, open / 64);
+            const int trials = open > OPENFORTRIALS ? 1 : TRIALS;
+            for (size_t k = 0; k < count && !outoftime(); k++) {
+                const int cell = choose(other, Window{}, trials);
+                flip(cell, st);
+                other[size_t(cell)] = p[size_t(cell)];
+                if (std::equal(p.begin(), p.end(), other.begin())) break;
+            }
         }
     }
 
@@ -231,7 +272,7 @@ private:
     }
 
     // The cell to flip among those where `other` differs from the picture.
-    int choose(const std::vector<uint8_t>& other, const Window& win) {
+    int choose(const std::vector<uint8_t>& other, const Window& win, int trials = TRIALS) {
         struct Candidate {
             int cell, smooth;
         };
@@ -245,7 +286,8 @@ private:
         }
         if (cand.empty()) return int(std::mismatch(p.begin(), p.end(), other.begin()).first - p.begin());
         std::stable_sort(cand.begin(), cand.end(), [](const Candidate& a, const Candidate& b) { return a.smooth > b.smooth; });
-        if (cand.size() > size_t(TRIALS)) cand.resize(TRIALS);
+        if (cand.size() > size_t(trials)) cand.resize(size_t(trials));
+        if (cand.size() == 1) return cand[0].cell;
         int best = cand[0].cell;
         long long bestscore = -1;
         for (const Candidate& c : cand) {
@@ -272,6 +314,16 @@ private:
 };
 
 } // namespace
+
+bool makelinesolvable(std::vector<uint8_t>& picture, int w, int h, const Limits& limits, UniqueStats* stats,
+                      std::atomic<int>* progress) {
+    UniqueStats st;
+    Repair repair(picture, w, h, limits);
+    const bool done = repair.runlinesolvable(st, progress);
+    if (done && progress) progress->store(100, std::memory_order_relaxed);
+    if (stats) *stats = st;
+    return done;
+}
 
 bool makeunique(std::vector<uint8_t>& picture, int w, int h, const Limits& limits, UniqueStats* stats,
                 std::atomic<int>* progress) {

@@ -15,7 +15,7 @@ const std::string oldsettings =
     "/home/zoe/pictures\r\n/home/zoe/games\r\nCOLOUR SETTINGS= 3 1 5 2\r\n10 20 30\r\n255 0 128\r\n1 2 3\r\n"
     "0 0 0\r\nBlocks/Red.gif\r\n\r\n";
 // The same with the named lines of later options after them.
-const std::string settings = oldsettings + "PROVE UNIQUE= 1\r\nIMAGE INVERT= 1\r\n";
+const std::string settings = oldsettings + "PROVE UNIQUE= 1\r\nIMAGE INVERT= 1\r\nNO GUESSING= 1\r\n";
 
 // The settings text with the first occurrence of `from` replaced.
 std::string with(std::string s, const std::string& from, const std::string& to) {
@@ -74,6 +74,7 @@ TEST_F(SettingsFixture, ReadsEveryLineAndWritesTheSameBytes) {
     EXPECT_EQ(g->settings.blpicpath[2], "");
     EXPECT_EQ(g->settings.proveunique, 1);
     EXPECT_EQ(g->settings.imageinvert, 1);
+    EXPECT_EQ(g->settings.noguessing, 1);
 
     ASSERT_TRUE(savesettings(*g, dir.file("again.ini")));
     EXPECT_EQ(readbytes(dir.file("again.ini")), settings);
@@ -116,23 +117,26 @@ TEST_F(SettingsFixture, LaterOptionsAreNamedLinesAfterTheOldLayout) {
     EXPECT_EQ(g->settings.blpicpath[1], "Blocks/Red.gif");
     // Saved again, its 32 lines come first unchanged, so an older reader finds every value.
     ASSERT_TRUE(savesettings(*g, dir.file("again.ini")));
-    EXPECT_EQ(readbytes(dir.file("again.ini")), oldsettings + "PROVE UNIQUE= 0\r\nIMAGE INVERT= 0\r\n");
+    EXPECT_EQ(g->settings.noguessing, 0);
+    EXPECT_EQ(readbytes(dir.file("again.ini")), oldsettings + "PROVE UNIQUE= 0\r\nIMAGE INVERT= 0\r\nNO GUESSING= 0\r\n");
 
     // A round trip keeps the proof, the fix method "Prove unique" and the image dialog's Invert.
     g->settings.proveunique = 1;
     g->settings.fixbyadd = FIX_PROVE;
     g->settings.imageinvert = 1;
+    g->settings.noguessing = 1;
     ASSERT_TRUE(savesettings(*g, dir.file("again.ini")));
     g = makegame();
     ASSERT_EQ(loadsettings(*g, dir.file("again.ini")), 1);
     EXPECT_EQ(g->settings.proveunique, 1);
     EXPECT_EQ(g->settings.fixbyadd, FIX_PROVE);
     EXPECT_EQ(g->settings.imageinvert, 1);
+    EXPECT_EQ(g->settings.noguessing, 1);
 
     // Named lines may come in any order; unknown ones are skipped and values clamped.
     const struct {
         std::string tail;
-        int expect, invert;
+        int expect, invert, noguess = 0;
     } cases[] = {
         {"LATER OPTION= 4\r\nPROVE UNIQUE= 1\r\n", 1, 0},
         {"PROVE UNIQUE= 9\r\nLATER OPTION= 4\r\n", 1, 0},
@@ -142,14 +146,21 @@ TEST_F(SettingsFixture, LaterOptionsAreNamedLinesAfterTheOldLayout) {
         {"IMAGE INVERT= 1\r\nPROVE UNIQUE= 1\r\n", 1, 1},
         {"IMAGE INVERT= 7\r\n", 0, 1},
         {"IMAGE INVERT= -1\r\nLATER OPTION= 4\r\n", 0, 0},
+        {"NO GUESSING= 1\r\nLATER OPTION= 4\r\n", 0, 0, 1},
+        {"PROVE UNIQUE= 1\r\nIMAGE INVERT= 1\r\nNO GUESSING= 1\r\n", 1, 1, 1},
+        {"NO GUESSING= 5\r\n", 0, 0, 1},
+        {"NO GUESSING= -3\r\nPROVE UNIQUE= 1\r\n", 1, 0, 0},
+        {"NO GUESSING=", 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tail);
         g->settings.proveunique = 0;
         g->settings.imageinvert = 0;
+        g->settings.noguessing = 0;
         ASSERT_EQ(load(oldsettings + c.tail), 1);
         EXPECT_EQ(g->settings.proveunique, c.expect);
         EXPECT_EQ(g->settings.imageinvert, c.invert);
+        EXPECT_EQ(g->settings.noguessing, c.noguess);
         EXPECT_EQ(g->settings.blpicpath[1], "Blocks/Red.gif");
     }
 }

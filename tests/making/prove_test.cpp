@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -161,14 +162,64 @@ TEST(ProveUnique, CancelLeavesTheGameInProgress) {
     EXPECT_EQ(f.sh.log.back(), "progressClose");
 }
 
+// Line solving from the empty grid with the byte-table line solver (not the search's bit
+// sets): true when it fixes every cell of the w x h area of `grid`.
+bool linesolvable(const Grid& grid, int w, int h) {
+    const solver::Clues c = solver::cluesof(pictureof(grid, w, h), w, h);
+    std::vector<uint8_t> cells(size_t(w) * h, solver::CELL_UNKNOWN);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int l = 0; l < w + h; l++) {
+            const bool row = l < h;
+            const int n = row ? w : h;
+            auto at = [&](int i) -> uint8_t& { return cells[row ? size_t(l) * w + i : size_t(i) * w + (l - h)]; };
+            std::vector<uint8_t> line;
+            for (int i = 0; i < n; i++) line.push_back(at(i));
+            if (!solver::solvelinebytes(row ? c.rows[size_t(l)] : c.columns[size_t(l - h)], line.data(), n)) return false;
+            for (int i = 0; i < n; i++) {
+                changed |= at(i) != line[size_t(i)];
+                at(i) = line[size_t(i)];
+            }
+        }
+    }
+    return std::count(cells.begin(), cells.end(), solver::CELL_UNKNOWN) == 0;
+}
+
+TEST(NoGuessing, RandomPuzzlesOfEveryTypeLineSolveAndKeepTheirShare) {
+    struct Size { int w, h, black; };
+    int repaired = 0;
+    for (int type = 0; type < 6; type++)
+        for (Size s : {Size{7, 6, 50}, Size{30, 30, 35}, Size{45, 40, 50}}) {
+            SCOPED_TRACE("type " + std::to_string(type) + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            for (int prove : {0, 1}) { // with Prove unique too, the stronger repair holds
+                Fixture f;
+                f.g.settings.randomtype = type;
+                f.g.settings.blackpct = s.black;
+                f.g.settings.fixambigs = 1;
+                f.g.settings.proveunique = prove;
+                f.g.settings.noguessing = 1;
+                ASSERT_TRUE(startrandom(f.g, s.w, s.h, 5000 + type));
+                EXPECT_EQ(f.g.settings.noguessing, 1);
+                EXPECT_TRUE(linesolvable(f.g.realblock, s.w, s.h));
+                expectunique(f.g.realblock, s.w, s.h);
+                auto before = unproved(s.w, s.h, s.black, type, true, 5000 + type);
+                repaired += std::memcmp(f.g.realblock, before->cells, sizeof(Grid)) != 0;
+                EXPECT_NEAR(countblack(f.g.realblock, s.w, s.h), countblack(before->cells, s.w, s.h), 4);
+            }
+        }
+    EXPECT_GT(repaired, 6); // most start pictures need guessing: the repair was put to work
+}
+
 TEST(ProveUnique, MinegramLevelsAreNeverProvedAndKeepTheChoice) {
     for (int level = 1; level <= 3; level++) {
         Fixture on, off;
         on.g.settings.proveunique = 1;
+        on.g.settings.noguessing = 1;
         ASSERT_TRUE(startnono(on.g, level, 99));
         ASSERT_TRUE(startnono(off.g, level, 99));
         EXPECT_EQ(std::memcmp(on.g.realblock, off.g.realblock, sizeof(Grid)), 0) << level;
         EXPECT_EQ(on.g.settings.proveunique, 1);
+        EXPECT_EQ(on.g.settings.noguessing, 1);
         EXPECT_EQ(off.g.settings.proveunique, 0);
     }
 }

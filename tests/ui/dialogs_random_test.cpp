@@ -195,6 +195,53 @@ TEST(RandomDialog, ProveUniqueStartsAProvedGameAndIsKept) {
     EXPECT_TRUE(again.proveBox()->isChecked());
 }
 
+// "No guessing needed" starts unticked, shows the stored choice, and its game is finished by
+// line solving alone (the byte-table line solver, not the repair's), so its solution is unique.
+TEST(RandomDialog, NoGuessingStartsALineSolvableGameAndIsKept) {
+    DialogWorld w;
+    Game& g = *w.g;
+    {
+        RandomDialog d(*w.shell, nullptr);
+        EXPECT_EQ(d.noGuessingBox()->text(), "No guessing needed");
+        EXPECT_FALSE(d.noGuessingBox()->isChecked());
+    }
+    RandomDialog d(*w.shell, nullptr);
+    d.show();
+    typeinto(d.widthBox(), "40");
+    typeinto(d.heightBox(), "35");
+    d.blackSlider()->setValue(45);
+    d.patternBox()->setCurrentIndex(0);
+    d.noGuessingBox()->setChecked(true);
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
+    ASSERT_EQ(g.playing, PLAY_RANDOM);
+    EXPECT_EQ(g.settings.noguessing, 1);
+    EXPECT_EQ(g.settings.proveunique, 0);
+    std::vector<uint8_t> p;
+    for (int y = 0; y < 35; y++)
+        for (int x = 0; x < 40; x++) p.push_back(g.realblock[x][y] == CELL_BLACK);
+    const solver::Clues c = solver::cluesof(p, 40, 35);
+    std::vector<uint8_t> cells(p.size(), solver::CELL_UNKNOWN);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int l = 0; l < 40 + 35; l++) {
+            const bool row = l < 35;
+            const int n = row ? 40 : 35;
+            auto at = [&](int i) -> uint8_t& { return cells[row ? size_t(l) * 40 + i : size_t(i) * 40 + (l - 35)]; };
+            std::vector<uint8_t> line;
+            for (int i = 0; i < n; i++) line.push_back(at(i));
+            ASSERT_TRUE(solver::solvelinebytes(row ? c.rows[size_t(l)] : c.columns[size_t(l - 35)], line.data(), n));
+            for (int i = 0; i < n; i++) {
+                changed |= at(i) != line[size_t(i)];
+                at(i) = line[size_t(i)];
+            }
+        }
+    }
+    for (size_t i = 0; i < p.size(); i++) ASSERT_EQ(cells[i], p[i] ? solver::CELL_BLACK : solver::CELL_WHITE) << i;
+    RandomDialog again(*w.shell, nullptr);
+    EXPECT_TRUE(again.noGuessingBox()->isChecked());
+    EXPECT_FALSE(again.proveBox()->isChecked());
+}
+
 // Cancel in the progress dialog of the proof: no game starts and the dialog stays open.
 TEST(RandomDialog, CancelledProofLeavesTheGameAsItWas) {
     DialogWorld w;

@@ -94,11 +94,15 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     fix = new QCheckBox("Fix ambiguities", this);
     prove = new QCheckBox("Prove unique", this);
     prove->setToolTip("Repair the puzzle until the solver proves it has only one solution");
+    noguess = new QCheckBox("No guessing needed", this);
+    noguess->setToolTip("Repair the puzzle until it can be solved line by line without guessing");
     auto* checks = new QHBoxLayout;
     checks->addStretch();
     checks->addWidget(fix);
     checks->addSpacing(16);
     checks->addWidget(prove);
+    checks->addSpacing(16);
+    checks->addWidget(noguess);
     checks->addStretch();
     layout->addLayout(checks);
 
@@ -122,6 +126,7 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     rules->setCurrentIndex(g.settings.rdiff >= 0 && g.settings.rdiff < int(rdiffname.size()) ? g.settings.rdiff : 0);
     fix->setChecked(g.settings.fixambigs != 0);
     prove->setChecked(g.settings.proveunique != 0);
+    noguess->setChecked(g.settings.noguessing != 0);
 
     connect(widthbox, &SizeBox::edited, this, &RandomDialog::refresh);
     connect(heightbox, &SizeBox::edited, this, &RandomDialog::refresh);
@@ -153,6 +158,7 @@ void RandomDialog::accept() {
     s->blackpct = slider->value();
     s->fixambigs = fix->isChecked() ? 1 : 0;
     s->proveunique = prove->isChecked() ? 1 : 0;
+    s->noguessing = noguess->isChecked() ? 1 : 0;
     if (!preparerandom(g, *s, shell.now())) return; // cancelled: the game on screen stays as it was
     if (!begingame(g, *s)) return; // the editor's drawing was kept: the dialog stays
     QDialog::accept();

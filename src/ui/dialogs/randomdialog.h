@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Random Game Options" dialog: grid size, black share, pattern type, rules,
-// the live score of that choice, "Fix ambiguities" and the opt-in "Prove unique". OK
+// the live score of that choice, "Fix ambiguities" and the opt-in "Prove unique" and "No guessing needed". OK
 // generates and starts the game; the dialog closes only when the game started.
 #pragma once
 
@@ -48,6 +48,7 @@ public:
     QLabel* scoreLabel() const { return scorelabel; }
     QCheckBox* fixBox() const { return fix; }
     QCheckBox* proveBox() const { return prove; }
+    QCheckBox* noGuessingBox() const { return noguess; }
     QPushButton* okButton() const { return ok; }
     QPushButton* cancelButton() const { return cancel; }
 
@@ -67,6 +68,7 @@ private:
     QLabel* scorelabel;
     QCheckBox* fix;
     QCheckBox* prove;
+    QCheckBox* noguess;
     QPushButton* ok;
     QPushButton* cancel;
 };
