@@ -13,7 +13,7 @@
 // slowest proof in processor time, and how many were proved (a 60 s cap each).
 #include "engine/engine.h"
 #include "making/making.h"
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 #include "solver/solver.h"
 #include "support/fixtures.h"
 #include "support/satcheck.h"

@@ -2,7 +2,7 @@
 // tessels-tool solve, export, clues on .non files and generate --unique, run as a program.
 #include "engine/engine.h"
 #include "files/files.h"
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 #include "support/fixtures.h"
 #include "support/solverfixtures.h"
 

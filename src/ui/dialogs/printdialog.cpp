@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Print Puzzle" dialog, printing a page and saving the layout bitmap.
-#include "print/printdialog.h"
+#include "ui/dialogs/printdialog.h"
 
 #include "engine/engine.h"
 #include "print/layout.h"
