@@ -8,8 +8,8 @@
 // change, and the column of block positions is scanned again from the top.
 //
 // The scan order, the random draws, the progress values and the one poll of the
-// stop flag per block position are fixed behaviour. What makes this version fast is how a
-// position is examined, never which positions are visited:
+// stop flag per block position are fixed behaviour. What makes this version fast
+// is how a position is examined, never which positions are visited:
 //  - every row and column is kept as a bit mask of its black cells, so the edge
 //    and touch pre-checks of a whole column of positions are a few word
 //    operations (planx);
