@@ -14,7 +14,7 @@
 // NoGuessing/TYPE/SIDE/BLACK: the same for the repair until line solving finishes the puzzle.
 #include "engine/engine.h"
 #include "making/making.h"
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 #include "solver/solver.h"
 #include "support/fixtures.h"
 #include "support/satcheck.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the .non clue file reader, and the solver on what it reads (small budget).
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -8,7 +8,7 @@ bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
-bash scripts/build.sh build -DTESSELS_WERROR=ON
+bash scripts/build.sh build -DTESSELS_WERROR=ON -DBUILD_TESTING=ON
 (cd build && ctest --output-on-failure -j"$(nproc)")
-bash scripts/build.sh build-asan -DTESSELS_SANITIZE=ON
+bash scripts/build.sh build-asan -DTESSELS_SANITIZE=ON -DBUILD_TESTING=ON
 (cd build-asan && ctest --output-on-failure -j"$(nproc)")

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/model.h"
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 
 #include <string>
 

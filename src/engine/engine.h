@@ -217,15 +217,18 @@ void rowmasks(const Game& g, const Grid& grid, LineMask (&rows)[MAXGRID]);
 void cluesfrommask(LineMask m, CLUELINE& line);
 
 // --- Long jobs (progress.cpp) ---
-// Runs `job` on a worker thread while the shell's progress dialog `text` shows `percent()`
-// and keeps the window alive; Cancel sets `stop`, which the job watches. False when the
-// player cancelled, even if the job ended meanwhile (Game::cancel then stays set).
-bool runwithprogress(Game& g, const std::string& text, std::atomic<bool>& stop, const std::function<void()>& job,
-                     const std::function<int()>& percent);
+// Runs `job` through the shell (Shell::runJob) under the progress dialog `text`. The job
+// may run on another thread: it must not touch `g` or anything the windows show, only
+// copies that the caller applies once this returns. It reports through `ctl` and polls
+// ctl.stopped(). False when the player cancelled, even if the job ended meanwhile
+// (Game::cancel then is 1; otherwise 0).
+bool runwithprogress(Game& g, const std::string& text, JobControl& ctl, const std::function<void()>& job);
 
 // --- The program's own generator (random.cpp) ---
 // Seeds the generator.
 void srand(Game& g, uint32_t seed);
 int rand(Game& g); // 0..32767
+// The same on a generator state of its own (a job on a worker thread draws from a copy).
+int rand(uint32_t& state);
 
 } // namespace tessels

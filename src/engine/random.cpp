@@ -6,9 +6,11 @@ namespace tessels {
 
 void srand(Game& g, uint32_t seed) { g.randstate = seed; }
 
-int rand(Game& g) {
-    g.randstate = g.randstate * 214013u + 2531011u;
-    return static_cast<int>((g.randstate >> 16) & 0x7FFF);
+int rand(uint32_t& state) {
+    state = state * 214013u + 2531011u;
+    return static_cast<int>((state >> 16) & 0x7FFF);
 }
+
+int rand(Game& g) { return rand(g.randstate); }
 
 } // namespace tessels

@@ -8,8 +8,10 @@
 #pragma once
 
 #include "engine/commands.h"
+#include "engine/job.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tessels {
@@ -123,13 +125,11 @@ public:
     // Save Puzzle for the editor's picture, as the command runs it; true once it is written.
     virtual bool savePuzzle() { return false; }
 
-    // Progress dialogs of long operations ("Checking for ambiguities...",
-    // "Generating Puzzle..."). progressPump gives the interface a chance to
-    // run; the Cancel button sets Game::cancel.
-    virtual void progressOpen(const std::string& /*text*/) {}
-    virtual void progressSet(int /*percent*/) {}
-    virtual void progressPump() {}
-    virtual void progressClose() {}
+    // Runs a long job ("Checking for ambiguities...", "Generating Puzzle...") and returns
+    // once it has ended, showing the progress dialog `text` with ctl's percentage meanwhile;
+    // Cancel sets ctl.stop. The windows run the job on a worker thread and keep their event
+    // loop going; without windows it runs at once on the calling thread.
+    virtual void runJob(const std::string& /*text*/, JobControl& /*ctl*/, const std::function<void()>& job) { job(); }
 };
 
 } // namespace tessels

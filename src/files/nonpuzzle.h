@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 
 #include <string>
 #include <string_view>

@@ -7,9 +7,9 @@
 // picture. The first such partner in scan order is repaired with a random
 // change, and the column of block positions is scanned again from the top.
 //
-// The scan order, the random draws, the progress values and the one pump per
-// block position are fixed behaviour. What makes this version fast is how a
-// position is examined, never which positions are visited:
+// The scan order, the random draws, the progress values and the one poll of the
+// stop flag per block position are fixed behaviour. What makes this version fast
+// is how a position is examined, never which positions are visited:
 //  - every row and column is kept as a bit mask of its black cells, so the edge
 //    and touch pre-checks of a whole column of positions are a few word
 //    operations (planx);
@@ -34,7 +34,7 @@
 #include "making/making.h"
 
 #include "engine/engine.h"
-#include "engine/shell.h"
+#include "engine/job.h"
 
 #include <algorithm>
 #include <bit>
@@ -185,8 +185,10 @@ constexpr int SMALLBITS = 8; // block areas up to this many cells use per-column
 
 class Scan {
 public:
-    Scan(Game& g, int nx, int ny, Grid& grid);
-    bool run(Shell& sh, int& fixes);
+    // Scans `grid` (nx x ny), fixing by `method` with random numbers drawn from `randstate`.
+    Scan(int method, uint32_t& randstate, int nx, int ny, Grid& grid);
+    // True when a fix was made; ends at the first poll that finds ctl stopped.
+    bool run(JobControl& ctl, int& fixes);
 
 private:
     static constexpr int TABLEBITS = 14;
@@ -265,7 +267,8 @@ private:
         return colok_[Y][y2];
     }
 
-    Game& g_;
+    int method_;
+    uint32_t& randstate_;
     int nx_, ny_;
     Grid& grid_;
     bool pure_ = true;                             // only 0 and 1 in the area
@@ -317,7 +320,8 @@ private:
     bool rowok_[MAXGRID][MAXGRID] = {}, colok_[MAXGRID][MAXGRID] = {};
 };
 
-Scan::Scan(Game& g, int nx, int ny, Grid& grid) : g_(g), nx_(nx), ny_(ny), grid_(grid) {
+Scan::Scan(int method, uint32_t& randstate, int nx, int ny, Grid& grid)
+    : method_(method), randstate_(randstate), nx_(nx), ny_(ny), grid_(grid) {
     for (int x = 0; x < nx; x++)
         for (int y = 0; y < ny; y++) {
             int32_t v = grid[x][y];
@@ -630,17 +634,17 @@ bool Scan::examine(int X, int Y) {
 void Scan::fix(int X, int Y, int X2, int Y2) {
     Grid& grid = grid_;
     const int W = W_, H = H_;
-    int r = rand(g_);
-    int i = rand(g_) % W;
-    int j = rand(g_) % H;
-    if (g_.settings.fixbyadd == FIX_REMOVE) {
+    int r = rand(randstate_);
+    int i = rand(randstate_) % W;
+    int j = rand(randstate_) % H;
+    if (method_ == FIX_REMOVE) {
         int32_t& c = r % 2 == 0 ? grid[X + i][Y + j] : grid[X2 + i][Y2 + j];
         c = 1 - c;
-    } else if (g_.settings.fixbyadd == FIX_ADD) {
+    } else if (method_ == FIX_ADD) {
         int32_t& c = r % 2 == 0 ? grid[X2 + i][Y + j] : grid[X + i][Y2 + j];
         c = 1 - c;
     } else {
-        int k = rand(g_) % 4;
+        int k = rand(randstate_) % 4;
         for (i = 0; i < W; i++)
             for (j = 0; j < H; j++) switch (k) {
                 case 0: // A takes Q, then Q takes B
@@ -720,7 +724,7 @@ void Scan::update(const std::vector<std::pair<int, int>>& changed) {
             }
 }
 
-bool Scan::run(Shell& sh, int& fixes) {
+bool Scan::run(JobControl& ctl, int& fixes) {
     const int nx = nx_, ny = ny_;
     float current = 0, scale = 1.0f, previous = 0, offset = 0;
     bool result = false, repeat = true;
@@ -737,17 +741,18 @@ bool Scan::run(Shell& sh, int& fixes) {
                         else if (W == 1) current = float((4 * X) / (nx - W) + 90);
                         else if (H == 1) current = float((4 * X) / (nx - W) + 94);
                         else current = float((2 * X) / (nx - W) + 98);
-                        sh.progressSet(int(offset) + int((current - previous) * scale));
+                        ctl.report(int(offset) + int((current - previous) * scale));
                     }
                     planx(X);
                     for (int Y = 0; Y <= ny - H;) {
-                        // Pump through the positions that cannot be block A.
+                        // Poll through the positions that cannot be block A.
                         u128 rest = exam_ & ~lowbits(Y);
                         int next = rest ? lowestbit(rest) : ny - H + 1;
-                        for (; Y < next; Y++) sh.progressPump();
+                        for (; Y < next; Y++)
+                            if (ctl.stopped()) return result;
                         if (Y > ny - H) break;
-                        sh.progressPump();
-                        if (g_.cancel || !examine(X, Y)) {
+                        if (ctl.stopped()) return result;
+                        if (!examine(X, Y)) {
                             Y++;
                             continue;
                         }
@@ -775,16 +780,24 @@ bool Scan::run(Shell& sh, int& fixes) {
 
 bool fixambiguities(Game& g, int nx, int ny, Grid& grid, int& fixes) {
     assert(nx >= 0 && nx <= MAXGRID && ny >= 0 && ny <= MAXGRID);
-    Shell noshell;
-    Shell& sh = g.shell ? *g.shell : noshell;
     fixes = 0;
     if (g.settings.fixbyadd == FIX_PROVE)
         return nx >= 1 && ny >= 1 && proveunique(g, nx, ny, grid, "Checking for ambiguities...", &fixes) && fixes > 0;
-    g.cancel = 0;
-    sh.progressOpen("Checking for ambiguities...");
-    auto scan = std::make_unique<Scan>(g, nx, ny, grid);
-    bool result = scan->run(sh, fixes);
-    sh.progressClose();
+    // The scan works on copies of the grid and of the generator, which the windows do not
+    // see; the fixes made, also those before a Cancel, are applied here.
+    struct Copy { Grid cells; };
+    auto work = std::make_unique<Copy>();
+    copygrid(work->cells, grid);
+    uint32_t randstate = g.randstate;
+    JobControl ctl;
+    bool result = false;
+    int made = 0;
+    runwithprogress(g, "Checking for ambiguities...", ctl, [&, method = g.settings.fixbyadd] {
+        result = std::make_unique<Scan>(method, randstate, nx, ny, work->cells)->run(ctl, made);
+    });
+    copygrid(grid, work->cells);
+    g.randstate = randstate;
+    fixes = made;
     return result;
 }
 

@@ -5,7 +5,6 @@
 #include "making/making.h"
 #include "solver/solver.h"
 
-#include <atomic>
 #include <cassert>
 #include <vector>
 
@@ -16,18 +15,15 @@ bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* fli
     std::vector<uint8_t> picture(size_t(nx) * ny);
     for (int y = 0; y < ny; y++)
         for (int x = 0; x < nx; x++) picture[size_t(y) * nx + x] = grid[x][y] == CELL_BLACK;
-    std::atomic<bool> stop{false};
-    std::atomic<int> percent{0};
+    JobControl ctl;
     solver::Limits limits;
-    limits.cancel = &stop;
+    limits.cancel = &ctl.stop;
     bool proved = false;
-    const bool finished = runwithprogress(
-        g, text, stop,
-        [&] {
-            proved = proof == Proof::LineSolvable ? solver::makelinesolvable(picture, nx, ny, limits, nullptr, &percent)
-                                                  : solver::makeunique(picture, nx, ny, limits, nullptr, &percent);
-        },
-        [&] { return percent.load(std::memory_order_relaxed); });
+    const bool finished =
+        runwithprogress(g, text, ctl, [&] {
+            proved = proof == Proof::LineSolvable ? solver::makelinesolvable(picture, nx, ny, limits, nullptr, &ctl.percent)
+                                                  : solver::makeunique(picture, nx, ny, limits, nullptr, &ctl.percent);
+        });
     if (flips) *flips = 0;
     // A Cancel counts even when the proof ended meanwhile: the grid stays as it was.
     if (!finished || !proved) return false;

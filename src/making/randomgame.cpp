@@ -25,56 +25,68 @@ int countblack(const Grid& grid, int width, int height) {
 }
 
 // A random coordinate up to 10 cells beyond either edge of a side of `size` cells.
-static int anchor(Game& g, int size) { return rand(g) % (size + 20) - 10; }
+static int anchor(uint32_t& r, int size) { return rand(r) % (size + 20) - 10; }
 
-void addshape(Game& g, Picture& pic, int type) {
+void addshape(uint32_t& r, Picture& pic, int type) {
     const int w = pic.width, h = pic.height;
-    const int cx = anchor(g, w), cy = anchor(g, h);
+    const int cx = anchor(r, w), cy = anchor(r, h);
     int k = 0;                    // 0 ellipse, 1-2 line, 3 square, 4-5 dots
-    if (type == 4) k = rand(g) % 4;
-    else if (type == 5) k = rand(g) % 6;
+    if (type == 4) k = rand(r) % 4;
+    else if (type == 5) k = rand(r) % 6;
     else if (type == 2) k = 1;
     else if (type == 3) k = 3;
     if (k >= 4) {
         for (int i = 0; i < 20; i++) {
-            const int px = rand(g) % w;
-            pic.dot(px, rand(g) % h);
+            const int px = rand(r) % w;
+            pic.dot(px, rand(r) % h);
         }
     } else if (k == 0) {
-        const int rx = (rand(g) % w) / 6 + 2;
-        const int ry = (rand(g) % h) / 6 + 2;
+        const int rx = (rand(r) % w) / 6 + 2;
+        const int ry = (rand(r) % h) / 6 + 2;
         drawellipse(pic, cx - rx, cy - ry, cx + rx, cy + ry);
     } else if (k <= 2) {
         const int pen = w * h > 300 ? 2 : 1;
-        const int ex = anchor(g, w);
-        const int ey = anchor(g, h);
+        const int ex = anchor(r, w);
+        const int ey = anchor(r, h);
         drawline(pic, cx, cy, ex, ey, pen);
     } else {
-        const int a = (rand(g) % w) / 6 + 2;
-        const int b = (rand(g) % h) / 6;
+        const int a = (rand(r) % w) / 6 + 2;
+        const int b = (rand(r) % h) / 6;
         const int xs[4] = {cx, cx + a, cx + a + b, cx + b};
         const int ys[4] = {cy + a, cy + a + b, cy + b, cy};
         drawquad(pic, xs, ys);
     }
 }
 
-// Paints shapes until the target is reached or the user cancels. The picture
-// mirrors itself into `grid` pixel by pixel, which is what converting it with
-// makegridfromimage at tolerance 50 after every shape gives, and keeps the
-// count that countblack would return.
-static void paintshapes(Game& g, Grid& grid, int width, int height, int black, int type) {
-    Shell& shell = *g.shell;
-    shell.progressOpen("Generating Puzzle...");
-    auto pic = std::make_unique<Picture>();
-    pic->clear(width, height);
-    pic->mirror = &grid;
-    const int cells = width * height;
-    while (blackpercent(pic->black, cells) < black && !g.cancel) {
-        shell.progressPump();
-        addshape(g, *pic, type);
-        shell.progressSet(std::min(100, blackpercent(pic->black, cells) * 100 / std::min(black, 95)));
-    }
-    shell.progressClose();
+void addshape(Game& g, Picture& pic, int type) { addshape(g.randstate, pic, type); }
+
+// Paints shapes until the target is reached or the user cancels, on a worker
+// thread with copies of the grid and of the generator. The picture mirrors itself
+// into the grid pixel by pixel, which is what converting it with makegridfromimage
+// at tolerance 50 after every shape gives, and keeps the count that countblack
+// would return. False when cancelled.
+static bool paintshapes(Game& g, Grid& grid, int width, int height, int black, int type) {
+    struct Work {
+        Picture pic;
+        Grid cells;
+    };
+    auto work = std::make_unique<Work>();
+    copygrid(work->cells, grid);
+    uint32_t randstate = g.randstate;
+    JobControl ctl;
+    const bool done = runwithprogress(g, "Generating Puzzle...", ctl, [&] {
+        Picture& pic = work->pic;
+        pic.clear(width, height);
+        pic.mirror = &work->cells;
+        const int cells = width * height;
+        while (blackpercent(pic.black, cells) < black && !ctl.stopped()) {
+            addshape(randstate, pic, type);
+            ctl.report(std::min(100, blackpercent(pic.black, cells) * 100 / std::min(black, 95)));
+        }
+    });
+    copygrid(grid, work->cells);
+    g.randstate = randstate;
+    return done;
 }
 
 bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type, uint32_t seed) {
@@ -88,8 +100,7 @@ bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type, u
             for (int y = 0; y < MAXGRID; y++) grid[x][y] = rand(g) % 100 < black ? CELL_BLACK : CELL_EMPTY;
         return true;
     }
-    paintshapes(g, grid, width, height, black, type);
-    return !g.cancel;
+    return paintshapes(g, grid, width, height, black, type);
 }
 
 bool initgrid(Game& g, Grid& grid, int width, int height, int black, int type) {

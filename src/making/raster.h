@@ -51,8 +51,11 @@ namespace tessels {
 struct Game;
 
 // One step of the random generator: adds one shape of pattern type `type` (1..5;
-// any other value draws ellipses) to `pic`, drawing its random numbers from g in
-// the generator's order (anchor, shape choice, then the shape's own numbers).
+// any other value draws ellipses) to `pic`, drawing its random numbers from the
+// generator state `randstate` in the generator's order (anchor, shape choice, then
+// the shape's own numbers).
+void addshape(uint32_t& randstate, Picture& pic, int type);
+// The same drawing from g's generator.
 void addshape(Game& g, Picture& pic, int type);
 
 // The black percentage of `black` cells out of `cells`, as countblack reports it.

@@ -8,7 +8,7 @@
 #include "making/making.h"
 #include "modes/modes.h"
 #include "print/layout.h"
-#include "print/printdialog.h"
+#include "ui/dialogs/printdialog.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/coloursdialog.h"
 #include "ui/dialogs/infodialog.h"

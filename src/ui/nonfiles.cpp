@@ -17,8 +17,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include <atomic>
-
 namespace tessels {
 
 int nonsolvems = 30000;
@@ -27,18 +25,18 @@ bool isnonfile(const QString& name) { return name.endsWith(".non", Qt::CaseInsen
 
 bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
     Game& g = shell.g;
-    std::atomic<bool> stop{false};
+    JobControl ctl;
     solver::Limits limits;
     limits.maxms = nonsolvems;
-    limits.cancel = &stop;
+    limits.cancel = &ctl.stop;
     const std::string file = QFile::encodeName(path).toStdString();
     std::string why;
     NonOutcome outcome = NonOutcome::Cancelled;
     QElapsedTimer clock;
     clock.start();
-    runwithprogress(
-        g, "Solving Puzzle...", stop, [&] { outcome = readnonpuzzle(file, s, limits, &why); },
-        [&] { return int(clock.elapsed() * 100 / std::max(nonsolvems, 1)); });
+    // The solver has a time budget: the bar shows how much of it is spent.
+    ctl.percentnow = [&] { return int(clock.elapsed() * 100 / std::max(nonsolvems, 1)); };
+    runwithprogress(g, "Solving Puzzle...", ctl, [&] { outcome = readnonpuzzle(file, s, limits, &why); });
     clearcancel(g);
     if (outcome == NonOutcome::Playable) return true;
     if (outcome != NonOutcome::Cancelled) cannotplay(shell, path, why);

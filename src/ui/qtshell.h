@@ -32,7 +32,7 @@ public:
     QPointer<GameArea> area;            // the "Background Window" of the current game
     QPointer<ClockWindow> clock;        // the clock window
     QPointer<MessageDialog> message;    // the modeless message dialog
-    QPointer<ProgressDialog> progress;  // the progress dialog of a long operation
+    QPointer<ProgressDialog> progress;  // the progress dialog of the long job running
     QElapsedTimer ticks;
 
     // The picture last loaded in "Create Game From Image", kept for the whole run (qtshell_dialogs.cpp).
@@ -98,12 +98,10 @@ public:
     void showCongratulations(const Congratulations& c) override;
     void showCompletion(const Completion& c) override;
     void showBestTimes() override;
-    // The progress dialog appears once its operation has run this many milliseconds.
+    // The progress dialog appears once its job has run this many milliseconds.
     static int progressdelay;
-    void progressOpen(const std::string& text) override;
-    void progressSet(int percent) override;
-    void progressPump() override;
-    void progressClose() override;
+    // The job on a worker thread (runlongjob) under the progress dialog.
+    void runJob(const std::string& text, JobControl& ctl, const std::function<void()>& job) override;
 
 private:
     std::shared_ptr<ImagePicture> picturekept;

@@ -2,7 +2,7 @@
 // The verdict check on a worker thread.
 #include "ui/verdict.h"
 
-#include "solver/verdictline.h"
+#include "ui/verdictline.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>

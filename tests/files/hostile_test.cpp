@@ -3,7 +3,7 @@
 // every reader, one size limit holds, junk after the last section is refused, stale
 // temporaries of killed writes are removed, and a write to a full disk loses nothing.
 #include "filetest.h"
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 
 #include <chrono>
 #include <csignal>

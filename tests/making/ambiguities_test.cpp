@@ -26,7 +26,7 @@ std::unique_ptr<Outcome> runfix(bool useoracle, const Grid& grid, int nx, int ny
                                 int cancelafter = -1) {
     auto o = std::make_unique<Outcome>();
     Game& g = o->g;
-    o->sh.cancelAfterPumps = cancelafter;
+    o->sh.cancelAfterPolls = cancelafter;
     g.settings.fixbyadd = method;
     srand(g, seed);
     copygrid(g.block, grid);
@@ -38,7 +38,7 @@ std::unique_ptr<Outcome> runfix(bool useoracle, const Grid& grid, int nx, int ny
 void expectsame(const Outcome& want, const Outcome& got) {
     EXPECT_EQ(want.result, got.result);
     EXPECT_EQ(want.g.randstate, got.g.randstate);
-    EXPECT_EQ(want.sh.pumps, got.sh.pumps);
+    EXPECT_EQ(want.sh.polls, got.sh.polls);
     EXPECT_EQ(want.sh.log, got.sh.log);
     int diff = 0;
     for (int x = 0; x < MAXGRID; x++)
@@ -152,7 +152,7 @@ TEST(Ambiguities, DiagonalPairIsFixedOnce) {
         EXPECT_EQ(gridrows(*g, g->block), want) << "method " << c.method << " seed " << c.seed;
         EXPECT_EQ(sh.log, (std::vector<std::string>{"progressOpen Checking for ambiguities...", "progress 0",
                                                     "progress 45", "progress 50", "progress 95", "progressClose"}));
-        EXPECT_EQ(sh.pumps, 9); // 3 + 2 positions with the restart, then 4
+        EXPECT_EQ(sh.polls, 9); // 3 + 2 positions with the restart, then 4
         EXPECT_FALSE(fixambiguities(*g, 2, 2, g->block));
         EXPECT_EQ(gridrows(*g, g->block), want);
     }
@@ -203,7 +203,7 @@ TEST(Ambiguities, OneWideGridIsNotScanned) {
         g->cancel = 1;
         EXPECT_FALSE(fixambiguities(*g, nx, ny, g->block));
         EXPECT_EQ(g->cancel, 0);
-        EXPECT_EQ(sh.pumps, 0);
+        EXPECT_EQ(sh.polls, 0);
         EXPECT_EQ(sh.log, (std::vector<std::string>{"progressOpen Checking for ambiguities...", "progressClose"}));
     }
 }
@@ -235,32 +235,35 @@ TEST(Ambiguities, RunListsOfOddLines) {
     }
 }
 
-// Cancel after the first fix: no further fix, the pass and one more pass still
-// pump every position, and the result says a fix was made.
+// Cancel after the first fix: the scan ends at its next position with no further fix,
+// the fix made stays, and the result says a fix was made.
 TEST(Ambiguities, CancelKeepsTheFixesMade) {
     // Two separate diagonals, each its own ambiguity.
     auto g = makegame();
     setgrid(*g, g->realblock, {"#.....", ".#....", "......", "...#..", "....#.", "......"});
     auto full = runfix(false, g->realblock, 6, 6, FIX_REMOVE, 3);
     EXPECT_GE(full->fixes, 2);
-    auto cancelled = runfix(false, g->realblock, 6, 6, FIX_REMOVE, 3, 1); // Cancel during the restart's first pump
+    auto cancelled = runfix(false, g->realblock, 6, 6, FIX_REMOVE, 3, 1); // Cancel at the restart's first poll
     EXPECT_TRUE(cancelled->result);
     EXPECT_EQ(cancelled->fixes, 1);
     int changed = 0;
     for (int x = 0; x < 6; x++)
         for (int y = 0; y < 6; y++) changed += cancelled->g.block[x][y] != g->realblock[x][y];
     EXPECT_EQ(changed, 1);
-    // Positions per pass: sizes 1x1..3x3 over a 6 x 6 grid; two passes plus the restart.
-    int perpass = 0;
-    for (int w = 1; w <= 3; w++)
-        for (int h = 1; h <= 3; h++) perpass += (6 - w + 1) * (6 - h + 1);
-    EXPECT_EQ(cancelled->sh.pumps, 2 * perpass + 1);
+    // The fix at the first position, then the restart's first poll sees the Cancel.
+    EXPECT_EQ(cancelled->sh.polls, 2) << "the scan goes on after the Cancel";
+    EXPECT_EQ(cancelled->g.cancel, 1);
     auto want = runfix(true, g->realblock, 6, 6, FIX_REMOVE, 3, 1);
     expectsame(*want, *cancelled);
-    // Cancel before any fix: false, grid untouched, a single pass.
+    // Cancel before the scan starts: false, the grid and the generator untouched.
     auto early = runfix(false, g->realblock, 6, 6, FIX_REMOVE, 3, 0);
     EXPECT_FALSE(early->result);
-    EXPECT_EQ(early->sh.pumps, perpass);
+    EXPECT_EQ(early->fixes, 0);
+    EXPECT_EQ(early->g.randstate, 3u);
+    int touched = 0;
+    for (int x = 0; x < MAXGRID; x++)
+        for (int y = 0; y < MAXGRID; y++) touched += early->g.block[x][y] != g->realblock[x][y];
+    EXPECT_EQ(touched, 0);
 }
 
 // Blocks A and Q with the same black cells but different raw values (0 against

@@ -146,11 +146,11 @@ TEST(ProveUnique, CancelLeavesTheGameInProgress) {
     f.g.playing = PLAY_PUZZLE;
     f.g.info.name = "OLD";
     auto before = std::make_unique<Game>(f.g);
-    f.g.settings.randomtype = 0; // White Noise pumps nothing, so the first pump is the proof's
+    f.g.settings.randomtype = 0; // White Noise runs no job, so the Cancel lands in the proof
     f.g.settings.blackpct = 50;
     f.g.settings.fixambigs = 0;
     f.g.settings.proveunique = 1;
-    f.sh.cancelAfterPumps = 0;
+    f.sh.cancelAfterPolls = 0;
     EXPECT_FALSE(startrandom(f.g, 30, 30, 3));
     EXPECT_EQ(f.g.cancel, 1);
     EXPECT_EQ(f.g.xblocks, 5);
@@ -257,7 +257,7 @@ TEST(FixProve, CancelLeavesThePictureAsItWas) {
     auto before = std::make_unique<GridBox>();
     std::memcpy(before->cells, f.g.block, sizeof(Grid));
     f.g.settings.fixbyadd = FIX_PROVE;
-    f.sh.cancelAfterPumps = 0;
+    f.sh.cancelAfterPolls = 0;
     EXPECT_FALSE(fixambiguities(f.g, 4, 4, f.g.block));
     EXPECT_EQ(f.g.cancel, 1);
     EXPECT_EQ(std::memcmp(f.g.block, before->cells, sizeof(Grid)), 0);

@@ -42,7 +42,7 @@ TEST(CountBlack, PercentOfTheAreaWithEverythingAbove95As100) {
 TEST(WhiteNoise, ZeroAndHundredAndNoDialog) {
     for (int black : {0, 100}) {
         Fixture f;
-        f.sh.cancelAfterPumps = 0;
+        f.sh.cancelAfterPolls = 0;
         auto grid = std::make_unique<GridBox>();
         ASSERT_TRUE(initgrid(f.g, grid->cells, 7, 5, black, 0, 99));
         EXPECT_EQ(blackcells(grid->cells, 100, 100), black == 0 ? 0 : 10000); // every cell, whatever the size
@@ -121,7 +121,7 @@ TEST(Shapes, TargetZeroDrawsNothing) {
     ASSERT_TRUE(initgrid(f.g, grid->cells, 20, 20, 0, 3, 4242));
     EXPECT_EQ(blackcells(grid->cells, 100, 100), 0);
     EXPECT_EQ(f.g.randstate, 4242u); // no number drawn
-    EXPECT_EQ(f.sh.pumps, 0);
+    EXPECT_EQ(f.sh.polls, 0);
 }
 
 TEST(Shapes, ProgressDialogRunsFromOpenToFullAndCloses) {
@@ -132,8 +132,8 @@ TEST(Shapes, ProgressDialogRunsFromOpenToFullAndCloses) {
     EXPECT_EQ(f.sh.log.front(), "progressOpen Generating Puzzle...");
     EXPECT_EQ(f.sh.log.back(), "progressClose");
     EXPECT_EQ(f.sh.log[f.sh.log.size() - 2], "progress 100");
-    // One pump and one bar position per shape, the bar never going back.
-    EXPECT_EQ(f.sh.pumps, int(f.sh.log.size()) - 2);
+    // One poll and one bar position per shape, the bar never going back.
+    EXPECT_EQ(f.sh.polls, int(f.sh.log.size()) - 2);
     int last = 0;
     for (size_t i = 1; i + 1 < f.sh.log.size(); i++) {
         const int v = std::stoi(f.sh.log[i].substr(9));
@@ -152,12 +152,12 @@ TEST(Shapes, SeededFromTheTickCount) {
     EXPECT_EQ(blackcells(ga->cells, 40, 30), blackcells(gb->cells, 40, 30));
 }
 
-TEST(Shapes, CancelDuringAPumpStopsGeneration) {
+TEST(Shapes, CancelStopsGenerationBeforeTheNextShape) {
     Fixture f;
-    f.sh.cancelAfterPumps = 2;
+    f.sh.cancelAfterPolls = 2;
     auto grid = std::make_unique<GridBox>();
     EXPECT_FALSE(initgrid(f.g, grid->cells, 99, 99, 90, 2, 1));
-    EXPECT_EQ(f.sh.pumps, 3);
+    EXPECT_EQ(f.sh.polls, 3);
     EXPECT_EQ(f.sh.log.back(), "progressClose");
     EXPECT_LT(countblack(grid->cells, 99, 99), 90);
 }
@@ -179,7 +179,7 @@ TEST(StartRandom, CancelledGenerationLeavesTheGameInProgress) {
     auto before = std::make_unique<Game>(f.g);
     f.g.settings.blackpct = 60;
     f.g.settings.randomtype = 1;
-    f.sh.cancelAfterPumps = 1;
+    f.sh.cancelAfterPolls = 1;
     EXPECT_FALSE(startrandom(f.g, 40, 40, 12));
     EXPECT_EQ(f.g.xblocks, 5);
     EXPECT_EQ(f.g.yblocks, 4);
@@ -267,10 +267,10 @@ TEST(StartRandom, CancellingTheFixStillStartsTheGame) {
     setupgame(f);
     f.g.settings.fixambigs = 1;
     f.g.settings.blackpct = 50;
-    f.g.settings.randomtype = 0; // White Noise pumps nothing, so the first pump is the fix's
-    f.sh.cancelAfterPumps = 0;
+    f.g.settings.randomtype = 0; // White Noise runs no job, so the Cancel lands in the fix
+    f.sh.cancelAfterPolls = 0;
     EXPECT_TRUE(startrandom(f.g, 10, 10, 3));
-    EXPECT_GT(f.sh.pumps, 0);
+    EXPECT_GT(f.sh.polls, 0);
     EXPECT_EQ(f.g.cancel, 1);
     EXPECT_EQ(f.g.playing, PLAY_RANDOM);
     EXPECT_EQ(f.g.xblocks, 10);
@@ -321,7 +321,7 @@ TEST(StartRandom, CancelledRestartKeepsPlayStateAndLevel) {
         f.g.info.difficulty = 0;
         f.g.settings.randomtype = 2;
         f.g.settings.blackpct = 60;
-        f.sh.cancelAfterPumps = 0;
+        f.sh.cancelAfterPolls = 0;
         restartgame(f.g);
         EXPECT_EQ(f.g.playing, c.playing);
         EXPECT_EQ(f.g.minesweeper, c.minesweeper);

@@ -66,7 +66,7 @@ TEST(StartChallenge, CancelledGenerationStartsNothing) {
     m.inprogress();
     setstage(m.g, 9, "SPOAX", 20, 20, 50, 2);
     auto before = std::make_unique<Game>(m.g);
-    m.sh.cancelAfterPumps = 0;
+    m.sh.cancelAfterPolls = 0;
     EXPECT_FALSE(startchallenge(m.g, 9, 1));
     EXPECT_EQ(m.g.playing, PLAY_PUZZLE);
     EXPECT_EQ(m.g.xblocks, 3);

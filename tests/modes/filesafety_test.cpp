@@ -158,11 +158,11 @@ struct Sequence {
         case 2: {
             randomsettings(g, *s, 3 + pick(5), 3 + pick(4));
             s->randomtype = pick(2);
-            sh.cancelAfterPumps = ok ? -1 : 0;
-            sh.pumps = 0;
+            sh.cancelAfterPolls = ok ? -1 : 0;
+            sh.polls = 0;
             if (preparerandom(g, *s, rng())) begingame(g, *s);
             else cancelled = true;
-            sh.cancelAfterPumps = -1;
+            sh.cancelAfterPolls = -1;
             return std::string("random start") + (cancelled ? ", cancelled" : "");
         }
         case 3: startchallenge(g, 0, rng()); return "challenge stage";

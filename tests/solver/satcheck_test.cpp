@@ -3,7 +3,7 @@
 // tests/support/satcheck (checked itself against brute force on small sizes): the same
 // verdict, and the same picture when unique, on random pictures of several sizes and
 // densities, on broken clue sets and on the corpus.
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 #include "solver/solver.h"
 #include "support/satcheck.h"
 #include "support/solverfixtures.h"

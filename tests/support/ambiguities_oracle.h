@@ -131,71 +131,70 @@ inline void fix(Game& g, int X, int Y, int X2, int Y2, int W, int H, Grid& grid)
     }
 }
 
-// Checks and fixes the nx x ny area of `grid`; true when a fix was made.
+// Checks and fixes the nx x ny area of `grid`; true when a fix was made. It polls the
+// stop flag once per block position and ends at the first poll that finds it set.
 inline bool fixambiguities(Game& g, int nx, int ny, Grid& grid) {
     assert(nx >= 0 && nx <= MAXGRID && ny >= 0 && ny <= MAXGRID);
-    Shell noshell;
-    Shell& sh = g.shell ? *g.shell : noshell;
-    g.cancel = 0;
-    sh.progressOpen("Checking for ambiguities...");
-    float current = 0, scale = 1.0f, previous = 0, offset = 0;
-    bool result = false, repeat = true;
-    while (repeat) {
-        repeat = false;
-        previous = 0;
-        offset = 100 - 100 * scale;
-        for (int W = 1; W <= nx / 2; W++) {
-            for (int H = 1; H <= ny / 2; H++) {
-                if (W * H > 32) break;
-                for (int X = 0; X <= nx - W; X++) {
-                    if (W <= 2 && H <= 2) {
-                        if (W == 1 && H == 1) current = float((90 * X) / (nx - W));
-                        else if (W == 1) current = float((4 * X) / (nx - W) + 90);
-                        else if (H == 1) current = float((4 * X) / (nx - W) + 94);
-                        else current = float((2 * X) / (nx - W) + 98);
-                        sh.progressSet(int(offset) + int((current - previous) * scale));
-                    }
-                    for (int Y = 0; Y <= ny - H; Y++) {
-                        sh.progressPump();
-                        if (g.cancel) continue;
-                        // Block A's four edge lines must each hold a black cell.
-                        if (blankblock(X, Y, W, 1, grid) || blankblock(X, Y, 1, H, grid) ||
-                            blankblock(X, Y + H - 1, W, 1, grid) || blankblock(X + W - 1, Y, 1, H, grid))
-                            continue;
-                        if (touchblack(X, Y, X - 1, Y, 1, H, grid, nx, ny)) continue;
-                        bool fixed = false;
-                        auto partner = [&](int X2, int Y2) {
-                            if (!equalblocks(X, Y, X2, Y2, W, H, grid)) return false;
-                            if (!equalblocks(X, Y2, X2, Y, W, H, grid)) return false;
-                            if (equalblocks(X, Y, X2, Y, W, H, grid)) return false;
-                            if (!testswap(X, Y, X2, Y2, W, H, grid, nx, ny)) return false;
-                            fix(g, X, Y, X2, Y2, W, H, grid);
-                            if (W <= 2 && H <= 2 && !repeat) {
-                                offset = current * scale + offset;
-                                scale = (100 - offset) / (100 - current + 100);
-                                previous = current;
+    JobControl ctl;
+    bool result = false;
+    runwithprogress(g, "Checking for ambiguities...", ctl, [&] {
+        float current = 0, scale = 1.0f, previous = 0, offset = 0;
+        bool repeat = true;
+        while (repeat) {
+            repeat = false;
+            previous = 0;
+            offset = 100 - 100 * scale;
+            for (int W = 1; W <= nx / 2; W++) {
+                for (int H = 1; H <= ny / 2; H++) {
+                    if (W * H > 32) break;
+                    for (int X = 0; X <= nx - W; X++) {
+                        if (W <= 2 && H <= 2) {
+                            if (W == 1 && H == 1) current = float((90 * X) / (nx - W));
+                            else if (W == 1) current = float((4 * X) / (nx - W) + 90);
+                            else if (H == 1) current = float((4 * X) / (nx - W) + 94);
+                            else current = float((2 * X) / (nx - W) + 98);
+                            ctl.report(int(offset) + int((current - previous) * scale));
+                        }
+                        for (int Y = 0; Y <= ny - H; Y++) {
+                            if (ctl.stopped()) return;
+                            // Block A's four edge lines must each hold a black cell.
+                            if (blankblock(X, Y, W, 1, grid) || blankblock(X, Y, 1, H, grid) ||
+                                blankblock(X, Y + H - 1, W, 1, grid) || blankblock(X + W - 1, Y, 1, H, grid))
+                                continue;
+                            if (touchblack(X, Y, X - 1, Y, 1, H, grid, nx, ny)) continue;
+                            bool fixed = false;
+                            auto partner = [&](int X2, int Y2) {
+                                if (!equalblocks(X, Y, X2, Y2, W, H, grid)) return false;
+                                if (!equalblocks(X, Y2, X2, Y, W, H, grid)) return false;
+                                if (equalblocks(X, Y, X2, Y, W, H, grid)) return false;
+                                if (!testswap(g, X, Y, X2, Y2, W, H, grid, nx, ny)) return false;
+                                fix(g, X, Y, X2, Y2, W, H, grid);
+                                if (W <= 2 && H <= 2 && !repeat) {
+                                    offset = current * scale + offset;
+                                    scale = (100 - offset) / (100 - current + 100);
+                                    previous = current;
+                                }
+                                repeat = true;
+                                result = true;
+                                return true;
+                            };
+                            // Partners above A.
+                            if (!touchblack(X, Y + H - 1, X, Y + H, W, 1, grid, nx, ny)) {
+                                for (int X2 = X + W; X2 <= nx - W && !fixed; X2++)
+                                    for (int Y2 = 0; Y2 <= Y - H && !fixed; Y2++) fixed = partner(X2, Y2);
                             }
-                            repeat = true;
-                            result = true;
-                            return true;
-                        };
-                        // Partners above A.
-                        if (!touchblack(X, Y + H - 1, X, Y + H, W, 1, grid, nx, ny)) {
-                            for (int X2 = X + W; X2 <= nx - W && !fixed; X2++)
-                                for (int Y2 = 0; Y2 <= Y - H && !fixed; Y2++) fixed = partner(X2, Y2);
+                            // Partners below A.
+                            if (!fixed && !touchblack(X, Y, X, Y - 1, W, 1, grid, nx, ny)) {
+                                for (int X2 = X + W; X2 <= nx - W && !fixed; X2++)
+                                    for (int Y2 = Y + H; Y2 <= ny - H && !fixed; Y2++) fixed = partner(X2, Y2);
+                            }
+                            if (fixed) Y = -1; // scan the same W, H and X again from the top
                         }
-                        // Partners below A.
-                        if (!fixed && !touchblack(X, Y, X, Y - 1, W, 1, grid, nx, ny)) {
-                            for (int X2 = X + W; X2 <= nx - W && !fixed; X2++)
-                                for (int Y2 = Y + H; Y2 <= ny - H && !fixed; Y2++) fixed = partner(X2, Y2);
-                        }
-                        if (fixed) Y = -1; // scan the same W, H and X again from the top
                     }
                 }
             }
         }
-    }
-    sh.progressClose();
+    });
     return result;
 }
 

@@ -37,10 +37,10 @@ public:
     std::vector<Congratulations> congrats;
     std::vector<Completion> completions;
     std::string clocktext;
-    int cancelAfterPumps = -1;       // progressPump sets game->cancel after this many calls
-    int pumps = 0;
+    int cancelAfterPolls = -1;       // a job is stopped after this many polls (0: before it starts)
+    int polls = 0;                   // polls of the stop flag by the jobs run, in all
+    Game* game = nullptr;            // the game this shell serves, for tests that need it
     int statechanges = 0; // stateChanged notices
-    Game* game = nullptr;            // needed only for cancelAfterPumps
 
     bool saw(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
     int count(const std::string& entry) const { return int(std::count(log.begin(), log.end(), entry)); }
@@ -137,17 +137,21 @@ public:
     virtual void saveHiscores() { log.push_back("saveHiscores"); }
     virtual void saveBestTimes() { log.push_back("saveBestTimes"); }
     void rewritePuzzle(const std::string& p) override { log.push_back("rewritePuzzle " + p); }
-    void progressOpen(const std::string& t) override { log.push_back("progressOpen " + t); }
-    void progressSet(int p) override { log.push_back("progress " + std::to_string(p)); }
-    void progressPump() override;
-    void progressClose() override { log.push_back("progressClose"); }
+    // Runs the job at once on this thread, logging its dialog and every percentage it
+    // reports, and plays the player's Cancel at the poll cancelAfterPolls counts to.
+    void runJob(const std::string& t, JobControl& ctl, const std::function<void()>& job) override {
+        log.push_back("progressOpen " + t);
+        if (cancelAfterPolls == 0) ctl.stop = true;
+        ctl.onpoll = [this, &ctl] {
+            polls++;
+            if (cancelAfterPolls >= 0 && polls > cancelAfterPolls) ctl.stop = true;
+        };
+        ctl.onreport = [this](int p) { log.push_back("progress " + std::to_string(p)); };
+        job();
+        ctl.onpoll = nullptr;
+        ctl.onreport = nullptr;
+        log.push_back("progressClose");
+    }
 };
 
 } // namespace tessels
-
-#include "engine/model.h"
-
-inline void tessels::FakeShell::progressPump() {
-    pumps++;
-    if (cancelAfterPumps >= 0 && pumps > cancelAfterPumps && game) game->cancel = 1;
-}

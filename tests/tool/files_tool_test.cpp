@@ -1,28 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool clues, level and check-level, run as a program.
 #include "files/filetest.h"
+#include "support/toolrun.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 using namespace tessels;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using Outcome = ToolOutcome;
 
-// Runs the tool in `dir` with `args` (already quoted), capturing both outputs; `prefix` goes
-// before the command (such as "timeout 10 ").
+// Runs the tool with `args` (already quoted), capturing both outputs in `dir`.
 Outcome runtool(const TempDir& dir, const std::string& args, const std::string& prefix = "") {
-    std::string cmd = prefix + std::string(TESSELS_TOOL) + " " + args + " >'" + dir.file("out.txt") + "' 2>'" +
-                      dir.file("err.txt") + "'";
-    int rc = std::system(cmd.c_str());
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, readbytes(dir.file("out.txt")), readbytes(dir.file("err.txt"))};
+    return tessels::runtool(dir.path, args, prefix);
 }
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }

@@ -6,6 +6,7 @@
 #include "solver/solver.h"
 #include "support/ambiguities_oracle.h"
 #include "support/fixtures.h"
+#include "support/toolrun.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tessels {
@@ -23,17 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-std::string slurp(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using Outcome = ToolOutcome;
 
 // A scratch folder for one test, removed afterwards.
 struct Folder {
@@ -43,10 +33,7 @@ struct Folder {
     ~Folder() { fs::remove_all(dir); }
     std::string path(const std::string& name) const { return (dir / name).string(); }
     Outcome run(const std::string& args) const {
-        const std::string cmd = std::string(TESSELS_TOOL) + " " + args + " > '" + path("stdout") + "' 2> '" +
-                                path("stderr") + "'";
-        const int rc = std::system(cmd.c_str());
-        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(path("stdout")), slurp(path("stderr"))};
+        return runtool(dir.string(), args);
     }
 };
 
@@ -101,8 +88,8 @@ TEST(FixTool, WritesTheOraclesGridWithTheSameInformation) {
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "fixes: " + std::to_string(fixes) + "\n");
         EXPECT_GT(fixes, 0);
-        EXPECT_EQ(slurp(f.path("out.tsl")), slurp(f.path("want.tsl")));
-        EXPECT_NE(slurp(f.path("out.tsl")), slurp(f.path("in.tsl")));
+        EXPECT_EQ(wholefile(f.path("out.tsl")), wholefile(f.path("want.tsl")));
+        EXPECT_NE(wholefile(f.path("out.tsl")), wholefile(f.path("in.tsl")));
     }
 }
 
@@ -144,7 +131,7 @@ TEST(FixTool, NoAmbiguityGivesTheSameFile) {
     Outcome r = f.run("fix --seed 3 --method add '" + f.path("in.tsl") + "' '" + f.path("out.tsl") + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "fixes: 0\n");
-    EXPECT_EQ(slurp(f.path("out.tsl")), slurp(f.path("in.tsl")));
+    EXPECT_EQ(wholefile(f.path("out.tsl")), wholefile(f.path("in.tsl")));
 }
 
 // Bad input: a one-line message, exit 1 (2 for usage), and no output file.

@@ -4,6 +4,7 @@
 #include "files/files.h"
 #include "making/making.h"
 #include "picture/picture.h"
+#include "support/toolrun.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,30 +17,19 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace tessels {
 namespace {
 
-struct Outcome { int status; std::string out, err; };
-
-std::string slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using Outcome = ToolOutcome;
 
 struct Tool {
     QTemporaryDir dir;
     std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
     bool exists(const std::string& name) const { return QFile::exists(QString::fromStdString(path(name))); }
     Outcome run(const std::string& args) const {
-        const std::string cmd = std::string(TESSELS_TOOL) + " " + args + " > '" + path("stdout") + "' 2> '" +
-                                path("stderr") + "'";
-        const int rc = std::system(cmd.c_str());
-        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(path("stdout")), slurp(path("stderr"))};
+        return runtool(dir.path().toStdString(), args);
     }
     // A white w x h picture with a black rectangle, saved in `format`.
     std::string picture(const std::string& name, int w, int h, QRect black, const char* format = "png") const {
@@ -56,7 +46,7 @@ struct Tool {
 std::string puzzlebytes(Game& g, const Tool& t, int w, int h, const Grid& grid) {
     const std::string p = t.path("expected.tsl");
     EXPECT_TRUE(autosavepattern(g, p, w, h, grid));
-    return slurp(p);
+    return wholefile(p);
 }
 
 TEST(Generate, WritesTheSeededRandomPuzzle) {
@@ -77,7 +67,7 @@ TEST(Generate, WritesTheSeededRandomPuzzle) {
         g->settings.randomtype = c.type;
         g->settings.fixambigs = c.fix;
         ASSERT_TRUE(startrandom(*g, c.w, c.h, c.seed));
-        const std::string file = slurp(t.path("out.tsl"));
+        const std::string file = wholefile(t.path("out.tsl"));
         EXPECT_EQ(file, puzzlebytes(*g, t, c.w, c.h, g->realblock)) << c.args;
         const std::string head = "RANDOM PUZZLE\r\nGRIDSIZE= " + std::to_string(c.w) + " x " + std::to_string(c.h) +
                                  "\r\nDIFFICULTY= 0\r\n";
@@ -144,7 +134,7 @@ TEST(Convert, WritesThePictureAsAPuzzle) {
         const std::string pic = t.picture("shape.bmp", 200, 100, QRect(30, 20, 90, 50), "bmp");
         const Outcome r = t.run("convert " + c.options + " '" + pic + "' '" + t.path("out.tsl") + "'");
         ASSERT_EQ(r.status, 0) << c.options << ": " << r.err;
-        EXPECT_EQ(slurp(t.path("out.tsl")), converted(t, pic, c.w, c.h, c.tol, c.inv, c.method, c.seed, "shape"))
+        EXPECT_EQ(wholefile(t.path("out.tsl")), converted(t, pic, c.w, c.h, c.tol, c.inv, c.method, c.seed, "shape"))
             << c.options;
     }
 }
@@ -153,18 +143,18 @@ TEST(Convert, TallPictureByWidthIsLimitedTo99Rows) {
     Tool t;
     const std::string pic = t.picture("tall.png", 100, 300, QRect(0, 0, 50, 300));
     ASSERT_EQ(t.run("convert --width 40 '" + pic + "' '" + t.path("out.tsl") + "'").status, 0);
-    EXPECT_EQ(slurp(t.path("out.tsl")).substr(0, 25), "tall\r\nGRIDSIZE= 33 x 99\r\n");
+    EXPECT_EQ(wholefile(t.path("out.tsl")).substr(0, 25), "tall\r\nGRIDSIZE= 33 x 99\r\n");
 }
 
 TEST(Convert, RefusesToWriteOverItsPicture) {
     Tool t;
     const std::string pic = t.picture("ok.png", 20, 20, QRect(0, 0, 5, 5));
-    const std::string before = slurp(pic);
+    const std::string before = wholefile(pic);
     for (const std::string& out : {pic, t.path("./ok.png")}) {
         const Outcome r = t.run("convert --size 10x10 '" + pic + "' '" + out + "'");
         EXPECT_EQ(r.status, 2) << out;
         EXPECT_NE(r.err.find("OUT is the picture IN"), std::string::npos) << r.err;
-        EXPECT_EQ(slurp(pic), before);
+        EXPECT_EQ(wholefile(pic), before);
     }
 }
 

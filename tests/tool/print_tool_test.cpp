@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessels-tool print, run as a program: the layout bitmap and the one-page PDF.
 #include "files/filetest.h"
+#include "support/toolrun.h"
 
 #include <QImage>
 
@@ -14,16 +15,10 @@ using namespace tessels;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string err;
-};
+using Outcome = ToolOutcome;
 
-Outcome runtool(const TempDir& dir, const std::string& args) {
-    std::string cmd = std::string(TESSELS_TOOL) + " " + args + " >/dev/null 2>'" + dir.file("err.txt") + "'";
-    int rc = std::system(cmd.c_str());
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, readbytes(dir.file("err.txt"))};
-}
+// Runs the tool with `args` (already quoted), capturing both outputs in `dir`.
+Outcome runtool(const TempDir& dir, const std::string& args) { return tessels::runtool(dir.path, args); }
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
 

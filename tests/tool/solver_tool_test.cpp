@@ -2,9 +2,10 @@
 // tessels-tool solve, export, clues on .non files and generate --unique, run as a program.
 #include "engine/engine.h"
 #include "files/files.h"
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 #include "support/fixtures.h"
 #include "support/solverfixtures.h"
+#include "support/toolrun.h"
 
 #include <QTemporaryDir>
 
@@ -14,28 +15,17 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace tessels {
 namespace {
 
-struct Outcome { int status; std::string out, err; };
-
-std::string slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using Outcome = ToolOutcome;
 
 struct Tool {
     QTemporaryDir dir;
     std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
     Outcome run(const std::string& args) const {
-        const std::string cmd = std::string(TESSELS_TOOL) + " " + args + " > '" + path("stdout") + "' 2> '" +
-                                path("stderr") + "'";
-        const int rc = std::system(cmd.c_str());
-        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(path("stdout")), slurp(path("stderr"))};
+        return runtool(dir.path().toStdString(), args);
     }
     std::string write(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
@@ -148,7 +138,7 @@ TEST(ToolManPage, ListsEveryCommand) {
     // The tool without arguments lists its commands, two spaces in, after "commands:".
     Tool t;
     const Outcome listing = t.run("");
-    const std::string man = slurp(std::string(TESSELS_SOURCE_DIR) + "/desktop/tessels-tool.1.in"); // the man page before the version goes in
+    const std::string man = wholefile(std::string(TESSELS_SOURCE_DIR) + "/desktop/tessels-tool.1.in");
     ASSERT_FALSE(man.empty());
     std::istringstream lines(listing.out + listing.err);
     int commands = 0;

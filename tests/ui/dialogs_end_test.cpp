@@ -3,6 +3,7 @@
 // the name entry, the Minegram best times and the random-puzzle high scores.
 #include "dialogs_support.h"
 
+#include "engine/engine.h"
 #include "files/files.h"
 #include "ui/dialogs/besttimesdialog.h"
 #include "ui/dialogs/completiondialog.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 namespace tessels {
 namespace {
@@ -249,26 +252,57 @@ TEST(MessageDialog, IsWideEnoughForItsCaption) {
     }
 }
 
-TEST(ProgressDialog, AppearsOnlyWhenTheOperationRunsLonger) {
+// Counts the progress dialogs that appear on screen, with the text of the last one.
+struct ShownDialogs : QObject {
+    int shown = 0;
+    QString title;
+    ShownDialogs() { qApp->installEventFilter(this); }
+    ~ShownDialogs() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* p = qobject_cast<ProgressDialog*>(o)) {
+                shown++;
+                title = p->windowTitle();
+            }
+        return false;
+    }
+};
+
+// A job that reports 40% and runs until it is stopped (or `limitms` passed); true when stopped.
+bool untilstopped(JobControl& ctl, int limitms) {
+    ctl.report(40);
+    QElapsedTimer t;
+    t.start();
+    while (!ctl.stopped() && t.elapsed() < limitms) QThread::msleep(2);
+    return ctl.stop.load();
+}
+
+TEST(ProgressDialog, AppearsOnlyWhenTheJobRunsLonger) {
     DialogWorld w;
     const int was = QtShell::progressdelay;
     QtShell::progressdelay = 150;
-    w.shell->progressOpen("Checking for ambiguities...");
-    ASSERT_TRUE(w.shell->progress);
-    w.shell->progressPump();
-    EXPECT_FALSE(w.shell->progress->isVisible()) << "a short operation ends before it shows";
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 200) w.shell->progressPump();
-    ASSERT_TRUE(w.shell->progress);
-    EXPECT_TRUE(w.shell->progress->isVisible()) << "a long one shows it";
-    w.shell->progressClose();
+    {
+        ShownDialogs seen;
+        JobControl ctl;
+        w.shell->runJob("Checking for ambiguities...", ctl, [] {});
+        EXPECT_EQ(seen.shown, 0) << "a short job ends before its dialog shows";
+    }
+    {
+        ShownDialogs seen;
+        JobControl ctl;
+        bool stopped = true;
+        w.shell->runJob("Checking for ambiguities...", ctl, [&] { stopped = untilstopped(ctl, 400); });
+        EXPECT_FALSE(stopped);
+        EXPECT_EQ(seen.shown, 1) << "a long one shows it";
+        EXPECT_EQ(seen.title, "Checking for ambiguities...");
+    }
+    EXPECT_FALSE(w.shell->progress) << "the dialog goes with its job";
     QtShell::progressdelay = was;
 }
 
-// Cancel, Escape and the close box all stop the operation: none leaves it running
-// without its dialog.
-TEST(ProgressDialog, CancelEscapeAndTheCloseBoxAllStopTheOperation) {
+// Cancel, Escape and the close box all stop the job, which the core then reports as
+// cancelled: none leaves it running without its dialog. The bar shows the job's percentage.
+TEST(ProgressDialog, CancelEscapeAndTheCloseBoxAllStopTheJob) {
     DialogWorld w;
     const struct { const char* way; std::function<void(ProgressDialog*)> act; } ways[] = {
         {"Cancel", [](ProgressDialog* p) { QTest::mouseClick(p->cancelButton(), Qt::LeftButton); }},
@@ -278,16 +312,24 @@ TEST(ProgressDialog, CancelEscapeAndTheCloseBoxAllStopTheOperation) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         w.g->cancel = 0;
-        w.shell->progressOpen("Generating Puzzle...");
-        ASSERT_TRUE(w.shell->progress);
-        EXPECT_TRUE(w.shell->progress->isVisible());
-        w.shell->progressSet(40);
-        EXPECT_EQ(w.shell->progress->percent(), 40);
-        way.act(w.shell->progress);
-        w.shell->progressPump();
+        // The player acts once the bar shows the job's 40%.
+        int barshown = -1;
+        QTimer player;
+        player.setInterval(5);
+        QObject::connect(&player, &QTimer::timeout, [&] {
+            ProgressDialog* p = w.shell->progress;
+            if (!p || !p->isVisible() || p->percent() != 40) return;
+            barshown = p->percent();
+            player.stop();
+            way.act(p);
+        });
+        player.start();
+        JobControl ctl;
+        bool stopped = false;
+        EXPECT_FALSE(runwithprogress(*w.g, "Generating Puzzle...", ctl, [&] { stopped = untilstopped(ctl, 5000); }));
+        EXPECT_TRUE(stopped) << "the job ran to its time limit";
+        EXPECT_EQ(barshown, 40);
         EXPECT_EQ(w.g->cancel, 1);
-        EXPECT_FALSE(w.shell->progress && w.shell->progress->isVisible());
-        w.shell->progressClose();
         EXPECT_FALSE(w.shell->progress);
     }
 }

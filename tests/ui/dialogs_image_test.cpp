@@ -13,7 +13,7 @@
 #include "ui/dialogs/progressdialog.h"
 #include "ui/dialogs/randomdialog.h"
 #include "solver/solver.h"
-#include "solver/verdictline.h"
+#include "ui/verdictline.h"
 #include "ui/grid/paint.h"
 #include "ui/verdict.h"
 

@@ -8,7 +8,7 @@
 #include "ui/dialogs/librarydialog.h"
 #include "ui/dialogs/progressdialog.h"
 #include "ui/nonfiles.h"
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 #include "support/solverfixtures.h"
 #include "engine/engine.h"
 

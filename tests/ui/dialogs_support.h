@@ -43,7 +43,6 @@ struct DialogWorld {
     }
     ~DialogWorld() {
         shell->destroyGameWindows();
-        shell->progressClose();
     }
     QString puzzlepath(const QString& name) const { return QDir(dir.path()).filePath("Puzzles/" + name); }
     // Writes a file of exactly these bytes.

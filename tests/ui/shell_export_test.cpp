@@ -2,7 +2,7 @@
 // "Export to .non...": the puzzle on screen written as a .non clue file.
 #include "shell_support.h"
 
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 #include "ui/commands.h"
 
 #include <QFileDialog>

@@ -5,7 +5,7 @@
 #include "dialogs_support.h"
 #include "shell_support.h"
 
-#include "solver/verdictline.h"
+#include "ui/verdictline.h"
 #include "ui/dialogs/imagedialog.h"
 #include "ui/grid/paint.h"
 #include "ui/grid/widgets.h"

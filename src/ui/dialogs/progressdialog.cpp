@@ -2,8 +2,6 @@
 // The progress dialog of a long operation.
 #include "ui/dialogs/progressdialog.h"
 
-#include "engine/model.h"
-#include "engine/settings.h"
 #include "ui/utils.h"
 
 #include <QLabel>
@@ -12,10 +10,10 @@
 
 namespace tessels {
 
-ProgressDialog::ProgressDialog(Game& game, const QString& text) : QDialog(nullptr), g(game) {
+ProgressDialog::ProgressDialog(std::atomic<bool>& stopflag, const QString& text) : QDialog(nullptr), stop(stopflag) {
     setAttribute(Qt::WA_DeleteOnClose);
     // No caption, as a small floating panel. It is modal so that nothing else can
-    // change the game while the operation pumps events; the Cancel button stays live.
+    // change the game while the job runs; the Cancel button stays live.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(text);
@@ -40,29 +38,22 @@ ProgressDialog::ProgressDialog(Game& game, const QString& text) : QDialog(nullpt
 }
 
 void ProgressDialog::setPercent(int p) {
-    // The scan reports hundreds of times a pass, mostly the same value: a changed bar
-    // is painted by the next pump of events, not at once.
+    // Set every few milliseconds, mostly to the same value: a changed bar is painted by
+    // the next handling of events, not at once.
     bar->setValue(p < 0 ? 0 : p > 100 ? 100 : p);
-}
-
-void ProgressDialog::showdue() {
-    if (!pending) return;
-    pending = false;
-    show();
-    repaint();
 }
 
 int ProgressDialog::percent() const { return bar->value(); }
 
 void ProgressDialog::cancelOperation() {
-    requestcancel(g);
+    stop = true;
     close();
 }
 
 void ProgressDialog::reject() { cancelOperation(); }
 
 void ProgressDialog::closeEvent(QCloseEvent* event) {
-    requestcancel(g);
+    stop = true;
     QWidget::closeEvent(event);
 }
 

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <atomic>
+
 class QCheckBox;
 class QLabel;
 class QPrinter;
@@ -54,22 +56,21 @@ private:
 // Opens "Print Puzzle" over `parent` (command Print Puzzle).
 void runPrintDialog(QWidget* parent, QtShell& shell);
 
-// The "Printing" dialog shown while a page is drawn: "Now Printing: " and Cancel.
-// Any command from it (Cancel, closing it) abandons the job.
+// The "Printing" dialog shown while a page is drawn on a worker thread: "Now Printing: "
+// and Cancel. Any command from it (Cancel, closing it) abandons the job.
 class PrintingDialog : public QDialog {
     Q_OBJECT
 public:
     PrintingDialog(const QString& name, QWidget* parent);
-    // `AbortProc`: handles pending events (this dialog's too); false once cancelled.
-    bool pump();
-    bool cancelled() const { return bprint == 0; }
+    // Asked by the job between its steps, on its own thread.
+    bool cancelled() const { return bprint.load() == 0; }
     QPushButton* cancelButton() const { return cancelbutton; }
 
 protected:
     void reject() override;
 
 private:
-    int bprint = 1;
+    std::atomic<int> bprint{1};
     QPushButton* cancelbutton;
 };
 
@@ -78,7 +79,8 @@ private:
 // the page was finished; a file that could not be written puts why in `error`.
 bool printdirect(QWidget* parent, Game& g, const Grid& grid, QString* error = nullptr);
 // The job after the print dialog: the "Printing" dialog, a document named after
-// the puzzle, one page laid out to the printable area. Output to a file is drawn in
+// the puzzle, one page laid out to the printable area on a worker thread, from copies
+// of the game and of `grid`. Output to a file is drawn in
 // memory and replaces the file only when the page is done and every byte of it was
 // written, so a cancelled or failed job leaves the older file and nothing else. True
 // when the page was finished; a failed write puts why in `error`.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict line: the text for every kind of result, the same texts for real clue sets
 // through the solver, and the cells where two solutions differ.
-#include "solver/verdictline.h"
+#include "ui/verdictline.h"
 #include "support/solverfixtures.h"
 
 #include <gtest/gtest.h>

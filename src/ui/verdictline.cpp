@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict line.
-#include "solver/verdictline.h"
+#include "ui/verdictline.h"
 
 namespace tessels::solver {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing .non clue files.
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 
 #include "solver/regularfile.h"
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Print Puzzle" dialog, printing a page and saving the layout bitmap.
-#include "print/printdialog.h"
+#include "ui/dialogs/printdialog.h"
 
 #include "engine/engine.h"
 #include "engine/settings.h"
 #include "print/layout.h"
+#include "ui/longjob.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
 #include "ui/utils.h"
 
 #include <QBuffer>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -109,11 +109,6 @@ PrintingDialog::PrintingDialog(const QString& name, QWidget* parent) : QDialog(p
     initdialog(this);
 }
 
-bool PrintingDialog::pump() {
-    QCoreApplication::processEvents();
-    return bprint == 1;
-}
-
 void PrintingDialog::reject() {
     bprint = 0;
     QDialog::reject();
@@ -142,14 +137,25 @@ bool printjob(QWidget* parent, Game& g, QPrinter& printer, const Grid& grid, QSt
         pdfbytes.open(QIODevice::WriteOnly);
         pdf = pdfwriter(&pdfbytes, printer.pageLayout(), printer.resolution(), name);
     }
+    // The page is drawn from copies: the windows go on while it prints.
+    struct Copies {
+        Game game;
+        Grid cells;
+    };
+    auto copies = std::make_unique<Copies>();
+    copies->game = g;
+    copygrid(copies->cells, grid);
     PrintingDialog printing(name, parent);
-    printing.show();
-    bool done = printing.pump();
-    QPainter dc;
-    if (done) done = pdf ? dc.begin(pdf.get()) : dc.begin(&printer);
-    if (done) done = printpage(dc, g, grid, [&printing] { return printing.pump(); });
-    if (!done && dc.isActive() && !pdf) printer.abort();
-    if (dc.isActive()) done = dc.end() && done;
+    bool done = false;
+    runlongjob(
+        [&] {
+            QPainter dc;
+            done = !printing.cancelled() && (pdf ? dc.begin(pdf.get()) : dc.begin(&printer));
+            if (done) done = printpage(dc, copies->game, copies->cells, [&printing] { return !printing.cancelled(); });
+            if (!done && dc.isActive() && !pdf) printer.abort();
+            if (dc.isActive()) done = dc.end() && done;
+        },
+        &printing, 0);
     printing.hide();
     if (done && pdf) {
         pdf.reset();

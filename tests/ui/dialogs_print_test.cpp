@@ -2,7 +2,7 @@
 // "Print Puzzle": its choices, Save and Print with their cancel paths, and the
 // random game that stops counting once its solution went out.
 #include "print/layout.h"
-#include "print/printdialog.h"
+#include "ui/dialogs/printdialog.h"
 #include "support/fakeshell.h"
 #include "ui/dialogs_support.h"
 

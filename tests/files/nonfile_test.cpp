@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The .non reader and writer, and the corpus of real puzzles when it is there.
-#include "solver/nonfile.h"
+#include "files/nonfile.h"
 #include "support/solverfixtures.h"
 
 #include <gtest/gtest.h>
