@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/commands.h"
+#include "solver/trnoop.h"
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,10 @@ struct Completion {
 class Shell {
 public:
     virtual ~Shell() = default;
+
+    // A text marked TR_NOOP("Game", ...) in the player's language; the core fills in
+    // numbers and names after this, so a translation keeps its printf fields.
+    virtual std::string translate(const char* text) { return text; }
 
     // Monotonic millisecond tick count cut to 32 bits.
     virtual uint32_t now() { return 0; }

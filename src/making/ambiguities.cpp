@@ -779,9 +779,9 @@ bool fixambiguities(Game& g, int nx, int ny, Grid& grid, int& fixes) {
     Shell& sh = g.shell ? *g.shell : noshell;
     fixes = 0;
     if (g.fixbyadd == FIX_PROVE)
-        return nx >= 1 && ny >= 1 && proveunique(g, nx, ny, grid, "Checking for ambiguities...", &fixes) && fixes > 0;
+        return nx >= 1 && ny >= 1 && proveunique(g, nx, ny, grid, TR_NOOP("Game", "Checking for ambiguities..."), &fixes) && fixes > 0;
     g.cancel = 0;
-    sh.progressOpen("Checking for ambiguities...");
+    sh.progressOpen(translated(g, TR_NOOP("Game", "Checking for ambiguities...")));
     auto scan = std::make_unique<Scan>(g, nx, ny, grid);
     bool result = scan->run(sh, fixes);
     sh.progressClose();

@@ -22,7 +22,7 @@ bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* fli
     limits.cancel = &stop;
     bool proved = false;
     const bool finished = runwithprogress(
-        g, text, stop, [&] { proved = solver::makeunique(picture, nx, ny, limits, nullptr, &percent); },
+        g, translated(g, text), stop, [&] { proved = solver::makeunique(picture, nx, ny, limits, nullptr, &percent); },
         [&] { return percent.load(std::memory_order_relaxed); });
     if (flips) *flips = 0;
     // A Cancel counts even when the proof ended meanwhile: the grid stays as it was.

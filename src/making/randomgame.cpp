@@ -64,7 +64,7 @@ void addshape(Game& g, Picture& pic, int type) {
 // count that countblack would return.
 static void paintshapes(Game& g, Grid& grid, int width, int height, int black, int type) {
     Shell& shell = *g.shell;
-    shell.progressOpen("Generating Puzzle...");
+    shell.progressOpen(translated(g, TR_NOOP("Game", "Generating Puzzle...")));
     auto pic = std::make_unique<Picture>();
     pic->clear(width, height);
     pic->mirror = &grid;
@@ -119,7 +119,7 @@ bool preparerandom(Game& g, GameStart& s, uint32_t seed) {
     // share of the picture it plays.
     s.playedblack = -1;
     if (s.proveunique && s.minesweeper == 0) {
-        if (!proveunique(g, s.xblocks, s.yblocks, s.picture, "Generating Puzzle...")) return false;
+        if (!proveunique(g, s.xblocks, s.yblocks, s.picture, TR_NOOP("Game", "Generating Puzzle..."))) return false;
         s.playedblack = countblack(s.picture, s.xblocks, s.yblocks);
     }
     static const char* const names[4] = {"RANDOM PUZZLE", "MINEGRAM BEGINNER", "MINEGRAM INTERMEDIATE",
@@ -148,7 +148,8 @@ void restartrandom(Game& g) {
     if (!restartregenerates(g)) return;
     const bool minegram = g.minesweeper >= 1 && g.minesweeper <= 3;
     if (g.playing != PLAY_NONE && !minegram &&
-        g.shell->ask("Regenerate puzzle?", "Restart", Buttons::YesNo) != Answer::Yes)
+        g.shell->ask(translated(g, TR_NOOP("Game", "Regenerate puzzle?")), translated(g, TR_NOOP("Game", "Restart")),
+                     Buttons::YesNo) != Answer::Yes)
         return;
     auto s = std::make_unique<GameStart>();
     randomsettings(g, *s, g.xblocks, g.yblocks);
