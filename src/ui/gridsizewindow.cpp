@@ -16,7 +16,7 @@ namespace tessels {
 constexpr int MINSIDE = 1;
 
 GridSizeWindow::GridSizeWindow(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
-    auto* label = new QLabel("Grid size:", this);
+    auto* label = new QLabel(tr("Grid size:"), this);
     label->setFont(res().MSSans8);
     label->setGeometry(5, 6, 50, 20);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -5,6 +5,7 @@
 #include "engine/model.h"
 #include "ui/resources.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -18,7 +19,7 @@ namespace {
 // Commands of the five buttons: new game, editor, Challenge, the help topic, Minegram.
 constexpr Command BUTTONCOMMAND[5] = {Command::NewGame, Command::CreatePuzzle, Command::Challenge,
                                      Command::WhatIsATessel, Command::MinegramLevels};
-const char* const BUTTONLABEL[5] = {"Start Game", "Editor", "Challenge", "How to Play", "Minegram"};
+const char* const BUTTONLABEL[5] = {QT_TRANSLATE_NOOP("Intro", "Start Game"), QT_TRANSLATE_NOOP("Intro", "Editor"), QT_TRANSLATE_NOOP("Intro", "Challenge"), QT_TRANSLATE_NOOP("Intro", "How to Play"), QT_TRANSLATE_NOOP("Intro", "Minegram")};
 
 // The logo window: the logo scaled to the intro's current tenths.
 class LogoWindow : public QWidget {
@@ -50,7 +51,7 @@ void whitebackground(QWidget* w) {
 IntroButton::IntroButton(int index, const QPixmap& picture, QWidget* parent)
     : QWidget(parent), idx(index), pic(picture) {
     setCursor(Qt::PointingHandCursor);
-    setToolTip(BUTTONLABEL[index]);
+    setToolTip(QCoreApplication::translate("Intro", BUTTONLABEL[index]));
     resize(picturesize());
 }
 
@@ -67,7 +68,7 @@ void IntroButton::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.setFont(res().ArialB12);
-    p.drawText(rect(), Qt::AlignCenter, BUTTONLABEL[idx]);
+    p.drawText(rect(), Qt::AlignCenter, QCoreApplication::translate("Intro", BUTTONLABEL[idx]));
 }
 
 void IntroButton::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 #include "ui/qtshell.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,7 +37,7 @@ bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
     QElapsedTimer clock;
     clock.start();
     runwithprogress(
-        g, "Solving Puzzle...", stop, [&] { outcome = readnonpuzzle(file, s, limits, &why); },
+        g, QCoreApplication::translate("NonFiles", "Solving Puzzle...").toLocal8Bit().toStdString(), stop, [&] { outcome = readnonpuzzle(file, s, limits, &why); },
         [&] { return int(clock.elapsed() * 100 / std::max(nonsolvems, 1)); });
     g.cancel = 0;
     if (outcome == NonOutcome::Playable) return true;
@@ -45,9 +46,11 @@ bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
 }
 
 void cannotplay(QtShell& shell, const QString& path, const std::string& why) {
-    shell.ask("The puzzle \"" + QFile::encodeName(QFileInfo(path).fileName()).toStdString() + "\" cannot be played: " +
-                  why + ".",
-              "Load Puzzle", Buttons::OK);
+    shell.ask(QCoreApplication::translate("NonFiles", "The puzzle \"%1\" cannot be played: %2.")
+                  .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(why.c_str()))
+                  .toLocal8Bit()
+                  .toStdString(),
+              QCoreApplication::translate("NonFiles", "Load Puzzle").toLocal8Bit().toStdString(), Buttons::OK);
 }
 
 bool writenonfile(const QString& path, const std::string& text, QString* error) {
@@ -56,10 +59,11 @@ bool writenonfile(const QString& path, const std::string& text, QString* error) 
 
 void exportnondialog(MainWindow& w) {
     Game& g = w.g;
-    QFileDialog dlg(&w, "Export to .non");
+    QFileDialog dlg(&w, QCoreApplication::translate("NonFiles", "Export to .non"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setDirectory(qtext(g.nonodir));
-    dlg.setNameFilters({"Nonogram Clue File (*.non)", "All Files (*.*)"});
+    dlg.setNameFilters({QCoreApplication::translate("NonFiles", "Nonogram Clue File (*.non)"),
+                        QCoreApplication::translate("NonFiles", "All Files (*.*)")});
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("non");
     const QString base = QFileInfo(qtext(g.nonofile)).completeBaseName();
@@ -72,9 +76,11 @@ void exportnondialog(MainWindow& w) {
         const Grid& grid = g.playing == PLAY_EDITOR ? g.block : g.realblock;
         QString reason;
         if (!writenonfile(path, nonexport(g, g.xblocks, g.yblocks, grid), &reason))
-            w.shell.ask("The puzzle could not be exported as \"" + QFile::encodeName(QFileInfo(path).fileName()).toStdString() +
-                            "\".\n\n" + QFile::encodeName(reason).toStdString(),
-                        "Export to .non", Buttons::OK);
+            w.shell.ask(QCoreApplication::translate("NonFiles", "The puzzle could not be exported as \"%1\".\n\n%2")
+                            .arg(QFileInfo(path).fileName(), reason)
+                            .toLocal8Bit()
+                            .toStdString(),
+                        QCoreApplication::translate("NonFiles", "Export to .non").toLocal8Bit().toStdString(), Buttons::OK);
     }
     g.drawstate = DRAW_NONE;
 }

@@ -47,6 +47,7 @@ public:
     void layoutMain();
 
     // qtshell.cpp
+    std::string translate(const char* text) override;
     uint32_t now() override;
     void repaintStatusPosition(bool erase) override;
     void repaintStatus() override;

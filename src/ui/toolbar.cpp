@@ -8,6 +8,7 @@
 #include "ui/resources.h"
 #include "ui/statuswindow.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -115,20 +116,20 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     resize(600, HEIGHT);
     // Places 1 and 2, six separators of 8 pixels holding "New", then places 9 and 10.
     const struct { Command command; int x; const char* tip; } pics[] = {
-        {Command::Open, 0, "Open"}, {Command::Save, BUTTONW, "Save"},
-        {Command::Undo, 2 * BUTTONW + 48, "Undo"}, {Command::Redo, 3 * BUTTONW + 48, "Redo"}};
+        {Command::Open, 0, QT_TRANSLATE_NOOP("Toolbar", "Open")}, {Command::Save, BUTTONW, QT_TRANSLATE_NOOP("Toolbar", "Save")},
+        {Command::Undo, 2 * BUTTONW + 48, QT_TRANSLATE_NOOP("Toolbar", "Undo")}, {Command::Redo, 3 * BUTTONW + 48, QT_TRANSLATE_NOOP("Toolbar", "Redo")}};
     for (const auto& p : pics) {
         auto* b = new QToolButton(this);
         b->setAutoRaise(true);
         b->setIcon(standardicon(style(), p.command));
         b->setIconSize(QSize(16, 16));
-        b->setToolTip(p.tip);
+        b->setToolTip(QCoreApplication::translate("Toolbar", p.tip));
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(p.x, 2, BUTTONW, BUTTONH);
         buttons[p.command] = b;
     }
 
-    blocklabel = new QLabel("Block size:", this);
+    blocklabel = new QLabel(tr("Block size:"), this);
     blocklabel->setFont(res().MSSans8);
     blocklabel->setGeometry(155, 6, 55, 20);
     blocklabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -150,7 +151,7 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     notelabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     notelabel->hide();
 
-    newbtn = new QPushButton("New", this);
+    newbtn = new QPushButton(tr("New"), this);
     newbtn->setFont(res().MSSans8);
     newbtn->setFocusPolicy(Qt::NoFocus);
     newbtn->setGeometry(52, 2, 36, 22);
@@ -176,11 +177,11 @@ void Toolbar::setchallenge(bool challenge) {
     // The open and save buttons grey by their commands' conditions.
     if (challenge) {
         newbtn->setGeometry(0, 2, 83, 22);
-        newbtn->setText("End Challenge");
+        newbtn->setText(tr("End Challenge"));
         newbtn->raise();
     } else {
         newbtn->setGeometry(52, 2, 36, 22);
-        newbtn->setText("New");
+        newbtn->setText(tr("New"));
     }
 }
 

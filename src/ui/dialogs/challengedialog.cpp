@@ -12,6 +12,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
     : QDialog(parent), shell(sh), picture(pic) {
     const Game& g = shell.g;
     const int t = g.tlevel >= 0 && g.tlevel < 16 ? g.tlevel : 0;
-    setWindowTitle("Challenge Information");
+    setWindowTitle(tr("Challenge Information"));
     auto* layout = new QVBoxLayout(this);
 
     name = new QLabel(this);
@@ -41,14 +42,14 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
     auto* form = new QFormLayout;
     size = new QLabel(this);
     time = new QLabel(this);
-    form->addRow("Size:", size);
+    form->addRow(tr("Size:"), size);
     if (!picture) {
         pattern = new QLabel(this);
         black = new QLabel(this);
-        form->addRow("Pattern Type:", pattern);
-        form->addRow("Black:", black);
+        form->addRow(tr("Pattern Type:"), pattern);
+        form->addRow(tr("Black:"), black);
     }
-    form->addRow("Time Limit:", time);
+    form->addRow(tr("Time Limit:"), time);
     layout->addLayout(form);
 
     description = new QLabel(this);
@@ -58,9 +59,9 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
     layout->addWidget(description, 1);
 
     auto* buttons = new QHBoxLayout;
-    play = new QPushButton("Play", this);
+    play = new QPushButton(tr("Play"), this);
     play->setDefault(true);
-    cancel = new QPushButton("Cancel", this);
+    cancel = new QPushButton(tr("Cancel"), this);
     buttons->addStretch();
     buttons->addWidget(play);
     buttons->addWidget(cancel);
@@ -80,10 +81,12 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
         const RLEVEL& rec = g.rlevel[t];
         name->setText(qtext(rec.name));
         size->setText(QString::asprintf("%i x %i", rec.width, rec.height));
-        pattern->setText(rec.type >= 0 && rec.type < int(rtypename.size()) ? rtypename[size_t(rec.type)] : "");
+        pattern->setText(rec.type >= 0 && rec.type < int(rtypename.size()) ? QCoreApplication::translate("Game", rtypename[size_t(rec.type)])
+                                                                      : QString());
         black->setText(QString::asprintf("%i%%", rec.black));
         time->setText(hmstext(rec.time));
-        description->setText(qtext(rec.description));
+        // The random track's texts are the program's own (the picture track's come from its files).
+        description->setText(QCoreApplication::translate("Game", rec.description.c_str()));
     }
     setMinimumWidth(270);
     initdialog(this);
@@ -101,11 +104,11 @@ void ChallengeInfoDialog::playStage() {
 
 ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
     const Game& g = shell.g;
-    setWindowTitle("Challenge Mode");
+    setWindowTitle(tr("Challenge Mode"));
     setFixedSize(450, 463);
-    const char* titles[2] = {"Random Challenge", "Picture Challenge"};
+    const char* titles[2] = {QT_TR_NOOP("Random Challenge"), QT_TR_NOOP("Picture Challenge")};
     for (int track = 0; track < 2; track++) {
-        auto* box = new QGroupBox(titles[track], this);
+        auto* box = new QGroupBox(tr(titles[track]), this);
         box->setFont(res().ArialB12);
         box->setGeometry(20 + 210 * track, 8, 200, 410);
         const int progress = track == 0 ? g.rchallenge : g.pchallenge;
@@ -121,7 +124,7 @@ ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent)
             connect(b, &QPushButton::clicked, this, [this, picture, i] { chooseStage(picture, i); });
         }
     }
-    cancel = new QPushButton("Cancel", this);
+    cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(195, 428, 60, 23);
     connect(cancel, &QPushButton::clicked, this, &ChallengeDialog::reject);
     initdialog(this);

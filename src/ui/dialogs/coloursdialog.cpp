@@ -9,6 +9,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -36,9 +37,9 @@ QStringList picturefilters() {
     QStringList patterns, filters;
     for (const QByteArray& f : QImageReader::supportedImageFormats()) {
         patterns << "*." + QString::fromLatin1(f);
-        filters << QString("%1 Files (*.%2)").arg(QString::fromLatin1(f).toUpper(), QString::fromLatin1(f));
+        filters << QCoreApplication::translate("ColoursDialog", "%1 Files (*.%2)").arg(QString::fromLatin1(f).toUpper(), QString::fromLatin1(f));
     }
-    filters.prepend("Supported File Types (" + patterns.join(' ') + ")");
+    filters.prepend(QCoreApplication::translate("ColoursDialog", "Supported File Types (%1)").arg(patterns.join(' ')));
     return filters;
 }
 
@@ -52,25 +53,25 @@ void outline(QPainter& p, int l, int t, int r, int b) {
 } // namespace
 
 ColoursDialog::ColoursDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
-    setWindowTitle("Colour Options");
+    setWindowTitle(tr("Colour Options"));
     setFixedSize(300, 320);
-    auto* bglabel = new QLabel("Grid Background:", this);
+    auto* bglabel = new QLabel(tr("Grid Background:"), this);
     bglabel->setGeometry(12, 18, 110, 16);
-    const char* kinds[3] = {nullptr, "Block pattern:", "Blank marker:"};
+    const char* kinds[3] = {nullptr, QT_TR_NOOP("Block pattern:"), QT_TR_NOOP("Blank marker:")};
     for (int k = 0; k < 3; k++) {
         const int y = swatch(k).top();
-        colourbtn[k] = new QPushButton("Choose Colour", this);
+        colourbtn[k] = new QPushButton(tr("Choose Colour"), this);
         colourbtn[k]->setGeometry(k == 0 ? 180 : 180, y - 3, 105, 22);
         connect(colourbtn[k], &QPushButton::clicked, this, [this, k] { choosecolour(k); });
         if (k == 0) continue;
-        auto* group = new QGroupBox(kinds[k], this);
+        auto* group = new QGroupBox(tr(kinds[k]), this);
         group->setGeometry(5, y - 22, 290, 100);
         group->lower();
         auto* buttons = new QButtonGroup(this);
-        const char* names[4] = {nullptr, "Solid Colour", "Pattern", "Image"};
+        const char* names[4] = {nullptr, QT_TR_NOOP("Solid Colour"), QT_TR_NOOP("Pattern"), QT_TR_NOOP("Image")};
         const int ys[4] = {0, y, patternbox(k, 0).y(), preview(k).top() + 1};
         for (int t = BLOCK_SOLID; t <= BLOCK_PICTURE; t++) {
-            radio[k][t] = new QRadioButton(names[t], this);
+            radio[k][t] = new QRadioButton(tr(names[t]), this);
             radio[k][t]->setGeometry(15, ys[t] - 1, 110, 18);
             buttons->addButton(radio[k][t], t);
         }
@@ -78,14 +79,14 @@ ColoursDialog::ColoursDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
             shell.g.blocktype[k] = t;
             changed();
         });
-        picturebtn[k] = new QPushButton("Choose Picture", this);
+        picturebtn[k] = new QPushButton(tr("Choose Picture"), this);
         picturebtn[k]->setGeometry(180, preview(k).top() - 2, 105, 22);
         connect(picturebtn[k], &QPushButton::clicked, this, [this, k] { choosepicture(k); });
     }
-    ok = new QPushButton("OK", this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(60, 285, 75, 24);
     ok->setDefault(true);
-    defaults = new QPushButton("Default", this);
+    defaults = new QPushButton(tr("Default"), this);
     defaults->setGeometry(165, 285, 75, 24);
     connect(ok, &QPushButton::clicked, this, &ColoursDialog::accept);
     connect(defaults, &QPushButton::clicked, this, &ColoursDialog::restoredefaults);
@@ -111,7 +112,7 @@ void ColoursDialog::changed() {
 void ColoursDialog::choosecolour(int k) {
     Game& g = shell.g;
     // Qt keeps the dialog's custom colours for the whole run.
-    const QColor c = QColorDialog::getColor(colourof(g.colour[k]), this, "Colour", QColorDialog::DontUseNativeDialog);
+    const QColor c = QColorDialog::getColor(colourof(g.colour[k]), this, tr("Colour"), QColorDialog::DontUseNativeDialog);
     if (!c.isValid()) return;
     g.colour[k] = storedcolour(c);
     setblockbrush(g, k);
@@ -121,7 +122,7 @@ void ColoursDialog::choosecolour(int k) {
 
 void ColoursDialog::choosepicture(int k) {
     Game& g = shell.g;
-    QFileDialog dlg(this, "Choose Picture File");
+    QFileDialog dlg(this, tr("Choose Picture File"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setDirectory(programpath(g, "Blocks"));
     dlg.setNameFilters(picturefilters());
@@ -140,7 +141,7 @@ void ColoursDialog::choosepicture(int k) {
     if (!loaded) {
         g.blpicpath[k] = before;
         loadblpic(g, k);
-        shell.ask(("The picture \"" + path + "\" could not be used.").toLocal8Bit().toStdString(), "Choose Picture",
+        shell.ask(tr("The picture \"%1\" could not be used.").arg(path).toLocal8Bit().toStdString(), tr("Choose Picture").toLocal8Bit().toStdString(),
                   Buttons::OK);
         return;
     }
