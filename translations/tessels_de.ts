@@ -217,6 +217,50 @@
         <source>Show &amp;Differences</source>
         <translation>&amp;Unterschiede zeigen</translation>
     </message>
+    <message>
+        <source>Exit Challenge Mode?</source>
+        <translation>Herausforderung verlassen?</translation>
+    </message>
+    <message>
+        <source>End Challenge</source>
+        <translation>Herausforderung beenden</translation>
+    </message>
+    <message>
+        <source>The saved game &quot;%1&quot; could not be loaded.</source>
+        <translation>Das gespeicherte Spiel „%1“ konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved as &quot;%1&quot;.</source>
+        <translation>Das Spiel konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Rätsel speichern</translation>
+    </message>
+    <message>
+        <source>The bitmap &quot;%1&quot; could not be written.</source>
+        <translation>Die Bitmap „%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The puzzle could not be saved as &quot;%1&quot;.</source>
+        <translation>Das Rätsel konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Versionsinformationen</translation>
+    </message>
+    <message>
+        <source>Radoz Or Uveraza</source>
+        <translation>Radoz Or Uveraza</translation>
+    </message>
+    <message>
+        <source>Picture logic puzzles for one player</source>
+        <translation>Bilderrätsel der Logik für einen Spieler</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>EditorTitle</name>

@@ -42,12 +42,10 @@ namespace {
 std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
 QString qstr(const char* s) { return QString::fromLocal8Bit(s); }
 
-QString trc(const char* text) { return QCoreApplication::translate("Command", text); }
-
 // A filter table marked for translation, as the player reads it.
 QStringList translated(const QStringList& filters) {
     QStringList shown;
-    for (const QString& f : filters) shown << trc(qPrintable(f));
+    for (const QString& f : filters) shown << QCoreApplication::translate("Command", qPrintable(f));
     return shown;
 }
 
@@ -115,7 +113,7 @@ void save(MainWindow& w) {
 }
 
 void endchallengecommand(MainWindow& w) {
-    if (w.shell.ask(str(trc("Exit Challenge Mode?")), str(trc("End Challenge")), Buttons::OKCancel) == Answer::OK) endchallenge(w.g);
+    if (w.shell.ask(str(QCoreApplication::translate("Command", "Exit Challenge Mode?")), str(QCoreApplication::translate("Command", "End Challenge")), Buttons::OKCancel) == Answer::OK) endchallenge(w.g);
 }
 
 // Puzzle Info: read-only in play, editable in the editor, nothing in a Challenge stage.
@@ -237,7 +235,7 @@ void docommand(MainWindow& w, Command c) {
 
 void loadgamedialog(MainWindow& w) {
     Game& g = w.g;
-    QFileDialog dlg(&w, trc("Load Game"));
+    QFileDialog dlg(&w, QCoreApplication::translate("Command", "Load Game"));
     preparefiledialog(dlg, qstr(g.gamedir.c_str()), translated(GAMEFILTERS));
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -246,12 +244,12 @@ void loadgamedialog(MainWindow& w) {
     setgamedir(g, path);
     std::string reason;
     if (!loadgame(g, str(path), &reason))
-        refused(w.shell, trc("Load Game"), trc("The saved game \"%1\" could not be loaded.").arg(QFileInfo(path).fileName()), reason);
+        refused(w.shell, QCoreApplication::translate("Command", "Load Game"), QCoreApplication::translate("Command", "The saved game \"%1\" could not be loaded.").arg(QFileInfo(path).fileName()), reason);
 }
 
 void savegamedialog(MainWindow& w) {
     Game& g = w.g;
-    QFileDialog dlg(&w, trc("Save Game"));
+    QFileDialog dlg(&w, QCoreApplication::translate("Command", "Save Game"));
     preparefiledialog(dlg, qstr(g.gamedir.c_str()), translated(GAMEFILTERS));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("sav");
@@ -260,7 +258,7 @@ void savegamedialog(MainWindow& w) {
         setgamedir(g, path);
         std::string reason;
         if (!savegame(g, str(path), &reason))
-            refused(w.shell, trc("Save Game"), trc("The game could not be saved as \"%1\".").arg(QFileInfo(path).fileName()), reason);
+            refused(w.shell, QCoreApplication::translate("Command", "Save Game"), QCoreApplication::translate("Command", "The game could not be saved as \"%1\".").arg(QFileInfo(path).fileName()), reason);
     }
     g.drawstate = DRAW_NONE;
 }
@@ -287,7 +285,7 @@ bool savepuzzledialog(MainWindow& w) {
 
 bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, const Grid& grid) {
     Game& g = shell.g;
-    QFileDialog dlg(parent, trc("Save Puzzle"));
+    QFileDialog dlg(parent, QCoreApplication::translate("Command", "Save Puzzle"));
     const QStringList filters = translated(PUZZLEFILTERS);
     preparefiledialog(dlg, qstr(g.nonodir.c_str()), filters);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
@@ -306,11 +304,11 @@ bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
         if (dlg.selectedNameFilter() == filters[1]) {
             QString reason;
             saved = savepuzzlebitmap(path, width, height, grid, &reason);
-            if (!saved) refused(shell, trc("Save Puzzle"), trc("The bitmap \"%1\" could not be written.").arg(name), str(reason));
+            if (!saved) refused(shell, QCoreApplication::translate("Command", "Save Puzzle"), QCoreApplication::translate("Command", "The bitmap \"%1\" could not be written.").arg(name), str(reason));
         } else {
             std::string reason;
             saved = savepuzzlefile(g, str(path), width, height, grid, &reason);
-            if (!saved) refused(shell, trc("Save Puzzle"), trc("The puzzle could not be saved as \"%1\".").arg(name), reason);
+            if (!saved) refused(shell, QCoreApplication::translate("Command", "Save Puzzle"), QCoreApplication::translate("Command", "The puzzle could not be saved as \"%1\".").arg(name), reason);
         }
     }
     g.drawstate = DRAW_NONE;
@@ -319,10 +317,10 @@ bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
 
 void versiondialog(MainWindow& w) {
     QDialog box(&w);
-    box.setWindowTitle(trc("Version Information"));
+    box.setWindowTitle(QCoreApplication::translate("Command", "Version Information"));
     auto* layout = new QVBoxLayout(&box);
-    for (const QString& line : {trc("Radoz Or Uveraza"), trc("Picture logic puzzles for one player"),
-                                trc("Version %1").arg(TESSELS_VERSION)}) {
+    for (const QString& line : {QCoreApplication::translate("Command", "Radoz Or Uveraza"), QCoreApplication::translate("Command", "Picture logic puzzles for one player"),
+                                QCoreApplication::translate("Command", "Version %1").arg(TESSELS_VERSION)}) {
         auto* label = new QLabel(line, &box);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
