@@ -105,18 +105,21 @@ void ChallengeInfoDialog::playStage() {
 ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
     const Game& g = shell.g;
     setWindowTitle(tr("Challenge Mode"));
-    setFixedSize(450, 463);
     const char* titles[2] = {QT_TR_NOOP("Random Challenge"), QT_TR_NOOP("Picture Challenge")};
+    // The boxes widen for longer (translated) titles.
+    const QFontMetrics titlefm(res().ArialB12);
+    const int boxw = std::max({200, titlefm.horizontalAdvance(tr(titles[0])) + 30, titlefm.horizontalAdvance(tr(titles[1])) + 30});
+    setFixedSize(2 * boxw + 50, 463);
     for (int track = 0; track < 2; track++) {
         auto* box = new QGroupBox(tr(titles[track]), this);
         box->setFont(res().ArialB12);
-        box->setGeometry(20 + 210 * track, 8, 200, 410);
+        box->setGeometry(20 + (boxw + 10) * track, 8, boxw, 410);
         const int progress = track == 0 ? g.rchallenge : g.pchallenge;
         for (int i = 0; i < 16; i++) {
             const QString label = qtext(track == 0 ? g.rlevel[i].name.c_str() : g.plevel[i].name.c_str());
             auto* b = new QPushButton(QString(label).replace('&', "&&"), this);
             b->setFont(res().Arial8);
-            b->setGeometry(65 + 210 * track, 39 + 23 * i, 110, 19);
+            b->setGeometry(20 + (boxw + 10) * track + (boxw - 110) / 2, 39 + 23 * i, 110, 19);
             b->setAutoDefault(false);
             b->setEnabled(i <= progress);
             (track == 0 ? rstages : pstages)[i] = b;
@@ -125,7 +128,8 @@ ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent)
         }
     }
     cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setGeometry(195, 428, 60, 23);
+    const int cancelw = std::max(60, cancel->fontMetrics().horizontalAdvance(tr("Cancel")) + 16);
+    cancel->setGeometry(width() / 2 - cancelw / 2, 428, cancelw, 23);
     connect(cancel, &QPushButton::clicked, this, &ChallengeDialog::reject);
     initdialog(this);
     cancel->setFocus(Qt::OtherFocusReason);
