@@ -1209,7 +1209,7 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <name>tessels::InfoDialog</name>
     <message>
         <source>Puzzle Information</source>
-        <translation>Rätselinformationen</translation>
+        <translation>Rätselinfo</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1379,7 +1379,7 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation>Programm beenden</translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

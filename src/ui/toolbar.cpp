@@ -151,7 +151,7 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     statuswnd->move(0, 2);
 
     gridsizewnd = new GridSizeWindow(shell, this);
-    gridsizewnd->setGeometry(265 + boxshift, 0, 160, 26);
+    gridsizewnd->setGeometry(265 + boxshift, 0, std::max(160, gridsizewnd->minimumWidth()), 26);
     gridsizewnd->hide();
 
     notelabel = new QLabel(this);

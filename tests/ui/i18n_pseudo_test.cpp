@@ -88,6 +88,7 @@ struct Pseudo {
 bool exempt(const QString& text, const QStringList& data) {
     QString words = text;
     words.remove(QRegularExpression("\\d+ x \\d+")); // a grid size
+    if (words == "x") return true;                      // the sign between two size boxes
     if (std::none_of(words.begin(), words.end(), [](QChar c) { return c.isLetter(); })) return true;
     return data.contains(text);
 }
@@ -234,13 +235,16 @@ TEST(PseudoTranslation, MenusOfEveryBar) {
     EXPECT_TRUE(bad.empty()) << joined(bad);
 }
 
-TEST(PseudoTranslation, ToolbarInPlayAndInAChallenge) {
+TEST(PseudoTranslation, ToolbarInPlayInAChallengeAndInTheEditor) {
     Pseudo on;
     ShellWorld world;
     world.startpuzzle({"#.", ".#"});
     std::vector<std::string> bad = inspect(world.w.get());
     world.w->toolbar()->setchallenge(true);
     for (const std::string& b : inspect(world.w.get())) bad.push_back("challenge: " + b);
+    world.w->toolbar()->setchallenge(false);
+    world.editor();
+    for (const std::string& b : inspect(world.w.get())) bad.push_back("editor: " + b);
     for (Command c : {Command::Open, Command::Save, Command::Undo, Command::Redo})
         if (QAbstractButton* b = world.w->toolbar()->button(c)) checktranslated("toolbar tip", b->toolTip(), {}, bad);
     EXPECT_TRUE(bad.empty()) << joined(bad);
