@@ -952,7 +952,7 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <name>tessels::BestTimesDialog</name>
     <message>
         <source>High Scores</source>
-        <translation>Bestenliste</translation>
+        <translation>Bestzeiten</translation>
     </message>
     <message>
         <source>Beginner:</source>
