@@ -104,10 +104,11 @@ ColoursDialog::ColoursDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
 }
 
 int ColoursDialog::column() {
-    int need = 110; // the texts' room in the untranslated layout
     const QFontMetrics fm(QApplication::font());
-    for (const char* t : {QT_TR_NOOP("Grid Background:"), QT_TR_NOOP("Solid Colour"), QT_TR_NOOP("Pattern"), QT_TR_NOOP("Image")})
-        need = std::max(need, fm.horizontalAdvance(tr(t)) + (t[0] == 'G' ? 2 : 24)); // a radio button's indicator
+    // 110: the texts' room in the untranslated layout; a radio button's indicator takes 24.
+    int need = std::max(110, fm.horizontalAdvance(tr("Grid Background:")) + 2);
+    for (const char* t : {QT_TR_NOOP("Solid Colour"), QT_TR_NOOP("Pattern"), QT_TR_NOOP("Image")})
+        need = std::max(need, fm.horizontalAdvance(tr(t)) + 24);
     return 25 + need;
 }
 
