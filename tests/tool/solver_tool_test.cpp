@@ -148,7 +148,7 @@ TEST(ToolManPage, ListsEveryCommand) {
     // The tool without arguments lists its commands, two spaces in, after "commands:".
     Tool t;
     const Outcome listing = t.run("");
-    const std::string man = slurp(std::string(TESSELS_SOURCE_DIR) + "/desktop/tessels-tool.1");
+    const std::string man = slurp(std::string(TESSELS_SOURCE_DIR) + "/desktop/tessels-tool.1.in");
     ASSERT_FALSE(man.empty());
     std::istringstream lines(listing.out + listing.err);
     int commands = 0;
