@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libcadical-dev fonts-liberation xvfb xauth desktop-file-utils appstream poppler-utils
-          imagemagick xdotool clang libclang-rt-14-dev)
+          imagemagick xdotool clang libclang-rt-14-dev
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -68,7 +68,7 @@ static void timeup(Game& g) {
     closemessage(g);
     if (g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE) g.crules = RULES_STANDARD;
     g.playing = PLAY_NONE;
-    g.shell->openMessage("Time up!!!", "Challenge failed!", MsgFont::ArialBold12, false);
+    g.shell->openMessage(translated(g, TR_NOOP("Game", "Time up!!!")), translated(g, TR_NOOP("Game", "Challenge failed!")), MsgFont::ArialBold12, false);
     g.mb = true;
 }
 

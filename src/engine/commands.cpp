@@ -2,8 +2,7 @@
 // The conditions of the commands on the play state.
 #include "engine/commands.h"
 
-#include "engine/model.h"
-#include "engine/shell.h"
+#include "engine/engine.h"
 
 namespace tessels {
 
@@ -76,7 +75,8 @@ void markeditorsaved(Game& g) {
 
 bool leaveeditor(Game& g) {
     if (!editorchanged(g)) return true;
-    switch (g.shell->ask("Save the changes to this puzzle?", "Puzzle Editor", Buttons::SaveDiscardCancel)) {
+    switch (g.shell->ask(translated(g, TR_NOOP("Game", "Save the changes to this puzzle?")),
+                         translated(g, TR_NOOP("Game", "Puzzle Editor")), Buttons::SaveDiscardCancel)) {
     case Answer::Save: return g.shell->savePuzzle();
     case Answer::Discard: return true;
     default: return false;

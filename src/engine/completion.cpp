@@ -13,21 +13,21 @@ std::string formattime(uint32_t ms) {
     return buf;
 }
 
-std::string ordinal(int rank) {
+// The printf pattern of a rank's ordinal.
+static const char* ordinalpattern(int rank) {
     switch (rank) {
-    case 1: return "1st";
-    case 2: return "2nd";
-    case 3: return "3rd";
-    default: return std::to_string(rank) + "th";
+    case 1: return TR_NOOP("Game", "%ist");
+    case 2: return TR_NOOP("Game", "%ind");
+    case 3: return TR_NOOP("Game", "%ird");
+    default: return TR_NOOP("Game", "%ith");
     }
 }
 
-// printf into a std::string; the texts here are short.
-template <typename... Args>
-static std::string format(const char* fmt, Args... args) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
+std::string ordinal(int rank) { return formattext(ordinalpattern(rank), rank); }
+
+// "Completed in a time of 00:01:02."
+static std::string completedline(const Game& g, uint32_t elapsed) {
+    return formattext(translated(g, TR_NOOP("Game", "Completed in a time of %s.")), formattime(elapsed).c_str());
 }
 
 // True when the clues of a line with black cells `m`, derived into its comparison
@@ -62,15 +62,15 @@ static void endhelped(Game& g, uint32_t elapsed, const char* why) {
     Congratulations c;
     c.layout = CongratsLayout::Full;
     c.highScoresButton = true;
-    c.timeLine = "Completed in a time of " + formattime(elapsed) + ".";
-    c.scoreLine = std::string(why) + "\n\n";
-    c.resultText = "Congratulations!";
+    c.timeLine = completedline(g, elapsed);
+    c.scoreLine = translated(g, why) + "\n\n";
+    c.resultText = translated(g, TR_NOOP("Game", "Congratulations!"));
     g.shell->showCongratulations(c);
 }
 
 static void endrandom(Game& g, uint32_t elapsed) {
     if (g.hintused) {
-        endhelped(g, elapsed, "No score: you used a hint.");
+        endhelped(g, elapsed, TR_NOOP("Game", "No score: you used a hint."));
         return;
     }
     int s = playedscore(g);
@@ -84,26 +84,28 @@ static void endrandom(Game& g, uint32_t elapsed) {
     Congratulations c;
     c.layout = CongratsLayout::Full;
     c.highScoresButton = true;
-    c.timeLine = "Completed in a time of " + formattime(elapsed) + ".";
-    c.scoreLine = s == 0 ? "You scored 0 points!\n\n" : s == 1 ? "You scored 1 point!\n\n"
-                                                              : format("You scored %i points!\n\n", s);
+    c.timeLine = completedline(g, elapsed);
+    c.scoreLine = s == 0   ? translated(g, TR_NOOP("Game", "You scored 0 points!\n\n"))
+                  : s == 1 ? translated(g, TR_NOOP("Game", "You scored 1 point!\n\n"))
+                           : formattext(translated(g, TR_NOOP("Game", "You scored %i points!\n\n")), s);
     if (g.highscore >= 0) {
-        std::string r = ordinal(g.highscore + 1);
-        c.resultText = format(s == 1 ? "That puts you in %s position in the high score table."
-                                     : "That puts you in %s position in the high score table!",
-                              r.c_str());
+        std::string r = formattext(translated(g, ordinalpattern(g.highscore + 1)), g.highscore + 1);
+        c.resultText = formattext(s == 1 ? translated(g, TR_NOOP("Game", "That puts you in %s position in the high score table."))
+                                         : translated(g, TR_NOOP("Game", "That puts you in %s position in the high score table!")),
+                                  r.c_str());
     } else if (s == 0) {
-        c.resultText = "Congratulations!";
+        c.resultText = translated(g, TR_NOOP("Game", "Congratulations!"));
     } else if (last != 0) {
-        c.resultText = format("Unfortunately, you needed %i points to get onto the high score table.", last + 1);
+        c.resultText = formattext(translated(g, TR_NOOP("Game", "Unfortunately, you needed %i points to get onto the high score table.")), last + 1);
     } else {
-        c.resultText = "Unfortunately, you needed 1 point to get onto the high score table.";
+        c.resultText = translated(g, TR_NOOP("Game", "Unfortunately, you needed 1 point to get onto the high score table."));
     }
     g.shell->showCongratulations(c);
 }
 
 static void endminegram(Game& g, uint32_t elapsed) {
-    static const char* const names[] = {"Beginner", "Intermediate", "Expert"};
+    static const char* const names[] = {TR_NOOP("Game", "Beginner"), TR_NOOP("Game", "Intermediate"),
+                                        TR_NOOP("Game", "Expert")};
     NONOHISCORE& best = g.records.nonohiscore[g.minesweeper - 1];
     uint32_t t = elapsed / 1000;
     if (int64_t(t) >= best.time) {
@@ -111,8 +113,8 @@ static void endminegram(Game& g, uint32_t elapsed) {
         c.layout = CongratsLayout::Short;
         c.highScoresButton = true;
         c.minegram = true;
-        c.timeLine = format("Minegram %s completed in a time of %s.", names[g.minesweeper - 1],
-                            formattime(elapsed).c_str());
+        c.timeLine = formattext(translated(g, TR_NOOP("Game", "Minegram %s completed in a time of %s.")),
+                                translated(g, names[g.minesweeper - 1]).c_str(), formattime(elapsed).c_str());
         g.shell->showCongratulations(c);
         return;
     }
@@ -133,10 +135,11 @@ static void endpuzzle(Game& g, uint32_t elapsed) {
     Congratulations c;
     c.layout = CongratsLayout::Plain;
     if (!g.info.file.empty()) {
-        c.timeLine = shownname(g.info.name.str(), g.info.file.str()) + " completed in a time of " + formattime(elapsed) + ".";
-        if (best) c.resultText = "That's a new best time for this puzzle!";
+        c.timeLine = formattext(translated(g, TR_NOOP("Game", "%s completed in a time of %s.")),
+                                shownname(g.info.name.str(), g.info.file.str()).c_str(), formattime(elapsed).c_str());
+        if (best) c.resultText = translated(g, TR_NOOP("Game", "That's a new best time for this puzzle!"));
     } else {
-        c.timeLine = "Completed in a time of " + formattime(elapsed) + ".";
+        c.timeLine = completedline(g, elapsed);
     }
     g.shell->showCongratulations(c);
     if (!best) return;
@@ -146,27 +149,27 @@ static void endpuzzle(Game& g, uint32_t elapsed) {
 
 static Completion trackcompletion(const Game& g, bool random) {
     Completion c;
-    c.title = "Woo Hoo";
+    c.title = translated(g, TR_NOOP("Game", "Woo Hoo"));
     if (random) {
-        c.heading = "RANDOM CHALLENGE COMPLETE!";
-        c.text = "Nicely done! You are truly a Tesseltic Master!";
-        if (g.records.pchallenge < 16) c.text += "\n\nNow you just have to complete the Picture Challenge...";
+        c.heading = translated(g, TR_NOOP("Game", "RANDOM CHALLENGE COMPLETE!"));
+        c.text = translated(g, TR_NOOP("Game", "Nicely done! You are truly a Tesseltic Master!"));
+        if (g.records.pchallenge < 16) c.text += translated(g, TR_NOOP("Game", "\n\nNow you just have to complete the Picture Challenge..."));
     } else {
-        c.heading = "PICTURE CHALLENGE COMPLETE!";
-        c.text = "Great work! You've earned your place among the ranks of the Tesseltically Superior!";
-        if (g.records.rchallenge < 16) c.text += "\n\nNow you just have to complete the Random Challenge...";
+        c.heading = translated(g, TR_NOOP("Game", "PICTURE CHALLENGE COMPLETE!"));
+        c.text = translated(g, TR_NOOP("Game", "Great work! You've earned your place among the ranks of the Tesseltically Superior!"));
+        if (g.records.rchallenge < 16) c.text += translated(g, TR_NOOP("Game", "\n\nNow you just have to complete the Random Challenge..."));
     }
     return c;
 }
 
-static Completion grandcompletion() {
+static Completion grandcompletion(const Game& g) {
     Completion c;
-    c.title = "Woo Hoo Hoo!";
-    c.heading = "SUCCESS!";
-    c.text = "Wow! You've done it! I hereby crown you the Supreme High Overlord of Tessels, which makes you almost "
+    c.title = translated(g, TR_NOOP("Game", "Woo Hoo Hoo!"));
+    c.heading = translated(g, TR_NOOP("Game", "SUCCESS!"));
+    c.text = translated(g, TR_NOOP("Game", "Wow! You've done it! I hereby crown you the Supreme High Overlord of Tessels, which makes you almost "
              "as important as the author of this program! May you live happily ever after in the light of eternal "
              "glory, usher in a new era of world peace, and bring joy to humankind by accidentally inventing a "
-             "completely new type of biscuit!";
+             "completely new type of biscuit!"));
     c.grand = true;
     return c;
 }
@@ -183,15 +186,16 @@ static void endchallengestage(Game& g) {
     int32_t& other = random ? g.records.pchallenge : g.records.rchallenge;
     Congratulations c;
     c.layout = CongratsLayout::Plain;
-    c.timeLine = stagename(g, random, g.level) + " completed with " + formattime(g.starttime - g.timer) + " remaining!";
+    c.timeLine = formattext(translated(g, TR_NOOP("Game", "%s completed with %s remaining!")), stagename(g, random, g.level).c_str(),
+                            formattime(g.starttime - g.timer).c_str());
     if (g.level + 1 > progress && g.level < 15)
-        c.resultText = "Now you can play " + stagename(g, random, g.level + 1) + "!";
+        c.resultText = formattext(translated(g, TR_NOOP("Game", "Now you can play %s!")), stagename(g, random, g.level + 1).c_str());
     g.shell->showCongratulations(c);
     if (g.level + 1 > progress) progress = g.level + 1;
     g.shell->save(Record::Settings);
     if (g.level == 15) {
         g.shell->showCompletion(trackcompletion(g, random));
-        if (other == 16) g.shell->showCompletion(grandcompletion());
+        if (other == 16) g.shell->showCompletion(grandcompletion(g));
     }
 }
 
@@ -209,8 +213,9 @@ int checkpattern(Game& g) {
         break;
     case PLAY_PUZZLE:
         if (g.solutionprinted)
-            endhelped(g, elapsed, g.minesweeper >= 1 && g.minesweeper <= 3 ? "No best time: the solution was printed."
-                                                                             : "No score: the solution was printed.");
+            endhelped(g, elapsed, g.minesweeper >= 1 && g.minesweeper <= 3
+                                     ? TR_NOOP("Game", "No best time: the solution was printed.")
+                                     : TR_NOOP("Game", "No score: the solution was printed."));
         else
             endpuzzle(g, elapsed);
         g.playing = PLAY_NONE;

@@ -8,10 +8,26 @@
 #include "shell.h"
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <string>
 
 namespace tessels {
+
+// A core text marked TR_NOOP("Game", ...) as the player reads it (the source text
+// when the game has no shell).
+std::string translated(const Game& g, const char* text);
+// printf into a std::string, for the short texts the player reads; `pattern` is
+// usually a translated one, so its fields are filled after translation.
+template <typename... Args>
+std::string formattext(const std::string& pattern, Args... args) {
+    const int n = std::snprintf(nullptr, 0, pattern.c_str(), args...);
+    if (n <= 0) return {};
+    std::string text(size_t(n) + 1, '\0');
+    std::snprintf(text.data(), text.size(), pattern.c_str(), args...);
+    text.resize(size_t(n));
+    return text;
+}
 
 // --- Game start (game.cpp) ---
 // A game to begin, prepared aside by its source (generator, puzzle file, saved game,

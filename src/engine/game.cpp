@@ -136,8 +136,10 @@ void replaystart(const Game& g, GameStart& s) {
     s.info = g.info;
 }
 
+std::string translated(const Game& g, const char* text) { return g.shell ? g.shell->translate(text) : text; }
+
 static bool confirmrestart(Game& g, const char* question) {
-    return g.shell->ask(question, "Restart", Buttons::YesNo) == Answer::Yes;
+    return g.shell->ask(translated(g, question), translated(g, TR_NOOP("Game", "Restart")), Buttons::YesNo) == Answer::Yes;
 }
 
 bool restartregenerates(const Game& g) {
@@ -152,7 +154,7 @@ void restart(Game& g) {
     } else if (restartregenerates(g) || (g.playing != PLAY_PUZZLE && g.playing != PLAY_NONE)) {
         return;
     } else {
-        if (g.playing != PLAY_NONE && !confirmrestart(g, "Restart this puzzle?")) return;
+        if (g.playing != PLAY_NONE && !confirmrestart(g, TR_NOOP("Game", "Restart this puzzle?"))) return;
         replaystart(g, *s);
     }
     begingame(g, *s);

@@ -55,12 +55,14 @@ void countcells(const Game& g, int& black, int& white) {
 std::string cellname(const Game& g) {
     for (int x = 0; x < g.xblocks; x++)
         for (int y = 0; y < g.yblocks; y++)
-            if (g.hintcell[x][y]) return "column " + std::to_string(x + 1) + ", row " + std::to_string(y + 1);
+            if (g.hintcell[x][y]) return formattext(translated(g, TR_NOOP("Game", "column %i, row %i")), x + 1, y + 1);
     return "";
 }
 
-std::string cells(int n, const char* what) {
-    return std::to_string(n) + (n == 1 ? " cell " : " cells ") + what;
+std::string cells(const Game& g, int n, bool black) {
+    const char* pattern = black ? (n == 1 ? TR_NOOP("Game", "%i cell black") : TR_NOOP("Game", "%i cells black"))
+                                : (n == 1 ? TR_NOOP("Game", "%i cell white") : TR_NOOP("Game", "%i cells white"));
+    return formattext(translated(g, pattern), n);
 }
 
 } // namespace
@@ -70,20 +72,26 @@ std::string hintnote(const Game& g) {
     countcells(g, black, white);
     switch (g.hintkind) {
     case HINT_WRONGMARK:
-        return black + white == 1 ? "Hint: the framed mark is wrong." : "Hint: the " + std::to_string(black + white) +
-                                                                         " framed marks are wrong.";
+        return black + white == 1 ? translated(g, TR_NOOP("Game", "Hint: the framed mark is wrong."))
+                                  : formattext(translated(g, TR_NOOP("Game", "Hint: the %i framed marks are wrong.")),
+                                               black + white);
     case HINT_LINE: {
-        std::string line = g.hintrow >= 0 ? "row " + std::to_string(g.hintrow + 1) : "column " + std::to_string(g.hintcol + 1);
+        std::string line = g.hintrow >= 0 ? formattext(translated(g, TR_NOOP("Game", "row %i")), g.hintrow + 1)
+                                          : formattext(translated(g, TR_NOOP("Game", "column %i")), g.hintcol + 1);
         std::string what;
-        if (black) what = cells(black, "black");
-        if (white) what += (black ? ", " : "") + cells(white, "white");
-        return "Hint: the clue of " + line + " decides " + what + ".";
+        if (black) what = cells(g, black, true);
+        if (white) what += (black ? ", " : "") + cells(g, white, false);
+        return formattext(translated(g, TR_NOOP("Game", "Hint: the clue of %s decides %s.")), line.c_str(), what.c_str());
     }
     case HINT_PROBE:
-        return "Hint: the framed cell (" + cellname(g) + ") is " + (black ? "black" : "white") + ": " +
-               (black ? "white" : "black") + " would lead to a contradiction.";
+        return formattext(
+            translated(g, black ? TR_NOOP("Game", "Hint: the framed cell (%s) is black: white would lead to a contradiction.")
+                                : TR_NOOP("Game", "Hint: the framed cell (%s) is white: black would lead to a contradiction.")),
+            cellname(g).c_str());
     case HINT_REVEAL:
-        return "Hint: no simple step is left; the framed cell (" + cellname(g) + ") is " + (black ? "black." : "white.");
+        return formattext(translated(g, black ? TR_NOOP("Game", "Hint: no simple step is left; the framed cell (%s) is black.")
+                                              : TR_NOOP("Game", "Hint: no simple step is left; the framed cell (%s) is white.")),
+                          cellname(g).c_str());
     default: return "";
     }
 }

@@ -47,7 +47,7 @@ void whatswrong(Game& g) {
 // Opens the message dialog; one still open is replaced without the handling of its closing.
 static void openmessage(Game& g, const char* text, const char* caption, MsgFont font, bool textAt10x3) {
     if (g.mb) g.shell->closeWindow(Window::Message);
-    g.shell->openMessage(text, caption, font, textAt10x3);
+    g.shell->openMessage(translated(g, text), translated(g, caption), font, textAt10x3);
     g.mb = true;
 }
 
@@ -57,7 +57,7 @@ void loselife(Game& g) {
     g.lives--;
     sh.changed(CHANGE_CLOCK);
     if (g.lives > 0) {
-        openmessage(g, "Boom!", "Watch out!", MsgFont::ArialBold12, false);
+        openmessage(g, TR_NOOP("Game", "Boom!"), TR_NOOP("Game", "Watch out!"), MsgFont::ArialBold12, false);
         sh.setMainEnabled(false);
         undo(g);
         g.redoend = g.undoindex; // the mistake cannot be redone
@@ -70,14 +70,15 @@ void loselife(Game& g) {
     g.clockrunning = false;
     if (!(g.crules == RULES_MINESWEEPER && wasplaying != PLAY_PUZZLE)) {
         g.playing = PLAY_NONE;
-        openmessage(g, "Boom!!!", "Challenge failed!", MsgFont::Impact24, true);
+        openmessage(g, TR_NOOP("Game", "Boom!!!"), TR_NOOP("Game", "Challenge failed!"), MsgFont::Impact24, true);
         sh.setMainEnabled(false);
     }
     g.playing = PLAY_NONE;
 }
 
 void reveal(Game& g, RevealMode mode) {
-    if (mode == RevealMode::Solution && g.shell->ask("Reveal solution?", "Quitter Alert!", Buttons::YesNo) != Answer::Yes) return;
+    if (mode == RevealMode::Solution && g.shell->ask(translated(g, TR_NOOP("Game", "Reveal solution?")),
+                                                                   translated(g, TR_NOOP("Game", "Quitter Alert!")), Buttons::YesNo) != Answer::Yes) return;
     g.boomx = g.boomy = -1;
     for (int x = 0; x < g.xblocks; x++) {
         for (int y = 0; y < g.yblocks; y++) {

@@ -3,6 +3,8 @@
 // game state and settings. One Game lives for the whole run; tests make their own.
 #pragma once
 
+#include "solver/trnoop.h"
+
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -305,10 +307,12 @@ struct Game {
 };
 
 // Names shown for rules settings and pattern types.
-inline constexpr std::array<const char*, 5> rdiffname = {"Standard", "Arcade: Easy", "Arcade: Medium",
-                                                         "Arcade: Hard", "Minesweeper"};
-inline constexpr std::array<const char*, 6> rtypename = {"White Noise", "Ellipses",     "Lines",
-                                                         "Rectangles",  "Mixed Shapes", "Pot Pourri"};
+inline constexpr std::array<const char*, 5> rdiffname = {
+    TR_NOOP("Game", "Standard"), TR_NOOP("Game", "Arcade: Easy"), TR_NOOP("Game", "Arcade: Medium"),
+    TR_NOOP("Game", "Arcade: Hard"), TR_NOOP("Game", "Minesweeper")};
+inline constexpr std::array<const char*, 6> rtypename = {
+    TR_NOOP("Game", "White Noise"), TR_NOOP("Game", "Ellipses"),     TR_NOOP("Game", "Lines"),
+    TR_NOOP("Game", "Rectangles"),  TR_NOOP("Game", "Mixed Shapes"), TR_NOOP("Game", "Pot Pourri")};
 
 // Sets all 100 x 100 cells of `grid` to 0.
 void cleargrid(Grid& grid);

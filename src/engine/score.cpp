@@ -61,16 +61,20 @@ static bool minegramlevel(const Game& g) { return g.minesweeper >= 1 && g.minesw
 
 std::string forfeitquestion(const Game& g, Forfeit what) {
     if (g.playing != PLAY_RANDOM || g.hintused || g.solutionprinted) return "";
-    const char* stake = minegramlevel(g) ? "best time" : "score";
-    const char* act = what == Forfeit::Hint ? "Taking a hint" : "Printing the solution";
-    return std::string(act) + " gives up the " + stake + " for this game. Continue?";
+    // Whole sentences, so that a translation needs no English word order.
+    if (what == Forfeit::Hint)
+        return translated(g, minegramlevel(g) ? TR_NOOP("Game", "Taking a hint gives up the best time for this game. Continue?")
+                                              : TR_NOOP("Game", "Taking a hint gives up the score for this game. Continue?"));
+    return translated(g, minegramlevel(g)
+                             ? TR_NOOP("Game", "Printing the solution gives up the best time for this game. Continue?")
+                             : TR_NOOP("Game", "Printing the solution gives up the score for this game. Continue?"));
 }
 
 bool mayforfeit(Game& g, Forfeit what) {
     const std::string question = forfeitquestion(g, what);
     if (question.empty()) return true;
-    const char* caption = what == Forfeit::Hint ? "Hint" : "Print Puzzle";
-    return g.shell->ask(question, caption, Buttons::OKCancel) == Answer::OK;
+    const char* caption = what == Forfeit::Hint ? TR_NOOP("Game", "Hint") : TR_NOOP("Game", "Print Puzzle");
+    return g.shell->ask(question, translated(g, caption), Buttons::OKCancel) == Answer::OK;
 }
 
 void solutionprinted(Game& g) {

@@ -9,6 +9,7 @@
 
 #include "engine/commands.h"
 #include "engine/job.h"
+#include "solver/trnoop.h"
 
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,10 @@ enum class Record { Settings, Hiscores, BestTimes };
 class Shell {
 public:
     virtual ~Shell() = default;
+
+    // A text marked TR_NOOP("Game", ...) in the player's language; the core fills in
+    // numbers and names after this, so a translation keeps its printf fields.
+    virtual std::string translate(const char* text) { return text; }
 
     // Monotonic millisecond tick count cut to 32 bits.
     virtual uint32_t now() { return 0; }

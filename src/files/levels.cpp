@@ -2,6 +2,7 @@
 // The Challenge tables: the 16 Random Challenge stages and the Picture
 // Challenge level files with their check value.
 #include "files/fileparts.h"
+#include "solver/trnoop.h"
 
 #include <cmath>
 
@@ -116,32 +117,32 @@ bool writelevelfile(const std::string& path, int stage, const std::string& title
 void initchallenge(Game& g) {
     const RLEVEL table[16] = {
         setrlevel("STAR TIER", 3, 3, 80, 0, 120,
-                  "For your first test, I've given you a generous two minutes. As always, if you make three mistakes, "
-                  "it's Game Over. But you won't, right?"),
-        setrlevel("EEZYWUN", 6, 6, 75, 3, 150, "Let's keep it easy, but try a slightly bigger grid."),
-        setrlevel("MARXETGO", 4, 3, 70, 1, 20, "An easy grid, but not much time to think."),
-        setrlevel("LON GUN", 40, 2, 50, 1, 300, "Long, narrow grids are generally doable."),
+                  TR_NOOP("Game", "For your first test, I've given you a generous two minutes. As always, if you make three mistakes, "
+                  "it's Game Over. But you won't, right?")),
+        setrlevel("EEZYWUN", 6, 6, 75, 3, 150, TR_NOOP("Game", "Let's keep it easy, but try a slightly bigger grid.")),
+        setrlevel("MARXETGO", 4, 3, 70, 1, 20, TR_NOOP("Game", "An easy grid, but not much time to think.")),
+        setrlevel("LON GUN", 40, 2, 50, 1, 300, TR_NOOP("Game", "Long, narrow grids are generally doable.")),
         setrlevel("SQEZZ", 25, 25, 10, 3, 600,
-                  "The Lesser-Spotted Rectangle, especially when sparsely distributed, always has difficulty hiding."),
-        setrlevel("FUZZI", 10, 10, 70, 0, 300, "OK, your basic induction is over. The real challenge starts here."),
+                  TR_NOOP("Game", "The Lesser-Spotted Rectangle, especially when sparsely distributed, always has difficulty hiding.")),
+        setrlevel("FUZZI", 10, 10, 70, 0, 300, TR_NOOP("Game", "OK, your basic induction is over. The real challenge starts here.")),
         setrlevel("BLOBSANBLOBS", 40, 30, 60, 1, 1500,
-                  "Blobs have a habit of blobbing into each other, which makes your task a good deal blobber."),
-        setrlevel("KWIKKA", 6, 6, 30, 0, 30, "You're going to have to move fast to have a chance at this one."),
-        setrlevel("LONGA", 80, 3, 50, 5, 360, "They don't come much longer than this."),
+                  TR_NOOP("Game", "Blobs have a habit of blobbing into each other, which makes your task a good deal blobber.")),
+        setrlevel("KWIKKA", 6, 6, 30, 0, 30, TR_NOOP("Game", "You're going to have to move fast to have a chance at this one.")),
+        setrlevel("LONGA", 80, 3, 50, 5, 360, TR_NOOP("Game", "They don't come much longer than this.")),
         setrlevel("SPOAX", 20, 20, 50, 2, 720,
-                  "Sticks often stick together, so don't come unstuck. You could end up in a very sticky "
-                  "sticktuation."),
-        setrlevel("I LANZ", 60, 60, 8, 1, 210, "Use the Force, Luke! (Or the line selector buttons.)"),
-        setrlevel("ARFAN AWA", 30, 30, 50, 5, 1800, "Can you keep your concentration?"),
+                  TR_NOOP("Game", "Sticks often stick together, so don't come unstuck. You could end up in a very sticky "
+                  "sticktuation.")),
+        setrlevel("I LANZ", 60, 60, 8, 1, 210, TR_NOOP("Game", "Use the Force, Luke! (Or the line selector buttons.)")),
+        setrlevel("ARFAN AWA", 30, 30, 50, 5, 1800, TR_NOOP("Game", "Can you keep your concentration?")),
         setrlevel("SPA CITY", 20, 8, 25, 0, 360,
-                  "There aren't enough blocks to use the standard tactics - you might need to use some lives "
-                  "guessing."),
-        setrlevel("MIXNMATCH", 60, 10, 50, 4, 480, "Getting difficult yet?"),
+                  TR_NOOP("Game", "There aren't enough blocks to use the standard tactics - you might need to use some lives "
+                  "guessing.")),
+        setrlevel("MIXNMATCH", 60, 10, 50, 4, 480, TR_NOOP("Game", "Getting difficult yet?")),
         setrlevel("DONPANNIK", 12, 12, 55, 5, 150,
-                  "A nice relaxing two-and-a-half minuter to prepare you for the final straight..."),
+                  TR_NOOP("Game", "A nice relaxing two-and-a-half minuter to prepare you for the final straight...")),
         setrlevel("ULTY MUTT", 50, 50, 65, 0, 3600,
-                  "Fame and glory await you - there's just the small matter of this very difficult puzzle to solve "
-                  "first!"),
+                  TR_NOOP("Game", "Fame and glory await you - there's just the small matter of this very difficult puzzle to solve "
+                  "first!")),
     };
     for (int s = 0; s < 16; s++) {
         g.records.rlevel[s] = table[s];

@@ -782,7 +782,7 @@ bool fixambiguities(Game& g, int nx, int ny, Grid& grid, int& fixes) {
     assert(nx >= 0 && nx <= MAXGRID && ny >= 0 && ny <= MAXGRID);
     fixes = 0;
     if (g.settings.fixbyadd == FIX_PROVE)
-        return nx >= 1 && ny >= 1 && proveunique(g, nx, ny, grid, "Checking for ambiguities...", &fixes) && fixes > 0;
+        return nx >= 1 && ny >= 1 && proveunique(g, nx, ny, grid, TR_NOOP("Game", "Checking for ambiguities..."), &fixes) && fixes > 0;
     // The scan works on copies of the grid and of the generator, which the windows do not
     // see; the fixes made, also those before a Cancel, are applied here.
     struct Copy { Grid cells; };
@@ -792,7 +792,7 @@ bool fixambiguities(Game& g, int nx, int ny, Grid& grid, int& fixes) {
     JobControl ctl;
     bool result = false;
     int made = 0;
-    runwithprogress(g, "Checking for ambiguities...", ctl, [&, method = g.settings.fixbyadd] {
+    runwithprogress(g, translated(g, TR_NOOP("Game", "Checking for ambiguities...")), ctl, [&, method = g.settings.fixbyadd] {
         result = std::make_unique<Scan>(method, randstate, nx, ny, work->cells)->run(ctl, made);
     });
     copygrid(grid, work->cells);

@@ -15,7 +15,8 @@ void editorstart(GameStart& s) {
 
 void editnew(Game& g) {
     if (g.playing != PLAY_NONE &&
-        g.shell->ask("This will erase the current grid. Continue?", "Edit New Grid", Buttons::OKCancel) != Answer::OK)
+        g.shell->ask(translated(g, TR_NOOP("Game", "This will erase the current grid. Continue?")),
+                     translated(g, TR_NOOP("Game", "Edit New Grid")), Buttons::OKCancel) != Answer::OK)
         return;
     auto s = std::make_unique<GameStart>();
     s->xblocks = g.xblocks;
@@ -29,7 +30,8 @@ bool confirmedit(Game& g) {
     const bool moved = g.undostart != g.undoindex;
     const bool game = g.playing != PLAY_NONE && g.playing != PLAY_EDITOR;
     return !(moved && game) ||
-           g.shell->ask("This will end the current game. Continue?", "Edit Current Grid", Buttons::OKCancel) ==
+           g.shell->ask(translated(g, TR_NOOP("Game", "This will end the current game. Continue?")),
+                        translated(g, TR_NOOP("Game", "Edit Current Grid")), Buttons::OKCancel) ==
                Answer::OK;
 }
 

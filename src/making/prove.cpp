@@ -20,7 +20,7 @@ bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* fli
     limits.cancel = &ctl.stop;
     bool proved = false;
     const bool finished =
-        runwithprogress(g, text, ctl, [&] {
+        runwithprogress(g, translated(g, text), ctl, [&] {
             proved = proof == Proof::LineSolvable ? solver::makelinesolvable(picture, nx, ny, limits, nullptr, &ctl.percent)
                                                   : solver::makeunique(picture, nx, ny, limits, nullptr, &ctl.percent);
         });

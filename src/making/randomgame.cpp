@@ -74,7 +74,7 @@ static bool paintshapes(Game& g, Grid& grid, int width, int height, int black, i
     copygrid(work->cells, grid);
     uint32_t randstate = g.randstate;
     JobControl ctl;
-    const bool done = runwithprogress(g, "Generating Puzzle...", ctl, [&] {
+    const bool done = runwithprogress(g, translated(g, TR_NOOP("Game", "Generating Puzzle...")), ctl, [&] {
         Picture& pic = work->pic;
         pic.clear(width, height);
         pic.mirror = &work->cells;
@@ -133,7 +133,7 @@ bool preparerandom(Game& g, GameStart& s, uint32_t seed) {
     if ((s.proveunique || s.noguessing) && s.minesweeper == 0) {
         // A puzzle that line solving finishes is unique as well.
         const Proof proof = s.noguessing ? Proof::LineSolvable : Proof::Unique;
-        if (!proveunique(g, s.xblocks, s.yblocks, s.picture, "Generating Puzzle...", nullptr, proof)) return false;
+        if (!proveunique(g, s.xblocks, s.yblocks, s.picture, TR_NOOP("Game", "Generating Puzzle..."), nullptr, proof)) return false;
         s.playedblack = countblack(s.picture, s.xblocks, s.yblocks);
     }
     static const char* const names[4] = {"RANDOM PUZZLE", "MINEGRAM BEGINNER", "MINEGRAM INTERMEDIATE",
@@ -162,7 +162,8 @@ void restartrandom(Game& g) {
     if (!restartregenerates(g)) return;
     const bool minegram = g.minesweeper >= 1 && g.minesweeper <= 3;
     if (g.playing != PLAY_NONE && !minegram &&
-        g.shell->ask("Regenerate puzzle?", "Restart", Buttons::YesNo) != Answer::Yes)
+        g.shell->ask(translated(g, TR_NOOP("Game", "Regenerate puzzle?")), translated(g, TR_NOOP("Game", "Restart")),
+                     Buttons::YesNo) != Answer::Yes)
         return;
     auto s = std::make_unique<GameStart>();
     randomsettings(g, *s, g.xblocks, g.yblocks);

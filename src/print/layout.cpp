@@ -11,6 +11,7 @@
 
 #include "files/files.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -297,7 +298,7 @@ bool savebmpfile(const QImage& image, const QString& path, QString* error) {
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     if (!image.save(&bytes, "BMP")) {
-        if (error) *error = "The bitmap could not be encoded.";
+        if (error) *error = QCoreApplication::translate("PrintLayout", "The bitmap could not be encoded.");
         return false;
     }
     return writefilebytes(path, bytes.data(), error);
@@ -326,7 +327,7 @@ bool savepdffile(Game& g, const Grid& grid, const QString& path, QString* error)
         }
     }
     if (!ok) {
-        if (error) *error = "The page could not be drawn.";
+        if (error) *error = QCoreApplication::translate("PrintLayout", "The page could not be drawn.");
         return false;
     }
     return writefilebytes(path, bytes.data(), error);

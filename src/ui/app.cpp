@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -62,8 +65,26 @@ QString prepareprogramdir() {
     return dir;
 }
 
+QStringList translationdirs(const QString& appdir, const QProcessEnvironment& env) {
+    QStringList dirs{QDir::cleanPath(appdir + "/translations")};
+    for (const QString& d : datacandidates(appdir, env)) dirs << QDir::cleanPath(d + "/translations");
+    return dirs;
+}
+
+bool installtranslations(const QLocale& locale, const QStringList& dirs) {
+    // Kept for the life of the program: the application holds them by pointer.
+    static QTranslator qt, own;
+    if (qt.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    for (const QString& d : dirs)
+        if (own.load(locale, "tessels", "_", d)) return QCoreApplication::installTranslator(&own);
+    return false;
+}
+
 int runapp(int argc, char** argv) {
     QApplication app(argc, argv);
+    installtranslations(QLocale::system(), translationdirs(QCoreApplication::applicationDirPath(),
+                                                           QProcessEnvironment::systemEnvironment()));
     QApplication::setApplicationName("Tessels");
     QApplication::setDesktopFileName(APPID);
     QApplication::setWindowIcon(QIcon::fromTheme(APPID));

@@ -2,7 +2,10 @@
 // Start-up of the program: the program directory, the game, the main window.
 #pragma once
 
+#include <QLocale>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace tessels {
 
@@ -21,6 +24,14 @@ int runapp(int argc, char** argv);
 // tables, then the main window with the intro screen (not yet shown), at its last
 // place when the program folder remembers one.
 MainWindow* startprogram(Game& g, QtShell& shell, const QString& dir);
+
+// Folders that may hold the interface's translations (tessels_<language>.qm): beside
+// the program (a build), then "translations" in each folder the shipped data may be in.
+QStringList translationdirs(const QString& appdir, const QProcessEnvironment& env);
+
+// Installs the interface's translation for `locale` from the first of `dirs` that has
+// one, and Qt's own for its standard buttons. False when the interface has none (English).
+bool installtranslations(const QLocale& locale, const QStringList& dirs);
 
 // Finds the shipped data, lays out the player's program folder from it (missing
 // files only), makes it the current directory and returns it.

@@ -6,6 +6,7 @@
 #include "ui/grid/paint.h"
 #include "ui/resources.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
@@ -38,7 +39,7 @@ ClockWindow::ClockWindow(Game& game, QWidget* owner)
         closebtn->setText(QString::fromUtf8("\u00d7"));
         closebtn->setAutoRaise(true);
         closebtn->setFocusPolicy(Qt::NoFocus);
-        closebtn->setToolTip("Hide the clock (Ctrl+T)");
+        closebtn->setToolTip(QCoreApplication::translate("ClockWindow", "Hide the clock (Ctrl+T)"));
         closebtn->setGeometry(w + 1, (HEIGHT - CLOSEBOX) / 2, CLOSEBOX, CLOSEBOX);
         connect(closebtn, &QToolButton::clicked, this, [this] { close(); });
         w += CLOSEBOX + 2;

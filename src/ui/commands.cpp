@@ -22,6 +22,7 @@
 #include "ui/utils.h"
 #include "tessels/version.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -42,6 +43,13 @@ namespace {
 std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
 QString qstr(const char* s) { return QString::fromLocal8Bit(s); }
 
+// A filter table marked for translation, as the player reads it.
+QStringList translated(const QStringList& filters) {
+    QStringList shown;
+    for (const QString& f : filters) shown << QCoreApplication::translate("Command", qPrintable(f));
+    return shown;
+}
+
 void setgamedir(Game& g, const QString& path) { setgamedir(g, str(QFileInfo(path).absolutePath())); }
 
 void refused(QtShell& shell, const QString& caption, const QString& what, const std::string& reason) {
@@ -58,8 +66,8 @@ void preparefiledialog(QFileDialog& dlg, const QString& dir, const QStringList& 
     dlg.selectNameFilter(filters.first());
 }
 
-const QStringList GAMEFILTERS = {"Saved Game (*.sav)", "All Files (*.*)"};
-const QStringList PUZZLEFILTERS = {"Tessel Puzzle File (*.tsl)", "Bitmap (*.bmp)"};
+const QStringList GAMEFILTERS = {QT_TRANSLATE_NOOP("Command", "Saved Game (*.sav)"), QT_TRANSLATE_NOOP("Command", "All Files (*.*)")};
+const QStringList PUZZLEFILTERS = {QT_TRANSLATE_NOOP("Command", "Tessel Puzzle File (*.tsl)"), QT_TRANSLATE_NOOP("Command", "Bitmap (*.bmp)")};
 
 void stepblocksize(MainWindow& w, int delta) {
     NumberBox* box = w.toolbar()->blocksizebox();
@@ -106,7 +114,7 @@ void save(MainWindow& w) {
 }
 
 void endchallengecommand(MainWindow& w) {
-    if (w.shell.ask("Exit Challenge Mode?", "End Challenge", Buttons::OKCancel) == Answer::OK) endchallenge(w.g);
+    if (w.shell.ask(str(QCoreApplication::translate("Command", "Exit Challenge Mode?")), str(QCoreApplication::translate("Command", "End Challenge")), Buttons::OKCancel) == Answer::OK) endchallenge(w.g);
 }
 
 // Puzzle Info: read-only in play, editable in the editor, nothing in a Challenge stage.
@@ -139,66 +147,66 @@ const K NOKEY;
 const std::vector<CommandRow>& commandtable() {
     using C = Command;
     static const std::vector<CommandRow> table = {
-        {C::ToggleClock, "Show Clock", K(Qt::CTRL | Qt::Key_T), NOKEY, [](MainWindow& w) { toggleclock(w.g); }},
-        {C::BlockSizeUp, "Larger Blocks", K(Qt::Key_Up), NOKEY, [](MainWindow& w) { stepblocksize(w, 1); }},
-        {C::BlockSizeDown, "Smaller Blocks", K(Qt::Key_Down), NOKEY, [](MainWindow& w) { stepblocksize(w, -1); }},
-        {C::ApplyBlockSize, "Block Size", NOKEY, NOKEY, applyblocksize},
-        {C::NewGame, "New", K(Qt::Key_F2), NOKEY, newgame},
-        {C::Open, "Open", K(Qt::CTRL | Qt::Key_O), NOKEY,
+        {C::ToggleClock, QT_TRANSLATE_NOOP("Command", "Show Clock"), K(Qt::CTRL | Qt::Key_T), NOKEY, [](MainWindow& w) { toggleclock(w.g); }},
+        {C::BlockSizeUp, QT_TRANSLATE_NOOP("Command", "Larger Blocks"), K(Qt::Key_Up), NOKEY, [](MainWindow& w) { stepblocksize(w, 1); }},
+        {C::BlockSizeDown, QT_TRANSLATE_NOOP("Command", "Smaller Blocks"), K(Qt::Key_Down), NOKEY, [](MainWindow& w) { stepblocksize(w, -1); }},
+        {C::ApplyBlockSize, QT_TRANSLATE_NOOP("Command", "Block Size"), NOKEY, NOKEY, applyblocksize},
+        {C::NewGame, QT_TRANSLATE_NOOP("Command", "New"), K(Qt::Key_F2), NOKEY, newgame},
+        {C::Open, QT_TRANSLATE_NOOP("Command", "Open"), K(Qt::CTRL | Qt::Key_O), NOKEY,
          [](MainWindow& w) {
              if (w.g.playing == PLAY_EDITOR)
                  runLibraryDialog(&w, w.shell);
              else
                  loadgamedialog(w);
          }},
-        {C::NewRandom, "New &Random Puzzle", K(Qt::CTRL | Qt::Key_R), NOKEY,
+        {C::NewRandom, QT_TRANSLATE_NOOP("Command", "New &Random Puzzle"), K(Qt::CTRL | Qt::Key_R), NOKEY,
          [](MainWindow& w) { runRandomDialog(&w, w.shell); }},
-        {C::NewFromImage, "New Puzzle From &Image", NOKEY, NOKEY,
+        {C::NewFromImage, QT_TRANSLATE_NOOP("Command", "New Puzzle From &Image"), NOKEY, NOKEY,
          [](MainWindow& w) { runImageDialog(&w, w.shell); }},
-        {C::Challenge, "Challenge Mode", NOKEY, NOKEY, [](MainWindow& w) { runChallengeDialog(&w, w.shell); }},
-        {C::LoadPuzzle, "&Load Puzzle", K(Qt::CTRL | Qt::Key_L), NOKEY,
+        {C::Challenge, QT_TRANSLATE_NOOP("Command", "Challenge Mode"), NOKEY, NOKEY, [](MainWindow& w) { runChallengeDialog(&w, w.shell); }},
+        {C::LoadPuzzle, QT_TRANSLATE_NOOP("Command", "&Load Puzzle"), K(Qt::CTRL | Qt::Key_L), NOKEY,
          [](MainWindow& w) { runLibraryDialog(&w, w.shell); }},
-        {C::Save, "Save Game", K(Qt::CTRL | Qt::Key_S), NOKEY, save},
-        {C::LoadGame, "Load Game", NOKEY, K(Qt::CTRL | Qt::Key_O), loadgamedialog},
-        {C::Exit, "E&xit", K(Qt::Key_Escape), NOKEY, [](MainWindow& w) { w.close(); }},
-        {C::HighScores, "&High Scores", K(Qt::Key_F12), NOKEY, [](MainWindow& w) { runHiscoreDialog(&w, w.shell); }},
-        {C::Preferences, "&Preferences", K(Qt::Key_F10), NOKEY, [](MainWindow& w) { runOptionsDialog(&w, w.shell); }},
-        {C::DisplayOptions, "&Display Options", K(Qt::Key_F11), NOKEY,
+        {C::Save, QT_TRANSLATE_NOOP("Command", "Save Game"), K(Qt::CTRL | Qt::Key_S), NOKEY, save},
+        {C::LoadGame, QT_TRANSLATE_NOOP("Command", "Load Game"), NOKEY, K(Qt::CTRL | Qt::Key_O), loadgamedialog},
+        {C::Exit, QT_TRANSLATE_NOOP("Command", "E&xit"), K(Qt::Key_Escape), NOKEY, [](MainWindow& w) { w.close(); }},
+        {C::HighScores, QT_TRANSLATE_NOOP("Command", "&High Scores"), K(Qt::Key_F12), NOKEY, [](MainWindow& w) { runHiscoreDialog(&w, w.shell); }},
+        {C::Preferences, QT_TRANSLATE_NOOP("Command", "&Preferences"), K(Qt::Key_F10), NOKEY, [](MainWindow& w) { runOptionsDialog(&w, w.shell); }},
+        {C::DisplayOptions, QT_TRANSLATE_NOOP("Command", "&Display Options"), K(Qt::Key_F11), NOKEY,
          [](MainWindow& w) { runColoursDialog(&w, w.shell); }},
-        {C::EndChallenge, "&End Challenge", NOKEY, NOKEY, endchallengecommand},
-        {C::Print, "Print Puzzle", K(Qt::CTRL | Qt::Key_P), NOKEY, [](MainWindow& w) { runPrintDialog(&w, w.shell); }},
-        {C::Undo, "&Undo", K(Qt::CTRL | Qt::Key_Z), NOKEY, [](MainWindow& w) { undo(w.g); }},
-        {C::Redo, "&Redo", K(Qt::CTRL | Qt::Key_Y), NOKEY, [](MainWindow& w) { redo(w.g); }},
-        {C::Reveal, "Reveal &Solution", NOKEY, NOKEY, [](MainWindow& w) { reveal(w.g, RevealMode::Solution); }},
-        {C::ShowMistakes, "Show &Mistakes", NOKEY, NOKEY, [](MainWindow& w) { whatswrong(w.g); }},
-        {C::PuzzleInfo, "Puzzle &Info", K(Qt::CTRL | Qt::Key_I), NOKEY, puzzleinfo},
-        {C::Restart, "Restart &Puzzle", K(Qt::Key_F4), NOKEY, [](MainWindow& w) { restartgame(w.g); }},
-        {C::CreatePuzzle, "&Create New Puzzle", K(Qt::CTRL | Qt::Key_C), NOKEY, [](MainWindow& w) { editnew(w.g); }},
-        {C::EditThis, "&Edit This Puzzle", K(Qt::CTRL | Qt::Key_E), NOKEY, [](MainWindow& w) { editthis(w.g); }},
-        {C::SavePuzzle, "&Save Puzzle", NOKEY, K(Qt::CTRL | Qt::Key_S), savepuzzle},
-        {C::PlayPuzzle, "&Play Puzzle", NOKEY, NOKEY, [](MainWindow& w) { startedited(w.g, libraryholds(w.g, w.g.block)); }},
-        {C::FixAmbiguities, "&Fix Ambiguities", K(Qt::CTRL | Qt::Key_F), NOKEY,
+        {C::EndChallenge, QT_TRANSLATE_NOOP("Command", "&End Challenge"), NOKEY, NOKEY, endchallengecommand},
+        {C::Print, QT_TRANSLATE_NOOP("Command", "Print Puzzle"), K(Qt::CTRL | Qt::Key_P), NOKEY, [](MainWindow& w) { runPrintDialog(&w, w.shell); }},
+        {C::Undo, QT_TRANSLATE_NOOP("Command", "&Undo"), K(Qt::CTRL | Qt::Key_Z), NOKEY, [](MainWindow& w) { undo(w.g); }},
+        {C::Redo, QT_TRANSLATE_NOOP("Command", "&Redo"), K(Qt::CTRL | Qt::Key_Y), NOKEY, [](MainWindow& w) { redo(w.g); }},
+        {C::Reveal, QT_TRANSLATE_NOOP("Command", "Reveal &Solution"), NOKEY, NOKEY, [](MainWindow& w) { reveal(w.g, RevealMode::Solution); }},
+        {C::ShowMistakes, QT_TRANSLATE_NOOP("Command", "Show &Mistakes"), NOKEY, NOKEY, [](MainWindow& w) { whatswrong(w.g); }},
+        {C::PuzzleInfo, QT_TRANSLATE_NOOP("Command", "Puzzle &Info"), K(Qt::CTRL | Qt::Key_I), NOKEY, puzzleinfo},
+        {C::Restart, QT_TRANSLATE_NOOP("Command", "Restart &Puzzle"), K(Qt::Key_F4), NOKEY, [](MainWindow& w) { restartgame(w.g); }},
+        {C::CreatePuzzle, QT_TRANSLATE_NOOP("Command", "&Create New Puzzle"), K(Qt::CTRL | Qt::Key_C), NOKEY, [](MainWindow& w) { editnew(w.g); }},
+        {C::EditThis, QT_TRANSLATE_NOOP("Command", "&Edit This Puzzle"), K(Qt::CTRL | Qt::Key_E), NOKEY, [](MainWindow& w) { editthis(w.g); }},
+        {C::SavePuzzle, QT_TRANSLATE_NOOP("Command", "&Save Puzzle"), NOKEY, K(Qt::CTRL | Qt::Key_S), savepuzzle},
+        {C::PlayPuzzle, QT_TRANSLATE_NOOP("Command", "&Play Puzzle"), NOKEY, NOKEY, [](MainWindow& w) { startedited(w.g, libraryholds(w.g, w.g.block)); }},
+        {C::FixAmbiguities, QT_TRANSLATE_NOOP("Command", "&Fix Ambiguities"), K(Qt::CTRL | Qt::Key_F), NOKEY,
          [](MainWindow& w) {
              editorstep(w, [](Game& g) { fixambiguities(g, g.xblocks, g.yblocks, g.block); });
          }},
-        {C::Invert, "In&vert", NOKEY, NOKEY,
+        {C::Invert, QT_TRANSLATE_NOOP("Command", "In&vert"), NOKEY, NOKEY,
          [](MainWindow& w) { editorstep(w, [](Game& g) { invert(g.xblocks, g.yblocks, g.block); }); }},
-        {C::Crop, "Crop Blank Edges", NOKEY, NOKEY, [](MainWindow& w) { editorstep(w, [](Game& g) { crop(g, g.block); }); }},
-        {C::AddBorder, "Add White Border", NOKEY, NOKEY, [](MainWindow& w) { editorstep(w, [](Game& g) { addborder(g, g.block); }); }},
-        {C::Help, "&Radoz Or Uveraza Help", K(Qt::Key_F1), NOKEY, [](MainWindow& w) { help(w, HELPHOME); }},
-        {C::WhatIsATessel, "What is a Tessel", NOKEY, NOKEY, [](MainWindow& w) { help(w, HELPWHATIS); }},
-        {C::Version, "&Version Information", NOKEY, NOKEY, versiondialog},
-        {C::WebSite, "&Radoz Or Uveraza Web Site", NOKEY, NOKEY, website},
-        {C::MinegramLevels, "Minegram", NOKEY, NOKEY, [](MainWindow& w) { runMinegramDialog(&w, w.shell); }},
-        {C::MinegramBeginner, "Beginner", K(Qt::Key_F6), NOKEY, [](MainWindow& w) { startnono(w.g, 1); }},
-        {C::MinegramIntermediate, "Intermediate", K(Qt::Key_F7), NOKEY, [](MainWindow& w) { startnono(w.g, 2); }},
-        {C::MinegramExpert, "Expert", K(Qt::Key_F8), NOKEY, [](MainWindow& w) { startnono(w.g, 3); }},
-        {C::MinegramBestTimes, "Best Times", NOKEY, NOKEY, [](MainWindow& w) { runBestTimesDialog(&w, w.shell); }},
-        {C::MinegramPicture, "Picture", K(Qt::Key_F9), NOKEY,
+        {C::Crop, QT_TRANSLATE_NOOP("Command", "Crop Blank Edges"), NOKEY, NOKEY, [](MainWindow& w) { editorstep(w, [](Game& g) { crop(g, g.block); }); }},
+        {C::AddBorder, QT_TRANSLATE_NOOP("Command", "Add White Border"), NOKEY, NOKEY, [](MainWindow& w) { editorstep(w, [](Game& g) { addborder(g, g.block); }); }},
+        {C::Help, QT_TRANSLATE_NOOP("Command", "&Radoz Or Uveraza Help"), K(Qt::Key_F1), NOKEY, [](MainWindow& w) { help(w, HELPHOME); }},
+        {C::WhatIsATessel, QT_TRANSLATE_NOOP("Command", "What is a Tessel"), NOKEY, NOKEY, [](MainWindow& w) { help(w, HELPWHATIS); }},
+        {C::Version, QT_TRANSLATE_NOOP("Command", "&Version Information"), NOKEY, NOKEY, versiondialog},
+        {C::WebSite, QT_TRANSLATE_NOOP("Command", "&Radoz Or Uveraza Web Site"), NOKEY, NOKEY, website},
+        {C::MinegramLevels, QT_TRANSLATE_NOOP("Command", "Minegram"), NOKEY, NOKEY, [](MainWindow& w) { runMinegramDialog(&w, w.shell); }},
+        {C::MinegramBeginner, QT_TRANSLATE_NOOP("Command", "Beginner"), K(Qt::Key_F6), NOKEY, [](MainWindow& w) { startnono(w.g, 1); }},
+        {C::MinegramIntermediate, QT_TRANSLATE_NOOP("Command", "Intermediate"), K(Qt::Key_F7), NOKEY, [](MainWindow& w) { startnono(w.g, 2); }},
+        {C::MinegramExpert, QT_TRANSLATE_NOOP("Command", "Expert"), K(Qt::Key_F8), NOKEY, [](MainWindow& w) { startnono(w.g, 3); }},
+        {C::MinegramBestTimes, QT_TRANSLATE_NOOP("Command", "Best Times"), NOKEY, NOKEY, [](MainWindow& w) { runBestTimesDialog(&w, w.shell); }},
+        {C::MinegramPicture, QT_TRANSLATE_NOOP("Command", "Picture"), K(Qt::Key_F9), NOKEY,
          [](MainWindow& w) { runLibraryDialog(&w, w.shell, true); }},
-        {C::Hint, "&Hint", K(Qt::CTRL | Qt::Key_H), NOKEY, showhint},
-        {C::ExportNon, "Export to .non...", NOKEY, NOKEY, exportnondialog},
-        {C::ShowDifferences, "Show &Differences", NOKEY, NOKEY,
+        {C::Hint, QT_TRANSLATE_NOOP("Command", "&Hint"), K(Qt::CTRL | Qt::Key_H), NOKEY, showhint},
+        {C::ExportNon, QT_TRANSLATE_NOOP("Command", "Export to .non..."), NOKEY, NOKEY, exportnondialog},
+        {C::ShowDifferences, QT_TRANSLATE_NOOP("Command", "Show &Differences"), NOKEY, NOKEY,
          [](MainWindow& w) {
              if (w.shell.area) w.shell.area->showdifferences(!w.shell.area->differencesshown());
          }},
@@ -228,8 +236,8 @@ void docommand(MainWindow& w, Command c) {
 
 void loadgamedialog(MainWindow& w) {
     Game& g = w.g;
-    QFileDialog dlg(&w, "Load Game");
-    preparefiledialog(dlg, qstr(g.settings.gamedir.c_str()), GAMEFILTERS);
+    QFileDialog dlg(&w, QCoreApplication::translate("Command", "Load Game"));
+    preparefiledialog(dlg, qstr(g.settings.gamedir.c_str()), translated(GAMEFILTERS));
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
@@ -237,13 +245,13 @@ void loadgamedialog(MainWindow& w) {
     setgamedir(g, path);
     std::string reason;
     if (!loadgame(g, str(path), &reason))
-        refused(w.shell, "Load Game", "The saved game \"" + QFileInfo(path).fileName() + "\" could not be loaded.", reason);
+        refused(w.shell, QCoreApplication::translate("Command", "Load Game"), QCoreApplication::translate("Command", "The saved game \"%1\" could not be loaded.").arg(QFileInfo(path).fileName()), reason);
 }
 
 void savegamedialog(MainWindow& w) {
     Game& g = w.g;
-    QFileDialog dlg(&w, "Save Game");
-    preparefiledialog(dlg, qstr(g.settings.gamedir.c_str()), GAMEFILTERS);
+    QFileDialog dlg(&w, QCoreApplication::translate("Command", "Save Game"));
+    preparefiledialog(dlg, qstr(g.settings.gamedir.c_str()), translated(GAMEFILTERS));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("sav");
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
@@ -251,7 +259,7 @@ void savegamedialog(MainWindow& w) {
         setgamedir(g, path);
         std::string reason;
         if (!savegame(g, str(path), &reason))
-            refused(w.shell, "Save Game", "The game could not be saved as \"" + QFileInfo(path).fileName() + "\".", reason);
+            refused(w.shell, QCoreApplication::translate("Command", "Save Game"), QCoreApplication::translate("Command", "The game could not be saved as \"%1\".").arg(QFileInfo(path).fileName()), reason);
     }
     enddrag(g);
 }
@@ -278,12 +286,13 @@ bool savepuzzledialog(MainWindow& w) {
 
 bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, const Grid& grid) {
     Game& g = shell.g;
-    QFileDialog dlg(parent, "Save Puzzle");
-    preparefiledialog(dlg, qstr(g.settings.nonodir.c_str()), PUZZLEFILTERS);
+    QFileDialog dlg(parent, QCoreApplication::translate("Command", "Save Puzzle"));
+    const QStringList filters = translated(PUZZLEFILTERS);
+    preparefiledialog(dlg, qstr(g.settings.nonodir.c_str()), filters);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("tsl");
-    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& f) {
-        dlg.setDefaultSuffix(f == PUZZLEFILTERS[1] ? "bmp" : "tsl");
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg, &filters](const QString& f) {
+        dlg.setDefaultSuffix(f == filters[1] ? "bmp" : "tsl");
     });
     if (!g.info.file.empty())
         dlg.selectFile(qstr(g.info.file.c_str()));
@@ -293,14 +302,14 @@ bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
         const QString path = dlg.selectedFiles().first();
         const QString name = QFileInfo(path).fileName();
-        if (dlg.selectedNameFilter() == PUZZLEFILTERS[1]) {
+        if (dlg.selectedNameFilter() == filters[1]) {
             QString reason;
             saved = savepuzzlebitmap(path, width, height, grid, &reason);
-            if (!saved) refused(shell, "Save Puzzle", "The bitmap \"" + name + "\" could not be written.", str(reason));
+            if (!saved) refused(shell, QCoreApplication::translate("Command", "Save Puzzle"), QCoreApplication::translate("Command", "The bitmap \"%1\" could not be written.").arg(name), str(reason));
         } else {
             std::string reason;
             saved = savepuzzlefile(g, str(path), width, height, grid, &reason);
-            if (!saved) refused(shell, "Save Puzzle", "The puzzle could not be saved as \"" + name + "\".", reason);
+            if (!saved) refused(shell, QCoreApplication::translate("Command", "Save Puzzle"), QCoreApplication::translate("Command", "The puzzle could not be saved as \"%1\".").arg(name), reason);
         }
     }
     enddrag(g);
@@ -309,9 +318,10 @@ bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
 
 void versiondialog(MainWindow& w) {
     QDialog box(&w);
-    box.setWindowTitle("Version Information");
+    box.setWindowTitle(QCoreApplication::translate("Command", "Version Information"));
     auto* layout = new QVBoxLayout(&box);
-    for (const char* line : {"Radoz Or Uveraza", "Picture logic puzzles for one player", "Version " TESSELS_VERSION}) {
+    for (const QString& line : {QCoreApplication::translate("Command", "Radoz Or Uveraza"), QCoreApplication::translate("Command", "Picture logic puzzles for one player"),
+                                QCoreApplication::translate("Command", "Version %1").arg(TESSELS_VERSION)}) {
         auto* label = new QLabel(line, &box);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);

@@ -14,6 +14,7 @@
 #include "ui/utils.h"
 #include "ui/verdict.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
@@ -374,7 +375,7 @@ void GameArea::showverdict() {
     // The editor marks the differing cells only under Show Differences: until then the
     // line says where to find them.
     if (check->multiple() && !differencesshown())
-        verdictline->setText(MULTIPLEHIDDEN);
+        verdictline->setText(QCoreApplication::translate("GameArea", MULTIPLEHIDDEN));
     else
         verdictline->setText(check->text());
 }

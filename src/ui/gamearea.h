@@ -90,7 +90,7 @@ public:
     void showdifferences(bool on);
     bool differencesshown() const;
     // The verdict line of a picture with two solutions while their differences are not marked.
-    static constexpr const char* MULTIPLEHIDDEN = "2+ solutions: Show Differences marks them";
+    static constexpr const char* MULTIPLEHIDDEN = QT_TRANSLATE_NOOP("GameArea", "2+ solutions: Show Differences marks them");
     // Stops the verdict for good (the area is on its way out): the running check is
     // cancelled and nothing of it reaches the window or the shell any more.
     void endchecks();

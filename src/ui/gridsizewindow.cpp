@@ -9,7 +9,10 @@
 #include "ui/resources.h"
 #include "ui/toolbar.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace tessels {
 
@@ -17,15 +20,18 @@ namespace tessels {
 constexpr int MINSIDE = 1;
 
 GridSizeWindow::GridSizeWindow(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
-    auto* label = new QLabel("Grid size:", this);
+    auto* label = new QLabel(tr("Grid size:"), this);
     label->setFont(res().MSSans8);
-    label->setGeometry(5, 6, 50, 20);
+    // A longer (translated) label moves the boxes right.
+    const int labelwidth = std::max(50, QFontMetrics(res().MSSans8).horizontalAdvance(label->text()) + 2);
+    const int shift = labelwidth - 50;
+    label->setGeometry(5, 6, labelwidth, 20);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* by = new QLabel("x", this);
     by->setFont(res().MSSans8);
-    by->setGeometry(100, 6, 10, 20);
+    by->setGeometry(100 + shift, 6, 10, 20);
     by->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int xs[2] = {55, 115};
+    const int xs[2] = {55 + shift, 115 + shift};
     for (int i = 0; i < 2; i++) {
         boxes[i] = new NumberBox(MINSIDE, 99, this);
         boxes[i]->setFont(res().MSSans8);
@@ -33,6 +39,7 @@ GridSizeWindow::GridSizeWindow(QtShell& sh, QWidget* parent) : QWidget(parent), 
         NumberBox* box = boxes[i];
         connect(box, &NumberBox::changed, this, [this, box] { notice(box); });
     }
+    setMinimumWidth(160 + shift);
     showsize();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/qtshell.h"
 #include "ui/resources.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -19,7 +20,7 @@ QPointer<HelpWindow> current;
 }
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setWindowTitle("Radoz Or Uveraza Help");
+    setWindowTitle(tr("Radoz Or Uveraza Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     view = new QTextBrowser(this);
     view->setOpenExternalLinks(true);
@@ -42,9 +43,11 @@ void showhelp(QtShell& shell, const QString& topic) {
     const QString folder = programpath(shell.g, HELPFOLDER);
     const QString page = folder + "/" + topic;
     if (!QFileInfo(page).isFile()) {
-        shell.ask("The help \"" + std::string(HELPFOLDER) + "\" (" + topic.toStdString() +
-                      ") was not found in the program folder.",
-                  "Help", Buttons::OK);
+        shell.ask(QCoreApplication::translate("HelpWindow", "The help \"%1\" (%2) was not found in the program folder.")
+                      .arg(QString::fromLatin1(HELPFOLDER), topic)
+                      .toLocal8Bit()
+                      .toStdString(),
+                  QCoreApplication::translate("HelpWindow", "Help").toLocal8Bit().toStdString(), Buttons::OK);
         return;
     }
     if (!current) current = new HelpWindow(shell.main);

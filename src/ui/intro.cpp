@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "ui/resources.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -19,7 +20,7 @@ namespace {
 // Commands of the five buttons: new game, editor, Challenge, the help topic, Minegram.
 constexpr Command BUTTONCOMMAND[5] = {Command::NewGame, Command::CreatePuzzle, Command::Challenge,
                                      Command::WhatIsATessel, Command::MinegramLevels};
-const char* const BUTTONLABEL[5] = {"Start Game", "Editor", "Challenge", "How to Play", "Minegram"};
+const char* const BUTTONLABEL[5] = {QT_TRANSLATE_NOOP("Intro", "Start Game"), QT_TRANSLATE_NOOP("Intro", "Editor"), QT_TRANSLATE_NOOP("Intro", "Challenge"), QT_TRANSLATE_NOOP("Intro", "How to Play"), QT_TRANSLATE_NOOP("Intro", "Minegram")};
 
 // The logo window: the logo scaled to the intro's current tenths.
 class LogoWindow : public QWidget {
@@ -51,7 +52,7 @@ void whitebackground(QWidget* w) {
 IntroButton::IntroButton(int index, const QPixmap& picture, QWidget* parent)
     : QWidget(parent), idx(index), pic(picture) {
     setCursor(Qt::PointingHandCursor);
-    setToolTip(BUTTONLABEL[index]);
+    setToolTip(QCoreApplication::translate("Intro", BUTTONLABEL[index]));
     resize(picturesize());
 }
 
@@ -59,8 +60,10 @@ QSize IntroButton::picturesize() const { return pic.isNull() ? QSize(160, 70) : 
 
 void IntroButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const QString label = QCoreApplication::translate("Intro", BUTTONLABEL[idx]);
     if (!pic.isNull()) {
         p.drawPixmap(0, 0, pic);
+        if (label != QLatin1String(BUTTONLABEL[idx])) relabel(p, label);
         return;
     }
     // Without its picture the button still shows what it does.
@@ -68,7 +71,23 @@ void IntroButton::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.setFont(res().ArialB12);
-    p.drawText(rect(), Qt::AlignCenter, BUTTONLABEL[idx]);
+    p.drawText(rect(), Qt::AlignCenter, label);
+}
+
+// The pictures carry their English text right of the icon: in another language that
+// part is painted over with the button's plain background (a column between icon and
+// text, stretched) and the translated label is written there, as large as it fits.
+void IntroButton::relabel(QPainter& p, const QString& label) {
+    const int textleft = pic.width() * 72 / 224, textright = pic.width() * 216 / 224, sample = textleft - 1;
+    const QRect area(textleft, 0, textright - textleft, pic.height());
+    p.drawPixmap(area, pic, QRect(sample, 0, 1, pic.height()));
+    QFont f = res().ArialB12;
+    int px = pic.height() * 20 / 68;
+    for (f.setPixelSize(px); px > 8 && QFontMetrics(f).horizontalAdvance(label) > area.width() - 4; f.setPixelSize(--px)) {
+    }
+    p.setFont(f);
+    p.setPen(QColor(31, 45, 90));
+    p.drawText(area, Qt::AlignCenter, label);
 }
 
 void IntroButton::mousePressEvent(QMouseEvent* event) {

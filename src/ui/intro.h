@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace tessels {
 
 struct Game;
@@ -31,6 +33,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void relabel(QPainter& p, const QString& label);
     int idx;
     QPixmap pic;
 };

@@ -15,6 +15,7 @@
 #include "ui/toolbar.h"
 #include "ui/windowplace.h"
 
+#include <QCoreApplication>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
@@ -53,35 +54,35 @@ const Entry MINEGRAMPOPUP{Kind::Minegram};
 
 const std::vector<Entry> MINEGRAMENTRIES = {C::MinegramBeginner, C::MinegramIntermediate, C::MinegramExpert, SEP,
                                             C::MinegramPicture, SEP, C::MinegramBestTimes};
-const Popup OPTIONS = {"Options", {C::Preferences, C::DisplayOptions, C::HighScores}};
-const Popup HELP = {"Help", {C::Help, SEP, C::WebSite, SEP, C::Version}};
-const Popup EDITOR = {"Editor", {C::CreatePuzzle, C::EditThis}};
+const Popup OPTIONS = {QT_TRANSLATE_NOOP("MainWindow", "Options"), {C::Preferences, C::DisplayOptions, C::HighScores}};
+const Popup HELP = {QT_TRANSLATE_NOOP("MainWindow", "Help"), {C::Help, SEP, C::WebSite, SEP, C::Version}};
+const Popup EDITOR = {QT_TRANSLATE_NOOP("MainWindow", "Editor"), {C::CreatePuzzle, C::EditThis}};
 
 // The four menu bars: General (`menu`), Playing, Editing, Challenge.
 std::vector<Popup> bardefinition(MenuBar m) {
     switch (m) {
     case MenuBar::General:
-        return {{"File", {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::LoadGame, SEP, MINEGRAMPOPUP, SEP,
+        return {{QT_TRANSLATE_NOOP("MainWindow", "File"), {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::LoadGame, SEP, MINEGRAMPOPUP, SEP,
                           C::Challenge, SEP, C::Exit}},
                 OPTIONS, EDITOR, HELP};
     case MenuBar::Playing:
-        return {{"File", {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::Save, {C::LoadGame, "Load Game"},
+        return {{QT_TRANSLATE_NOOP("MainWindow", "File"), {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::Save, {C::LoadGame, QT_TRANSLATE_NOOP("MainWindow", "Load Game")},
                           SEP, C::Print, C::ExportNon, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP, C::Exit}},
                 OPTIONS,
-                {"Game", {C::Undo, C::Redo, SEP, C::Hint, C::Reveal, C::Restart, C::ShowMistakes, SEP, C::PuzzleInfo}},
+                {QT_TRANSLATE_NOOP("MainWindow", "Game"), {C::Undo, C::Redo, SEP, C::Hint, C::Reveal, C::Restart, C::ShowMistakes, SEP, C::PuzzleInfo}},
                 EDITOR, HELP};
     case MenuBar::Editing:
-        return {{"File", {C::LoadPuzzle, C::SavePuzzle, C::NewRandom, C::NewFromImage, SEP,
-                          {C::LoadGame, "Load Game"}, SEP, C::Print, C::ExportNon, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP,
+        return {{QT_TRANSLATE_NOOP("MainWindow", "File"), {C::LoadPuzzle, C::SavePuzzle, C::NewRandom, C::NewFromImage, SEP,
+                          {C::LoadGame, QT_TRANSLATE_NOOP("MainWindow", "Load Game")}, SEP, C::Print, C::ExportNon, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP,
                           C::Exit}},
                 OPTIONS,
-                {"Editor", {C::CreatePuzzle, SEP, C::AddBorder, C::Crop, C::Invert, C::FixAmbiguities,
-                            C::ShowDifferences, SEP, {C::PuzzleInfo, "Edit Puzzle &Info"}, SEP, C::PlayPuzzle}},
+                {QT_TRANSLATE_NOOP("MainWindow", "Editor"), {C::CreatePuzzle, SEP, C::AddBorder, C::Crop, C::Invert, C::FixAmbiguities,
+                            C::ShowDifferences, SEP, {C::PuzzleInfo, QT_TRANSLATE_NOOP("MainWindow", "Edit Puzzle &Info")}, SEP, C::PlayPuzzle}},
                 HELP};
     case MenuBar::Challenge:
-        return {{"File", {{C::Challenge, "Change Stage"}, C::EndChallenge, SEP, C::Exit}},
-                {"Options", {C::Preferences, C::DisplayOptions}},
-                {"Game", {C::Undo, C::Redo, SEP, C::ShowMistakes}},
+        return {{QT_TRANSLATE_NOOP("MainWindow", "File"), {{C::Challenge, QT_TRANSLATE_NOOP("MainWindow", "Change Stage")}, C::EndChallenge, SEP, C::Exit}},
+                {QT_TRANSLATE_NOOP("MainWindow", "Options"), {C::Preferences, C::DisplayOptions}},
+                {QT_TRANSLATE_NOOP("MainWindow", "Game"), {C::Undo, C::Redo, SEP, C::ShowMistakes}},
                 HELP};
     }
     return {};
@@ -90,7 +91,7 @@ std::vector<Popup> bardefinition(MenuBar m) {
 // The menu text of a row: its own or the bar's, with a key it is reached by
 // through another command shown behind a tab.
 QString itemtext(const CommandRow& row, const char* bartext) {
-    QString text = bartext ? bartext : row.text;
+    QString text = QCoreApplication::translate(bartext ? "MainWindow" : "Command", bartext ? bartext : row.text);
     if (!row.shown.isEmpty()) text += "\t" + row.shown.toString(QKeySequence::NativeText);
     return text;
 }
@@ -113,7 +114,7 @@ bool istextentry(const QWidget* w) {
 
 MainWindow::MainWindow(Game& game, QtShell& sh) : QMainWindow(nullptr), g(game), shell(sh) {
     shell.main = this;
-    setWindowTitle("Radoz Or Uveraza");
+    setWindowTitle(tr("Radoz Or Uveraza"));
     clientarea = new QWidget(this);
     clientarea->setObjectName("client");
     setCentralWidget(clientarea);
@@ -172,7 +173,7 @@ void MainWindow::buildmenus() {
                 if (e.kind == Kind::Separator) {
                     menu->addSeparator();
                 } else if (e.kind == Kind::Minegram) {
-                    QMenu* sub = menu->addMenu("&Minegram");
+                    QMenu* sub = menu->addMenu(tr("&Minegram"));
                     connect(sub, &QMenu::aboutToShow, this, &MainWindow::refreshcommands);
                     self(sub, MINEGRAMENTRIES, self);
                 } else {
@@ -182,7 +183,7 @@ void MainWindow::buildmenus() {
             }
         };
         for (const Popup& p : bardefinition(m)) {
-            auto* menu = new QMenu(p.title, this);
+            auto* menu = new QMenu(QCoreApplication::translate("MainWindow", p.title), this);
             connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshcommands);
             additems(menu, p.entries, additems);
             bar.menus.push_back(menu);
@@ -302,7 +303,8 @@ void MainWindow::takekeyboard() {
 }
 
 bool MainWindow::confirmclose() {
-    return shell.ask("Close Radoz Or Uveraza?", "Exit Program", Buttons::OKCancel) == Answer::OK;
+    return shell.ask(tr("Close Radoz Or Uveraza?").toLocal8Bit().toStdString(),
+                     tr("Exit Program").toLocal8Bit().toStdString(), Buttons::OKCancel) == Answer::OK;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -34,7 +35,7 @@ MessageDialog::MessageDialog(Game& game, const QString& text, const QString& cap
         textfield->setGeometry(dx + 10, 3, 120, 35);
     else
         textfield->setGeometry(dx + 10, 8, 120, 28);
-    ok = new QPushButton("OK", this);
+    ok = new QPushButton(QCoreApplication::translate("MessageDialog", "OK"), this);
     ok->setObjectName("ok");
     ok->setDefault(true);
     ok->setGeometry(dx + 40, 44, 60, 24);

@@ -11,6 +11,7 @@
 #include "ui/qtshell.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,7 +37,7 @@ bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
     clock.start();
     // The solver has a time budget: the bar shows how much of it is spent.
     ctl.percentnow = [&] { return int(clock.elapsed() * 100 / std::max(nonsolvems, 1)); };
-    runwithprogress(g, "Solving Puzzle...", ctl, [&] { outcome = readnonpuzzle(file, s, limits, &why); });
+    runwithprogress(g, QCoreApplication::translate("NonFiles", "Solving Puzzle...").toLocal8Bit().toStdString(), ctl, [&] { outcome = readnonpuzzle(file, s, limits, &why); });
     clearcancel(g);
     if (outcome == NonOutcome::Playable) return true;
     if (outcome != NonOutcome::Cancelled) cannotplay(shell, path, why);
@@ -44,9 +45,11 @@ bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
 }
 
 void cannotplay(QtShell& shell, const QString& path, const std::string& why) {
-    shell.ask("The puzzle \"" + QFile::encodeName(QFileInfo(path).fileName()).toStdString() + "\" cannot be played: " +
-                  why + ".",
-              "Load Puzzle", Buttons::OK);
+    shell.ask(QCoreApplication::translate("NonFiles", "The puzzle \"%1\" cannot be played: %2.")
+                  .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(why.c_str()))
+                  .toLocal8Bit()
+                  .toStdString(),
+              QCoreApplication::translate("NonFiles", "Load Puzzle").toLocal8Bit().toStdString(), Buttons::OK);
 }
 
 bool writenonfile(const QString& path, const std::string& text, QString* error) {
@@ -55,10 +58,11 @@ bool writenonfile(const QString& path, const std::string& text, QString* error) 
 
 void exportnondialog(MainWindow& w) {
     Game& g = w.g;
-    QFileDialog dlg(&w, "Export to .non");
+    QFileDialog dlg(&w, QCoreApplication::translate("NonFiles", "Export to .non"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setDirectory(qtext(g.settings.nonodir));
-    dlg.setNameFilters({"Nonogram Clue File (*.non)", "All Files (*.*)"});
+    dlg.setNameFilters({QCoreApplication::translate("NonFiles", "Nonogram Clue File (*.non)"),
+                        QCoreApplication::translate("NonFiles", "All Files (*.*)")});
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("non");
     const QString base = QFileInfo(qtext(g.info.file)).completeBaseName();
@@ -71,9 +75,11 @@ void exportnondialog(MainWindow& w) {
         const Grid& grid = g.playing == PLAY_EDITOR ? g.block : g.realblock;
         QString reason;
         if (!writenonfile(path, nonexport(g, g.xblocks, g.yblocks, grid), &reason))
-            w.shell.ask("The puzzle could not be exported as \"" + QFile::encodeName(QFileInfo(path).fileName()).toStdString() +
-                            "\".\n\n" + QFile::encodeName(reason).toStdString(),
-                        "Export to .non", Buttons::OK);
+            w.shell.ask(QCoreApplication::translate("NonFiles", "The puzzle could not be exported as \"%1\".\n\n%2")
+                            .arg(QFileInfo(path).fileName(), reason)
+                            .toLocal8Bit()
+                            .toStdString(),
+                        QCoreApplication::translate("NonFiles", "Export to .non").toLocal8Bit().toStdString(), Buttons::OK);
     }
     enddrag(g);
 }

@@ -100,6 +100,7 @@ bool layoutprogramdir(const QString& from, const QString& to, QString* error) {
         const QString file = it.next();
         const QString rel = source.relativeFilePath(file);
         if (done.contains(rel)) continue; // laid out once: a file the player deleted stays deleted
+        if (rel.startsWith(QLatin1String("translations/"))) continue; // read where installed, never copied
         const QString target = QDir(to).filePath(rel);
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             done.insert(rel);

@@ -12,6 +12,7 @@
 #include "ui/statuswindow.h"
 #include "ui/toolbar.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -67,6 +68,11 @@ QWidget* QtShell::gameParent() { return main ? main->client() : nullptr; }
 
 void QtShell::layoutMain() {
     if (main) main->layoutclient();
+}
+
+// The core's texts share one translation context.
+std::string QtShell::translate(const char* text) {
+    return QCoreApplication::translate("Game", text).toLocal8Bit().toStdString();
 }
 
 uint32_t QtShell::now() { return static_cast<uint32_t>(ticks.elapsed()); }
@@ -163,7 +169,11 @@ void QtShell::postCommand(Command command) {
 }
 
 void QtShell::writefailed(const std::string& path, const std::string& reason) {
-    ask("Could not save " + path + ": " + reason + ". The file was left as it was.", "Error", Buttons::OK);
+    ask(QCoreApplication::translate("QtShell", "Could not save %1: %2. The file was left as it was.")
+            .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(reason.c_str()))
+            .toLocal8Bit()
+            .toStdString(),
+        QCoreApplication::translate("QtShell", "Error").toLocal8Bit().toStdString(), Buttons::OK);
 }
 
 void QtShell::saveSettings() {

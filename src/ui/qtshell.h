@@ -54,6 +54,7 @@ public:
     void save(Record r) override;
 
     // qtshell.cpp
+    std::string translate(const char* text) override;
     uint32_t now() override;
     void repaintStatusPosition(bool erase) override;
     void repaintStatus();

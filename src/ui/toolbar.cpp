@@ -8,6 +8,7 @@
 #include "ui/resources.h"
 #include "ui/statuswindow.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -115,26 +116,34 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     resize(600, HEIGHT);
     // Places 1 and 2, six separators of 8 pixels holding "New", then places 9 and 10.
     const struct { Command command; int x; const char* tip; } pics[] = {
-        {Command::Open, 0, "Open"}, {Command::Save, BUTTONW, "Save"},
-        {Command::Undo, 2 * BUTTONW + 48, "Undo"}, {Command::Redo, 3 * BUTTONW + 48, "Redo"}};
-    for (const auto& p : pics) {
+        {Command::Open, 0, QT_TRANSLATE_NOOP("Toolbar", "Open")}, {Command::Save, BUTTONW, QT_TRANSLATE_NOOP("Toolbar", "Save")},
+        {Command::Undo, 2 * BUTTONW + 48, QT_TRANSLATE_NOOP("Toolbar", "Undo")}, {Command::Redo, 3 * BUTTONW + 48, QT_TRANSLATE_NOOP("Toolbar", "Redo")}};
+    // Longer (translated) texts push what stands right of them further right.
+    const QFontMetrics fm(res().MSSans8);
+    newwidth = std::max(36, fm.horizontalAdvance(tr("New")) + 10);
+    endwidth = std::max(83, fm.horizontalAdvance(tr("End Challenge")) + 10);
+    const int shift = std::max(newwidth - 36, endwidth - 83);
+    const int labelwidth = std::max(55, fm.horizontalAdvance(tr("Block size:")) + 2);
+    const int boxshift = shift + labelwidth - 55;
+    for (auto p : pics) {
+        if (p.command == Command::Undo || p.command == Command::Redo) p.x += shift;
         auto* b = new QToolButton(this);
         b->setAutoRaise(true);
         b->setIcon(standardicon(style(), p.command));
         b->setIconSize(QSize(16, 16));
-        b->setToolTip(p.tip);
+        b->setToolTip(QCoreApplication::translate("Toolbar", p.tip));
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(p.x, 2, BUTTONW, BUTTONH);
         buttons[p.command] = b;
     }
 
-    blocklabel = new QLabel("Block size:", this);
+    blocklabel = new QLabel(tr("Block size:"), this);
     blocklabel->setFont(res().MSSans8);
-    blocklabel->setGeometry(155, 6, 55, 20);
+    blocklabel->setGeometry(155 + shift, 6, labelwidth, 20);
     blocklabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     blockbox = new NumberBox(BLOCKSIZE_MIN, BLOCKSIZE_MAX, this);
     blockbox->setFont(res().MSSans8);
-    blockbox->setGeometry(210, 3, 39, 20);
+    blockbox->setGeometry(210 + boxshift, 3, 39, 20);
     blockbox->setquietly(shell.g.settings.blocksize);
     connect(blockbox, &NumberBox::changed, this, [this] { Q_EMIT command(Command::ApplyBlockSize); });
 
@@ -142,7 +151,7 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     statuswnd->move(0, 2);
 
     gridsizewnd = new GridSizeWindow(shell, this);
-    gridsizewnd->setGeometry(265, 0, 160, 26);
+    gridsizewnd->setGeometry(265 + boxshift, 0, std::max(160, gridsizewnd->minimumWidth()), 26);
     gridsizewnd->hide();
 
     notelabel = new QLabel(this);
@@ -150,10 +159,10 @@ Toolbar::Toolbar(QtShell& sh, QWidget* parent) : QWidget(parent), shell(sh) {
     notelabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     notelabel->hide();
 
-    newbtn = new QPushButton("New", this);
+    newbtn = new QPushButton(tr("New"), this);
     newbtn->setFont(res().MSSans8);
     newbtn->setFocusPolicy(Qt::NoFocus);
-    newbtn->setGeometry(52, 2, 36, 22);
+    newbtn->setGeometry(52, 2, newwidth, 22);
     connect(newbtn, &QPushButton::clicked, this, [this] { Q_EMIT command(Command::NewGame); });
 }
 
@@ -175,12 +184,12 @@ void Toolbar::useactions(const std::function<QAction*(Command)>& action) {
 void Toolbar::setchallenge(bool challenge) {
     // The open and save buttons grey by their commands' conditions.
     if (challenge) {
-        newbtn->setGeometry(0, 2, 83, 22);
-        newbtn->setText("End Challenge");
+        newbtn->setGeometry(0, 2, endwidth, 22);
+        newbtn->setText(tr("End Challenge"));
         newbtn->raise();
     } else {
-        newbtn->setGeometry(52, 2, 36, 22);
-        newbtn->setText("New");
+        newbtn->setGeometry(52, 2, newwidth, 22);
+        newbtn->setText(tr("New"));
     }
 }
 

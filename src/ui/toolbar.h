@@ -96,6 +96,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int newwidth = 36, endwidth = 83; // of the New and End Challenge button, for their texts
     QtShell& shell;
     std::map<Command, QToolButton*> buttons;
     QPushButton* newbtn = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 #include <QPushButton>
@@ -47,6 +48,16 @@ QWidget* okbutton(QWidget* dialog) {
 
 void initdialog(QWidget* dialog, QWidget* first) {
     if (!dialog) return;
+    // A dialog laid out by its layout is at least as wide as its title (a translated title
+    // may be longer than the texts inside), so the window frame shows it whole. The frame's
+    // buttons and icon take about 100 pixels.
+    if (dialog->layout()) {
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const int need = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 100;
+        if (dialog->minimumSizeHint().width() < need && dialog->minimumWidth() < need && dialog->maximumWidth() >= need)
+            dialog->setMinimumWidth(need);
+    }
     if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
     QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     QScreen* screen = owner ? owner->screen() : dialog->screen();

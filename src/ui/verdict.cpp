@@ -4,6 +4,7 @@
 
 #include "ui/verdictline.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -33,7 +34,7 @@ bool VerdictCheck::check(const Grid& grid, int width, int height) {
         if (run != generation) return; // a newer picture came meanwhile
         last = watcher->result();
         busy = false;
-        line = QString::fromStdString(solver::verdictline(last));
+        line = QCoreApplication::translate("Game", solver::verdictline(last).c_str());
         Q_EMIT changed();
     });
     // The worker owns copies of all it reads: the clues, the solver and the cancel flag.
@@ -44,7 +45,7 @@ bool VerdictCheck::check(const Grid& grid, int width, int height) {
         return solve(clues, limits);
     }));
     busy = true;
-    line = solver::CHECKINGLINE;
+    line = QCoreApplication::translate("Game", solver::CHECKINGLINE);
     Q_EMIT changed();
     return true;
 }

@@ -2,16 +2,18 @@
 // The verdict line.
 #include "ui/verdictline.h"
 
+#include "solver/trnoop.h"
+
 namespace tessels::solver {
 
 std::string verdictline(const Result& r) {
     switch (r.verdict) {
-    case Verdict::Unique: return r.linesolvable ? "Unique, solvable line by line" : "Unique, needs guessing";
-    case Verdict::Multiple: return "2+ solutions: differing cells shown";
-    case Verdict::None: return "No solution";
+    case Verdict::Unique: return r.linesolvable ? TR_NOOP("Game", "Unique, solvable line by line") : TR_NOOP("Game", "Unique, needs guessing");
+    case Verdict::Multiple: return TR_NOOP("Game", "2+ solutions: differing cells shown");
+    case Verdict::None: return TR_NOOP("Game", "No solution");
     case Verdict::Undecided: break;
     }
-    return "Undecided";
+    return TR_NOOP("Game", "Undecided");
 }
 
 std::vector<int> differingcells(const Result& r) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "solver/solver.h"
+#include "solver/trnoop.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace tessels::solver {
 
 // Shown while a check runs.
-inline constexpr const char* CHECKINGLINE = "Checking...";
+inline constexpr const char* CHECKINGLINE = TR_NOOP("Game", "Checking...");
 
 // The line for a result: "Unique, solvable line by line", "Unique, needs guessing",
 // "2+ solutions: differing cells shown" (the search stops at the second solution),

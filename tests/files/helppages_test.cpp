@@ -86,7 +86,8 @@ TEST(HelpPages, EveryDialogHasAPage) {
     std::set<std::string> headings;
     for (const auto& [name, text] : pages())
         for (const std::string& h : matches(text, HEADING)) headings.insert(h);
-    const std::regex TITLE(R"re(setWindowTitle\("([^"]+)"\))re");
+    // The title as written, translated (tr or translate) or not.
+    const std::regex TITLE(R"re(setWindowTitle\((?:tr\(|QCoreApplication::translate\("[^"]*", )?"([^"]+)"\))re");
     int dialogs = 0;
     for (const fs::path& dir : {source / "src" / "ui" / "dialogs", source / "src" / "print"}) {
         for (const auto& e : fs::directory_iterator(dir)) {

@@ -26,7 +26,7 @@ foreach(f bin/tessels bin/tessels-tool
           share/icons/hicolor/16x16/apps/${id}.png share/icons/hicolor/48x48/apps/${id}.png
           share/icons/hicolor/256x256/apps/${id}.png
           share/man/man1/tessels-tool.1 share/man/man6/tessels.6
-          share/doc/tessels/copyright share/tessels/LICENSE)
+          share/doc/tessels/copyright share/tessels/LICENSE share/tessels/translations/tessels_de.qm)
   if(NOT EXISTS ${root}/${f})
     list(APPEND missing ${f})
   endif()
@@ -144,6 +144,10 @@ foreach(f Puzzles/cat.tsl Challenge/Puzzle1.nch Resources/mine.gif Blocks/BlueSp
     message(FATAL_ERROR "the player's folder was not laid out: ${f} missing")
   endif()
 endforeach()
+# The translations are read where they are installed, never copied into the player's folder.
+if(EXISTS ${folder}/translations)
+  message(FATAL_ERROR "the translations were copied into the player's folder")
+endif()
 file(READ ${folder}/Puzzles/heart.tsl mine)
 if(NOT mine STREQUAL "the player's own\n")
   message(FATAL_ERROR "the player's own file was overwritten")

@@ -17,25 +17,25 @@
 namespace tessels {
 
 BestTimesDialog::BestTimesDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
-    setWindowTitle("High Scores");
+    setWindowTitle(tr("High Scores"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
-    const char* levels[3] = {"Beginner:", "Intermediate:", "Expert:"};
+    const char* levels[3] = {QT_TR_NOOP("Beginner:"), QT_TR_NOOP("Intermediate:"), QT_TR_NOOP("Expert:")};
     for (int i = 0; i < 3; i++) {
         times[i] = new QLabel(this);
         times[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         names[i] = new QLabel(this);
         names[i]->setMinimumWidth(150);
-        grid->addWidget(new QLabel(levels[i], this), i, 0);
+        grid->addWidget(new QLabel(tr(levels[i]), this), i, 0);
         grid->addWidget(times[i], i, 1);
         grid->addWidget(names[i], i, 2);
     }
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    reset = new QPushButton("Reset Scores", this);
-    ok = new QPushButton("OK", this);
+    reset = new QPushButton(tr("Reset Scores"), this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     buttons->addWidget(reset);
     buttons->addStretch();

@@ -13,6 +13,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
     : QDialog(parent), shell(sh), picture(pic) {
     const Game& g = shell.g;
     const int t = g.tlevel >= 0 && g.tlevel < 16 ? g.tlevel : 0;
-    setWindowTitle("Challenge Information");
+    setWindowTitle(tr("Challenge Information"));
     auto* layout = new QVBoxLayout(this);
 
     name = new QLabel(this);
@@ -42,14 +43,14 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
     auto* form = new QFormLayout;
     size = new QLabel(this);
     time = new QLabel(this);
-    form->addRow("Size:", size);
+    form->addRow(tr("Size:"), size);
     if (!picture) {
         pattern = new QLabel(this);
         black = new QLabel(this);
-        form->addRow("Pattern Type:", pattern);
-        form->addRow("Black:", black);
+        form->addRow(tr("Pattern Type:"), pattern);
+        form->addRow(tr("Black:"), black);
     }
-    form->addRow("Time Limit:", time);
+    form->addRow(tr("Time Limit:"), time);
     layout->addLayout(form);
 
     description = new QLabel(this);
@@ -59,9 +60,9 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
     layout->addWidget(description, 1);
 
     auto* buttons = new QHBoxLayout;
-    play = new QPushButton("Play", this);
+    play = new QPushButton(tr("Play"), this);
     play->setDefault(true);
-    cancel = new QPushButton("Cancel", this);
+    cancel = new QPushButton(tr("Cancel"), this);
     buttons->addStretch();
     buttons->addWidget(play);
     buttons->addWidget(cancel);
@@ -81,10 +82,12 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
         const RLEVEL& rec = g.records.rlevel[t];
         name->setText(qtext(rec.name));
         size->setText(QString::asprintf("%i x %i", rec.width, rec.height));
-        pattern->setText(rec.type >= 0 && rec.type < int(rtypename.size()) ? rtypename[size_t(rec.type)] : "");
+        pattern->setText(rec.type >= 0 && rec.type < int(rtypename.size()) ? QCoreApplication::translate("Game", rtypename[size_t(rec.type)])
+                                                                      : QString());
         black->setText(QString::asprintf("%i%%", rec.black));
         time->setText(hmstext(rec.time));
-        description->setText(qtext(rec.description));
+        // The random track's texts are the program's own (the picture track's come from its files).
+        description->setText(QCoreApplication::translate("Game", rec.description.c_str()));
     }
     setMinimumWidth(270);
     initdialog(this);
@@ -102,19 +105,22 @@ void ChallengeInfoDialog::playStage() {
 
 ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
     const Game& g = shell.g;
-    setWindowTitle("Challenge Mode");
-    setFixedSize(450, 463);
-    const char* titles[2] = {"Random Challenge", "Picture Challenge"};
+    setWindowTitle(tr("Challenge Mode"));
+    const char* titles[2] = {QT_TR_NOOP("Random Challenge"), QT_TR_NOOP("Picture Challenge")};
+    // The boxes widen for longer (translated) titles.
+    const QFontMetrics titlefm(res().ArialB12);
+    const int boxw = std::max({200, titlefm.horizontalAdvance(tr(titles[0])) + 30, titlefm.horizontalAdvance(tr(titles[1])) + 30});
+    setFixedSize(2 * boxw + 50, 463);
     for (int track = 0; track < 2; track++) {
-        auto* box = new QGroupBox(titles[track], this);
+        auto* box = new QGroupBox(tr(titles[track]), this);
         box->setFont(res().ArialB12);
-        box->setGeometry(20 + 210 * track, 8, 200, 410);
+        box->setGeometry(20 + (boxw + 10) * track, 8, boxw, 410);
         const int progress = track == 0 ? g.records.rchallenge : g.records.pchallenge;
         for (int i = 0; i < 16; i++) {
             const QString label = qtext(track == 0 ? g.records.rlevel[i].name.c_str() : g.records.plevel[i].name.c_str());
             auto* b = new QPushButton(QString(label).replace('&', "&&"), this);
             b->setFont(res().Arial8);
-            b->setGeometry(65 + 210 * track, 39 + 23 * i, 110, 19);
+            b->setGeometry(20 + (boxw + 10) * track + (boxw - 110) / 2, 39 + 23 * i, 110, 19);
             b->setAutoDefault(false);
             b->setEnabled(i <= progress);
             (track == 0 ? rstages : pstages)[i] = b;
@@ -122,8 +128,9 @@ ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent)
             connect(b, &QPushButton::clicked, this, [this, picture, i] { chooseStage(picture, i); });
         }
     }
-    cancel = new QPushButton("Cancel", this);
-    cancel->setGeometry(195, 428, 60, 23);
+    cancel = new QPushButton(tr("Cancel"), this);
+    const int cancelw = std::max(60, cancel->fontMetrics().horizontalAdvance(tr("Cancel")) + 16);
+    cancel->setGeometry(width() / 2 - cancelw / 2, 428, cancelw, 23);
     connect(cancel, &QPushButton::clicked, this, &ChallengeDialog::reject);
     initdialog(this);
     cancel->setFocus(Qt::OtherFocusReason);

@@ -10,6 +10,8 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -36,9 +38,9 @@ QStringList picturefilters() {
     QStringList patterns, filters;
     for (const QByteArray& f : QImageReader::supportedImageFormats()) {
         patterns << "*." + QString::fromLatin1(f);
-        filters << QString("%1 Files (*.%2)").arg(QString::fromLatin1(f).toUpper(), QString::fromLatin1(f));
+        filters << QCoreApplication::translate("ColoursDialog", "%1 Files (*.%2)").arg(QString::fromLatin1(f).toUpper(), QString::fromLatin1(f));
     }
-    filters.prepend("Supported File Types (" + patterns.join(' ') + ")");
+    filters.prepend(QCoreApplication::translate("ColoursDialog", "Supported File Types (%1)").arg(patterns.join(' ')));
     return filters;
 }
 
@@ -52,50 +54,67 @@ void outline(QPainter& p, int l, int t, int r, int b) {
 } // namespace
 
 ColoursDialog::ColoursDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
-    setWindowTitle("Colour Options");
-    setFixedSize(300, 320);
-    auto* bglabel = new QLabel("Grid Background:", this);
-    bglabel->setGeometry(12, 18, 110, 16);
-    const char* kinds[3] = {nullptr, "Block pattern:", "Blank marker:"};
+    setWindowTitle(tr("Colour Options"));
+    // The fixed layout widens to the right when translated texts need more room.
+    const int buttonx = column() + 45;
+    int buttonw = 105;
+    for (const char* t : {QT_TR_NOOP("Choose Colour"), QT_TR_NOOP("Choose Picture")})
+        buttonw = std::max(buttonw, fontMetrics().horizontalAdvance(tr(t)) + 16);
+    const int width = std::max(300, buttonx + buttonw + 15);
+    setFixedSize(width, 320);
+    auto* bglabel = new QLabel(tr("Grid Background:"), this);
+    bglabel->setGeometry(12, 18, column() - 25, 16);
+    const char* kinds[3] = {nullptr, QT_TR_NOOP("Block pattern:"), QT_TR_NOOP("Blank marker:")};
     for (int k = 0; k < 3; k++) {
         const int y = swatch(k).top();
-        colourbtn[k] = new QPushButton("Choose Colour", this);
-        colourbtn[k]->setGeometry(k == 0 ? 180 : 180, y - 3, 105, 22);
+        colourbtn[k] = new QPushButton(tr("Choose Colour"), this);
+        colourbtn[k]->setGeometry(buttonx, y - 3, buttonw, 22);
         connect(colourbtn[k], &QPushButton::clicked, this, [this, k] { choosecolour(k); });
         if (k == 0) continue;
-        auto* group = new QGroupBox(kinds[k], this);
-        group->setGeometry(5, y - 22, 290, 100);
+        auto* group = new QGroupBox(tr(kinds[k]), this);
+        group->setGeometry(5, y - 22, width - 10, 100);
         group->lower();
         auto* buttons = new QButtonGroup(this);
-        const char* names[4] = {nullptr, "Solid Colour", "Pattern", "Image"};
+        const char* names[4] = {nullptr, QT_TR_NOOP("Solid Colour"), QT_TR_NOOP("Pattern"), QT_TR_NOOP("Image")};
         const int ys[4] = {0, y, patternbox(k, 0).y(), preview(k).top() + 1};
         for (int t = BLOCK_SOLID; t <= BLOCK_PICTURE; t++) {
-            radio[k][t] = new QRadioButton(names[t], this);
-            radio[k][t]->setGeometry(15, ys[t] - 1, 110, 18);
+            radio[k][t] = new QRadioButton(tr(names[t]), this);
+            radio[k][t]->setGeometry(15, ys[t] - 1, column() - 25, 18);
             buttons->addButton(radio[k][t], t);
         }
         connect(buttons, &QButtonGroup::idClicked, this, [this, k](int t) {
             setcelltype(shell.g, k, t);
             changed();
         });
-        picturebtn[k] = new QPushButton("Choose Picture", this);
-        picturebtn[k]->setGeometry(180, preview(k).top() - 2, 105, 22);
+        picturebtn[k] = new QPushButton(tr("Choose Picture"), this);
+        picturebtn[k]->setGeometry(buttonx, preview(k).top() - 2, buttonw, 22);
         connect(picturebtn[k], &QPushButton::clicked, this, [this, k] { choosepicture(k); });
     }
-    ok = new QPushButton("OK", this);
-    ok->setGeometry(60, 285, 75, 24);
+    ok = new QPushButton(tr("OK"), this);
+    const int okw = std::max({75, fontMetrics().horizontalAdvance(tr("OK")) + 16,
+                              fontMetrics().horizontalAdvance(tr("Default")) + 16});
+    ok->setGeometry(width / 2 - 90 + (75 - okw) / 2, 285, okw, 24);
     ok->setDefault(true);
-    defaults = new QPushButton("Default", this);
-    defaults->setGeometry(165, 285, 75, 24);
+    defaults = new QPushButton(tr("Default"), this);
+    defaults->setGeometry(width / 2 + 15 + (75 - okw) / 2, 285, okw, 24);
     connect(ok, &QPushButton::clicked, this, &ColoursDialog::accept);
     connect(defaults, &QPushButton::clicked, this, &ColoursDialog::restoredefaults);
     checkradio();
     initdialog(this);
 }
 
-QPoint ColoursDialog::patternbox(int k, int n) { return {135 + 20 * n, k == 1 ? 109 : 217}; }
-QRect ColoursDialog::swatch(int k) { return QRect(135, k == 0 ? 18 : k == 1 ? 83 : 191, 30, 16); }
-QRect ColoursDialog::preview(int k) { return QRect(135, k == 1 ? 135 : 243, 18, 18); }
+int ColoursDialog::column() {
+    const QFontMetrics fm(QApplication::font());
+    // 110: the texts' room in the untranslated layout; a radio button's indicator takes 24.
+    int need = std::max(110, fm.horizontalAdvance(tr("Grid Background:")) + 2);
+    for (const char* t : {QT_TR_NOOP("Solid Colour"), QT_TR_NOOP("Pattern"), QT_TR_NOOP("Image")})
+        need = std::max(need, fm.horizontalAdvance(tr(t)) + 24);
+    return 25 + need;
+}
+
+QPoint ColoursDialog::patternbox(int k, int n) { return {column() + 20 * n, k == 1 ? 109 : 217}; }
+QRect ColoursDialog::swatch(int k) { return QRect(column(), k == 0 ? 18 : k == 1 ? 83 : 191, 30, 16); }
+QRect ColoursDialog::preview(int k) { return QRect(column(), k == 1 ? 135 : 243, 18, 18); }
 
 void ColoursDialog::checkradio() {
     for (int k = 1; k <= 2; k++)
@@ -111,7 +130,7 @@ void ColoursDialog::changed() {
 void ColoursDialog::choosecolour(int k) {
     Game& g = shell.g;
     // Qt keeps the dialog's custom colours for the whole run.
-    const QColor c = QColorDialog::getColor(colourof(g.settings.colour[k]), this, "Colour", QColorDialog::DontUseNativeDialog);
+    const QColor c = QColorDialog::getColor(colourof(g.settings.colour[k]), this, tr("Colour"), QColorDialog::DontUseNativeDialog);
     if (!c.isValid()) return;
     setcellcolour(g, k, storedcolour(c));
     setblockbrush(g, k);
@@ -120,7 +139,7 @@ void ColoursDialog::choosecolour(int k) {
 
 void ColoursDialog::choosepicture(int k) {
     Game& g = shell.g;
-    QFileDialog dlg(this, "Choose Picture File");
+    QFileDialog dlg(this, tr("Choose Picture File"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setDirectory(programpath(g, "Blocks"));
     dlg.setNameFilters(picturefilters());
@@ -135,7 +154,7 @@ void ColoursDialog::choosepicture(int k) {
     if (!loaded) {
         setcellpicture(g, k, before.str());
         loadblpic(g, k);
-        shell.ask(("The picture \"" + path + "\" could not be used.").toLocal8Bit().toStdString(), "Choose Picture",
+        shell.ask(tr("The picture \"%1\" could not be used.").arg(path).toLocal8Bit().toStdString(), tr("Choose Picture").toLocal8Bit().toStdString(),
                   Buttons::OK);
         return;
     }

@@ -23,6 +23,9 @@ public:
     // Swatch of kind k (0 background, 1, 2) and picture preview of kind 1 or 2.
     static QRect swatch(int k);
     static QRect preview(int k);
+    // Left edge of the swatches and patterns: 135, or more when a translated text left of
+    // them needs it.
+    static int column();
 
     QPushButton* colourButton(int k) const { return colourbtn[k]; }
     QPushButton* pictureButton(int k) const { return picturebtn[k]; }

@@ -26,7 +26,7 @@ CompletionDialog::CompletionDialog(const Completion& c, QWidget* parent) : QDial
     text->setWordWrap(true);
     text->setGeometry(10, c.grand ? 100 : 140, 480, 80);
 
-    ok = new QPushButton("OK", this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(210, 232, 70, 24);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

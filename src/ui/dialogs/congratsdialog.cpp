@@ -28,12 +28,12 @@ QLabel* textline(const QString& text, QWidget* parent) {
 
 CongratsDialog::CongratsDialog(QtShell& sh, const Congratulations& c, QWidget* parent)
     : QDialog(parent), shell(sh), minegram(c.minegram) {
-    setWindowTitle("Congratulations");
+    setWindowTitle(tr("Congratulations"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 10, 16, 12);
     layout->setSpacing(8);
 
-    heading = new QLabel("Grid Complete!", this);
+    heading = new QLabel(tr("Grid Complete!"), this);
     heading->setFont(res().Impact24);
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
@@ -53,13 +53,13 @@ CongratsDialog::CongratsDialog(QtShell& sh, const Congratulations& c, QWidget* p
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    ok = new QPushButton("OK", this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     ok->setMinimumWidth(75);
     buttons->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     if (c.highScoresButton && c.layout != CongratsLayout::Plain) {
-        hiscores = new QPushButton("High Scores", this);
+        hiscores = new QPushButton(tr("High Scores"), this);
         hiscores->setMinimumWidth(75);
         buttons->addWidget(hiscores);
         connect(hiscores, &QPushButton::clicked, this, &CongratsDialog::openHighScores);

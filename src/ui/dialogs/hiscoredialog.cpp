@@ -7,6 +7,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -40,15 +41,15 @@ void fittedname(QPainter& p, int x1, int x2, int y, const QString& s) {
 
 template <size_t N, typename T>
 QString entryname(const std::array<T, N>& names, int i) {
-    return i >= 0 && i < int(N) ? QString(names[size_t(i)]) : QString();
+    return i >= 0 && i < int(N) ? QCoreApplication::translate("Game", names[size_t(i)]) : QString();
 }
 
 } // namespace
 
 HiscoreDialog::HiscoreDialog(const Game& game, QWidget* parent) : QDialog(parent), g(game) {
-    setWindowTitle("High Scores");
+    setWindowTitle(tr("High Scores"));
     setFixedSize(675, 488);
-    ok = new QPushButton("OK", this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(307, 452, 60, 23);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -61,9 +62,9 @@ void HiscoreDialog::paintEvent(QPaintEvent*) {
     const Resources& r = res();
 
     p.setFont(r.Impact32);
-    textout(p, 225, 0, "High Scores");
+    textout(p, 225, 0, tr("High Scores"));
     p.setFont(r.ArialB10);
-    textout(p, 215, 58, "Grid size    Black     Pattern            Rules             Score        Time");
+    textout(p, 215, 58, tr("Grid size    Black     Pattern            Rules             Score        Time"));
 
     for (int i = 0; i < 20; i++) {
         const HISCORE& e = g.records.hiscore[i];

@@ -18,6 +18,7 @@
 #include "ui/utils.h"
 #include "ui/verdict.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,13 +51,13 @@ constexpr int VERDICTWIDTH = 170;
 // The Load dialog's filters. Metafiles keep their own filters so that picking one
 // gets the message that says why it cannot be used.
 const QStringList PICTUREFILTERS = {
-    "Supported File Types (*.bmp *.gif *.jpg *.jpeg *.ico *.png *.ppm *.pgm *.pbm)",
-    "Bitmaps (*.bmp)",
-    "GIF Files (*.gif)",
-    "JPEG Files (*.jpg *.jpeg)",
-    "Icons (*.ico)",
-    "Enhanced Metafiles (*.emf)",
-    "Windows Metafiles (*.wmf)",
+    QT_TRANSLATE_NOOP("ImageDialog", "Supported File Types (*.bmp *.gif *.jpg *.jpeg *.ico *.png *.ppm *.pgm *.pbm)"),
+    QT_TRANSLATE_NOOP("ImageDialog", "Bitmaps (*.bmp)"),
+    QT_TRANSLATE_NOOP("ImageDialog", "GIF Files (*.gif)"),
+    QT_TRANSLATE_NOOP("ImageDialog", "JPEG Files (*.jpg *.jpeg)"),
+    QT_TRANSLATE_NOOP("ImageDialog", "Icons (*.ico)"),
+    QT_TRANSLATE_NOOP("ImageDialog", "Enhanced Metafiles (*.emf)"),
+    QT_TRANSLATE_NOOP("ImageDialog", "Windows Metafiles (*.wmf)"),
 };
 
 std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
@@ -89,7 +90,7 @@ void ImageView::paintEvent(QPaintEvent*) {
     DrawRect(dc, QRect(0, 0, width(), height()).adjusted(0, 0, -1, -1));
     if (picture.image.isNull()) {
         dc.setFont(res().MSSans8);
-        dc.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, "No Image Loaded");
+        dc.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, tr("No Image Loaded"));
         return;
     }
     const QRect r = drawnrect(size(), picture.image.size());
@@ -149,7 +150,7 @@ void ImageMiniGrid::paintEvent(QPaintEvent*) {
 ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     : QDialog(parent), shell(sh), picture(sh.imagepicture()), previewgrid(std::make_unique<GridBox>()) {
     Game& g = shell.g;
-    setWindowTitle("Create Game From Image");
+    setWindowTitle(tr("Create Game From Image"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(8);
@@ -157,11 +158,11 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     auto* sizerow = new QHBoxLayout;
     widthbox = new SizeBox(this);
     heightbox = new SizeBox(this);
-    ratiobutton = new QPushButton("Original size ratio", this);
-    loadbutton = new QPushButton("Load", this);
-    sizerow->addWidget(new QLabel("Grid Size:", this));
+    ratiobutton = new QPushButton(tr("Original size ratio"), this);
+    loadbutton = new QPushButton(tr("Load"), this);
+    sizerow->addWidget(new QLabel(tr("Grid Size:"), this));
     sizerow->addWidget(widthbox);
-    sizerow->addWidget(new QLabel("by", this));
+    sizerow->addWidget(new QLabel(tr("by"), this));
     sizerow->addWidget(heightbox);
     sizerow->addWidget(ratiobutton);
     sizerow->addStretch();
@@ -190,7 +191,7 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
         // A fix changes nothing in a picture proved unique.
         if (check->unique()) fixnow->hide();
     });
-    fixnow = new QPushButton("Fix Now", this);
+    fixnow = new QPushButton(tr("Fix Now"), this);
     right->addWidget(fixnow, 0, Qt::AlignHCenter);
     right->addStretch();
     pictures->addLayout(right);
@@ -198,8 +199,8 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     layout->addLayout(pictures);
 
     auto* ticks = new QHBoxLayout;
-    invertbox = new QCheckBox("Invert", this);
-    fixbox = new QCheckBox("Fix ambiguities", this);
+    invertbox = new QCheckBox(tr("Invert"), this);
+    fixbox = new QCheckBox(tr("Fix ambiguities"), this);
     ticks->addWidget(invertbox);
     ticks->addWidget(fixbox);
     ticks->addStretch();
@@ -219,11 +220,11 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     layout->addLayout(ticks);
 
     auto* buttons = new QHBoxLayout;
-    play = new QPushButton("Play", this);
+    play = new QPushButton(tr("Play"), this);
     play->setDefault(true);
-    edit = new QPushButton("Edit", this);
-    save = new QPushButton("Save", this);
-    cancel = new QPushButton("Cancel", this);
+    edit = new QPushButton(tr("Edit"), this);
+    save = new QPushButton(tr("Save"), this);
+    cancel = new QPushButton(tr("Cancel"), this);
     buttons->addStretch();
     for (QPushButton* b : {play, edit, save, cancel}) buttons->addWidget(b);
     buttons->addStretch();
@@ -263,7 +264,7 @@ int ImageDialog::fieldwidth() const { return std::clamp(widthbox->typed(), 2, 99
 int ImageDialog::fieldheight() const { return std::clamp(heightbox->typed(), 2, 99); }
 
 void ImageDialog::refreshlabel() {
-    tolerancelabel->setText(QString::asprintf("Tolerance: %i%%", slider->value()));
+    tolerancelabel->setText(tr("Tolerance: %1%").arg(slider->value()));
     rebuild();
 }
 
@@ -289,11 +290,13 @@ void ImageDialog::keepproportions() {
 }
 
 void ImageDialog::choosefile() {
-    QFileDialog dlg(this, "Open Picture File");
+    QFileDialog dlg(this, tr("Open Picture File"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setDirectory(qtext(shell.g.settings.imagedir));
-    dlg.setNameFilters(PICTUREFILTERS);
-    dlg.selectNameFilter(PICTUREFILTERS.first());
+    QStringList filters;
+    for (const QString& f : PICTUREFILTERS) filters << QCoreApplication::translate("ImageDialog", qPrintable(f));
+    dlg.setNameFilters(filters);
+    dlg.selectNameFilter(filters.first());
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
@@ -352,7 +355,8 @@ void ImageDialog::startpreview(bool editor) {
     heightbox->interpretText();
     // A picture without a black cell has no clues: nothing to play.
     if (!editor && previewblank()) {
-        shell.ask(BLANKREFUSAL, "Create Game From Image", Buttons::OK);
+        shell.ask(QCoreApplication::translate("ImageDialog", BLANKREFUSAL).toLocal8Bit().toStdString(),
+                  tr("Create Game From Image").toLocal8Bit().toStdString(), Buttons::OK);
         return;
     }
     auto grid = std::make_unique<GridBox>();

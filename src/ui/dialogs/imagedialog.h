@@ -88,8 +88,9 @@ public:
     bool isfixed() const { return fixed; }
     // What Play says to a preview without a black cell, which it refuses.
     static constexpr const char* BLANKREFUSAL =
-        "The picture has no black cells at this tolerance, so its puzzle would have no clues.\n\n"
-        "Move the tolerance slider or tick Invert.";
+        QT_TRANSLATE_NOOP("ImageDialog",
+                          "The picture has no black cells at this tolerance, so its puzzle would have no clues.\n\n"
+                          "Move the tolerance slider or tick Invert.");
 
     SizeBox* widthBox() const { return widthbox; }
     SizeBox* heightBox() const { return heightbox; }

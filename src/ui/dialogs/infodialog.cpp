@@ -10,6 +10,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ constexpr int TEXTMAX = 255; // the information fields hold 255 bytes
 
 InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(parent), shell(sh) {
     const Game& g = shell.g;
-    setWindowTitle("Puzzle Information");
+    setWindowTitle(tr("Puzzle Information"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft);
@@ -37,7 +38,7 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
     if (editable) {
         nameedit = new QLineEdit(qtext(g.info.name), this);
         nameedit->setMaxLength(TEXTMAX);
-        form->addRow("Name:", nameedit);
+        form->addRow(tr("Name:"), nameedit);
     } else {
         title = new QLabel(qtext(g.info.name), this);
         title->setFont(res().ArialB10);
@@ -45,16 +46,16 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
         layout->addWidget(title);
     }
     size = new QLabel(QString("%1 x %2").arg(g.xblocks).arg(g.yblocks), this);
-    form->addRow("Size:", size);
+    form->addRow(tr("Size:"), size);
 
     const bool random = g.playing == PLAY_RANDOM;
-    const char* names[3] = {"Difficulty:", "Author:", "Comment:"};
+    const char* names[3] = {QT_TR_NOOP("Difficulty:"), QT_TR_NOOP("Author:"), QT_TR_NOOP("Comment:")};
     if (random) {
-        names[0] = "Score:";
-        names[1] = "Type:";
-        names[2] = "Black:";
+        names[0] = QT_TR_NOOP("Score:");
+        names[1] = QT_TR_NOOP("Type:");
+        names[2] = QT_TR_NOOP("Black:");
     }
-    for (int i = 0; i < 3; i++) captions[i] = new QLabel(names[i], this);
+    for (int i = 0; i < 3; i++) captions[i] = new QLabel(tr(names[i]), this);
 
     if (editable) {
         difficultybox = new QComboBox(this);
@@ -71,7 +72,7 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
     } else {
         if (random) {
             difficulty = new QLabel(QString::number(playedscore(g)), this);
-            author = new QLabel(rtypename[std::clamp(g.settings.randomtype, 0, int(rtypename.size()) - 1)], this);
+            author = new QLabel(QCoreApplication::translate("Game", rtypename[std::clamp(g.settings.randomtype, 0, int(rtypename.size()) - 1)]), this);
             comment = new QLabel(QString("%1%").arg(playedblackpct(g)), this);
         } else {
             difficulty = new QLabel(QString("%1/10").arg(g.info.difficulty), this);
@@ -92,29 +93,29 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
     status = new QLabel(this);
     statusrow->addWidget(status);
     if (editable) {
-        reset = new QPushButton("Reset", this);
+        reset = new QPushButton(tr("Reset"), this);
         statusrow->addWidget(reset);
         connect(reset, &QPushButton::clicked, this, [this] {
-            status->setText("Not Completed");
+            status->setText(tr("Not Completed"));
             reset->hide();
         });
     }
     statusrow->addStretch();
     layout->addLayout(statusrow);
     if (g.info.completed != 0) {
-        status->setText("Best time:   " + hmstext(uint32_t(g.info.completed)));
+        status->setText(tr("Best time:   %1").arg(hmstext(uint32_t(g.info.completed))));
     } else {
-        status->setText("Not completed");
+        status->setText(tr("Not completed"));
         if (reset) reset->hide();
     }
 
     auto* buttons = new QHBoxLayout;
-    ok = new QPushButton("OK", this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(ok);
     if (editable) {
-        cancel = new QPushButton("Cancel", this);
+        cancel = new QPushButton(tr("Cancel"), this);
         buttons->addSpacing(40);
         buttons->addWidget(cancel);
         connect(ok, &QPushButton::clicked, this, &InfoDialog::accept);

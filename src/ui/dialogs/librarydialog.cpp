@@ -50,7 +50,7 @@ QLabel* previewlabel(QWidget* parent, int lines) {
 
 LibraryDialog::LibraryDialog(QtShell& sh, QWidget* parent, bool mg) : QDialog(parent), shell(sh), minegram(mg) {
     openurl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    setWindowTitle("Load Tessel");
+    setWindowTitle(tr("Load Tessel"));
     auto* layout = new QHBoxLayout(this);
 
     files = new QListWidget(this);
@@ -74,9 +74,9 @@ LibraryDialog::LibraryDialog(QtShell& sh, QWidget* parent, bool mg) : QDialog(pa
 
     auto* fileframe = new QGroupBox(this);
     auto* fv = new QVBoxLayout(fileframe);
-    add = new QPushButton("Add to list", fileframe);
-    remove = new QPushButton("Delete file", fileframe);
-    web = new QPushButton("Web Tessel Library", fileframe);
+    add = new QPushButton(tr("Add to list"), fileframe);
+    remove = new QPushButton(tr("Delete file"), fileframe);
+    web = new QPushButton(tr("Web Tessel Library"), fileframe);
     for (QPushButton* b : {add, remove, web}) {
         b->setAutoDefault(false);
         fv->addWidget(b);
@@ -84,9 +84,9 @@ LibraryDialog::LibraryDialog(QtShell& sh, QWidget* parent, bool mg) : QDialog(pa
     right->addWidget(fileframe);
 
     auto* buttons = new QHBoxLayout;
-    play = new QPushButton("Play", this);
-    edit = new QPushButton("Edit", this);
-    cancel = new QPushButton("Cancel", this);
+    play = new QPushButton(tr("Play"), this);
+    edit = new QPushButton(tr("Edit"), this);
+    cancel = new QPushButton(tr("Cancel"), this);
     for (QPushButton* b : {play, edit, cancel}) buttons->addWidget(b);
     right->addLayout(buttons);
     layout->addLayout(right, 1);
@@ -143,18 +143,18 @@ void LibraryDialog::preview() {
         return;
     }
     name->setText(qtext(shownname(shown.name, QFile::encodeName(file).toStdString())));
-    size->setText(QString::asprintf("Size: %i x %i", shown.width, shown.height));
-    difficulty->setText(QString::asprintf("Difficulty: %i/10", shown.difficulty));
-    author->setText("Author: " + qtext(shown.author));
+    size->setText(tr("Size: %1 x %2").arg(shown.width).arg(shown.height));
+    difficulty->setText(tr("Difficulty: %1/10").arg(shown.difficulty));
+    author->setText(tr("Author: %1").arg(qtext(shown.author)));
     comment->setText(qtext(shown.comment));
-    besttime->setText(shown.completed != 0 ? "Best time: " + hmstext(uint32_t(shown.completed)) : "Not completed");
+    besttime->setText(shown.completed != 0 ? tr("Best time: %1").arg(hmstext(uint32_t(shown.completed))) : tr("Not completed"));
 }
 
 // A file that cannot be read shows only its name and why; nothing of the one shown before stays.
 void LibraryDialog::cannotberead(const QString& file, const std::string& why) {
     for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
     name->setText(QFileInfo(file).completeBaseName());
-    comment->setText("Cannot be read: " + QString::fromLocal8Bit(why.c_str()));
+    comment->setText(tr("Cannot be read: %1").arg(QString::fromLocal8Bit(why.c_str())));
 }
 
 // A .non clue file shows its title (else its name), size, author and copyright; it keeps
@@ -169,11 +169,11 @@ void LibraryDialog::previewnon(const QString& file) {
     }
     for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
     name->setText(!p.title.empty() ? QString::fromStdString(p.title) : QFileInfo(file).completeBaseName());
-    size->setText(QString::asprintf("Size: %i x %i", p.clues.width, p.clues.height));
-    author->setText("Author: " + QString::fromStdString(p.author));
+    size->setText(tr("Size: %1 x %2").arg(p.clues.width).arg(p.clues.height));
+    author->setText(tr("Author: %1").arg(QString::fromStdString(p.author)));
     comment->setText(QString::fromStdString(p.copyright));
-    difficulty->setText("Clue file (.non)");
-    besttime->setText("No best time kept");
+    difficulty->setText(tr("Clue file (.non)"));
+    besttime->setText(tr("No best time kept"));
 }
 
 void LibraryDialog::start(bool editor) {
@@ -201,9 +201,9 @@ void LibraryDialog::start(bool editor) {
 
 void LibraryDialog::addFile() {
     // The program's own file dialog, as everywhere else, so every platform behaves alike.
-    QFileDialog chooser(this, "Load Puzzle");
+    QFileDialog chooser(this, tr("Load Puzzle"));
     chooser.setOption(QFileDialog::DontUseNativeDialog);
-    chooser.setNameFilters({"Tessel Puzzle File (*.tsl)", "Nonogram Clue File (*.non)", "All Files (*.*)"});
+    chooser.setNameFilters({tr("Tessel Puzzle File (*.tsl)"), tr("Nonogram Clue File (*.non)"), tr("All Files (*.*)")});
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;
@@ -214,8 +214,11 @@ void LibraryDialog::addFile() {
         std::string why;
         if (!copyfile(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(),
                       MAXFILEBYTES, &why))
-            shell.ask("Could not add " + QFile::encodeName(QFileInfo(source).fileName()).toStdString() + ": " + why + ".",
-                      "Error", Buttons::OK);
+            shell.ask(tr("Could not add %1: %2.")
+                          .arg(QFileInfo(source).fileName(), QString::fromLocal8Bit(why.c_str()))
+                          .toLocal8Bit()
+                          .toStdString(),
+                      tr("Error").toLocal8Bit().toStdString(), Buttons::OK);
     }
     fill();
     preview();
@@ -227,7 +230,7 @@ void LibraryDialog::deleteFile() {
     const QString path = QDir(folder()).filePath(file);
     // Only a file still there (looked at without opening it: a pipe would block the opening).
     if (!QFileInfo(path).isFile()) return;
-    QMessageBox box(QMessageBox::Question, "Confirm Deletion", "Delete this file?",
+    QMessageBox box(QMessageBox::Question, tr("Confirm Deletion"), tr("Delete this file?"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     if (box.exec() != QMessageBox::Ok) return;
     QFile::remove(path);

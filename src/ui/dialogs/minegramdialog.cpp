@@ -8,6 +8,7 @@
 #include "ui/qtshell.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,24 +20,24 @@ namespace tessels {
 namespace {
 constexpr Command LEVELCOMMAND[4] = {Command::MinegramBeginner, Command::MinegramIntermediate, Command::MinegramExpert,
                                      Command::MinegramPicture};
-constexpr const char* LEVELTEXT[4] = {"Beginner", "Intermediate", "Expert", "Minegram Picture"};
+constexpr const char* LEVELTEXT[4] = {QT_TRANSLATE_NOOP("MinegramDialog", "Beginner"), QT_TRANSLATE_NOOP("MinegramDialog", "Intermediate"), QT_TRANSLATE_NOOP("MinegramDialog", "Expert"), QT_TRANSLATE_NOOP("MinegramDialog", "Minegram Picture")};
 } // namespace
 
 MinegramDialog::MinegramDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
-    setWindowTitle("Minegram");
+    setWindowTitle(tr("Minegram"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 4; i++) {
-        levels[i] = new QPushButton(LEVELTEXT[i], this);
+        levels[i] = new QPushButton(QCoreApplication::translate("MinegramDialog", LEVELTEXT[i]), this);
         levels[i]->setMinimumWidth(110);
         grid->addWidget(levels[i], i / 2, i % 2);
         connect(levels[i], &QPushButton::clicked, this, [this, i] { choose(i + 1); });
     }
     layout->addLayout(grid);
     auto* bottom = new QHBoxLayout;
-    swap = new QCheckBox("Swap mouse buttons", this);
+    swap = new QCheckBox(tr("Swap mouse buttons"), this);
     swap->setChecked(shell.g.settings.swapbuttons != 0);
-    cancel = new QPushButton("Cancel", this);
+    cancel = new QPushButton(tr("Cancel"), this);
     bottom->addWidget(swap);
     bottom->addStretch();
     bottom->addWidget(cancel);

@@ -19,14 +19,14 @@ constexpr int NAMECHARS = 29;
 }
 
 NameDialog::NameDialog(const std::string& lastname, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("High Score");
+    setWindowTitle(tr("High Score"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Enter your name:", this));
+    layout->addWidget(new QLabel(tr("Enter your name:"), this));
     field = new QLineEdit(this);
     field->setMaxLength(NAMECHARS);
     field->setText(qtext(lastname));
     layout->addWidget(field);
-    ok = new QPushButton("OK", this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     auto* row = new QHBoxLayout;
     row->addStretch();

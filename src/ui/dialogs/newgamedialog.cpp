@@ -16,21 +16,21 @@
 namespace tessels {
 
 NewGameDialog::NewGameDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
-    setWindowTitle("Start New Game");
+    setWindowTitle(tr("Start New Game"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 10, 30, 12);
-    puzzle = new QRadioButton("Load Puzzle", this);
-    random = new QRadioButton("Generate New Random Puzzle", this);
-    image = new QRadioButton("Create New Puzzle From Image", this);
+    puzzle = new QRadioButton(tr("Load Puzzle"), this);
+    random = new QRadioButton(tr("Generate New Random Puzzle"), this);
+    image = new QRadioButton(tr("Create New Puzzle From Image"), this);
     layout->addWidget(puzzle);
     layout->addWidget(random);
     layout->addWidget(image);
     layout->addSpacing(8);
 
     auto* buttons = new QHBoxLayout;
-    ok = new QPushButton("OK", this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
-    cancel = new QPushButton("Cancel", this);
+    cancel = new QPushButton(tr("Cancel"), this);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addSpacing(30);

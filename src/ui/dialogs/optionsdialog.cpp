@@ -10,6 +10,7 @@
 #include "ui/toolbar.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,15 +28,15 @@ namespace tessels {
 
 OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
     const Game& g = shell.g;
-    setWindowTitle("Options");
+    setWindowTitle(tr("Options"));
     auto* layout = new QVBoxLayout(this);
 
     auto* checks = new QGridLayout;
-    highlight = new QCheckBox("Highlight clues", this);
-    square = new QCheckBox("Square clue boxes", this);
-    autosize = new QCheckBox("Auto block resize", this);
-    timer = new QCheckBox("Show timer", this);
-    swap = new QCheckBox("Swap mouse buttons", this);
+    highlight = new QCheckBox(tr("Highlight clues"), this);
+    square = new QCheckBox(tr("Square clue boxes"), this);
+    autosize = new QCheckBox(tr("Auto block resize"), this);
+    timer = new QCheckBox(tr("Show timer"), this);
+    swap = new QCheckBox(tr("Swap mouse buttons"), this);
     checks->addWidget(highlight, 0, 0);
     checks->addWidget(square, 0, 1);
     checks->addWidget(autosize, 1, 0);
@@ -45,42 +46,42 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     layout->addLayout(checks);
 
     // Each group's radio buttons exclude each other.
-    auto* selgroup = new QGroupBox("Line select buttons:", this);
+    auto* selgroup = new QGroupBox(tr("Line select buttons:"), this);
     auto* sellayout = new QHBoxLayout(selgroup);
-    seloff = new QRadioButton("Off", selgroup);
-    selabove = new QRadioButton("Above grid", selgroup);
-    selbelow = new QRadioButton("Below grid", selgroup);
+    seloff = new QRadioButton(tr("Off"), selgroup);
+    selabove = new QRadioButton(tr("Above grid"), selgroup);
+    selbelow = new QRadioButton(tr("Below grid"), selgroup);
     for (QRadioButton* b : {seloff, selabove, selbelow}) sellayout->addWidget(b);
     layout->addWidget(selgroup);
 
-    auto* fixgroup = new QGroupBox("Fix ambiguities:", this);
+    auto* fixgroup = new QGroupBox(tr("Fix ambiguities:"), this);
     auto* fixlayout = new QGridLayout(fixgroup);
-    fixmove = new QRadioButton("By moving blocks", fixgroup);
-    fixremove = new QRadioButton("By removing blocks", fixgroup);
-    fixadd = new QRadioButton("By adding blocks", fixgroup);
-    fixprove = new QRadioButton("Prove unique", fixgroup);
-    fixprove->setToolTip("Repair with the solver until the picture is its clues' only solution");
+    fixmove = new QRadioButton(tr("By moving blocks"), fixgroup);
+    fixremove = new QRadioButton(tr("By removing blocks"), fixgroup);
+    fixadd = new QRadioButton(tr("By adding blocks"), fixgroup);
+    fixprove = new QRadioButton(tr("Prove unique"), fixgroup);
+    fixprove->setToolTip(tr("Repair with the solver until the picture is its clues' only solution"));
     fixlayout->addWidget(fixmove, 0, 0, 1, 2, Qt::AlignHCenter);
     fixlayout->addWidget(fixremove, 1, 0);
     fixlayout->addWidget(fixadd, 1, 1);
     fixlayout->addWidget(fixprove, 2, 0, 1, 2, Qt::AlignHCenter);
     layout->addWidget(fixgroup);
 
-    auto* fontgroup = new QGroupBox("Clue font size:", this);
+    auto* fontgroup = new QGroupBox(tr("Clue font size:"), this);
     auto* fontlayout = new QHBoxLayout(fontgroup);
-    autofont = new QCheckBox("Auto", fontgroup);
+    autofont = new QCheckBox(tr("Auto"), fontgroup);
     points = new NumberBox(5, 99, fontgroup);
     fontlayout->addWidget(autofont);
     fontlayout->addStretch();
-    fontlayout->addWidget(new QLabel("Point size:", fontgroup));
+    fontlayout->addWidget(new QLabel(tr("Point size:"), fontgroup));
     fontlayout->addWidget(points);
     layout->addWidget(fontgroup);
 
     auto* ruleslayout = new QHBoxLayout;
-    auto* ruleslabel = new QLabel("Rules:", this);
+    auto* ruleslabel = new QLabel(tr("Rules:"), this);
     ruleslabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rules = new QComboBox(this);
-    for (const char* name : rdiffname) rules->addItem(name);
+    for (const char* name : rdiffname) rules->addItem(QCoreApplication::translate("Game", name));
     ruleslayout->addStretch();
     ruleslayout->addWidget(ruleslabel);
     ruleslayout->addWidget(rules);
@@ -88,9 +89,9 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     layout->addLayout(ruleslayout);
 
     auto* buttons = new QHBoxLayout;
-    ok = new QPushButton("OK", this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
-    cancel = new QPushButton("Cancel", this);
+    cancel = new QPushButton(tr("Cancel"), this);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addSpacing(40);

@@ -38,11 +38,11 @@ std::string localstring(const QString& s) { return s.toLocal8Bit().toStdString()
 } // namespace
 
 PrintPuzzleDialog::PrintPuzzleDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
-    setWindowTitle("Print Puzzle");
+    setWindowTitle(tr("Print Puzzle"));
     auto* layout = new QVBoxLayout(this);
-    puzzle = new QRadioButton("Print puzzle", this);
-    solution = new QRadioButton("Print solution", this);
-    outlines = new QCheckBox("Outline clues", this);
+    puzzle = new QRadioButton(tr("Print puzzle"), this);
+    solution = new QRadioButton(tr("Print solution"), this);
+    outlines = new QCheckBox(tr("Outline clues"), this);
     (shell.g.settings.printsol == 1 ? solution : puzzle)->setChecked(true);
     outlines->setChecked(shell.g.settings.printborder == 1);
     layout->addWidget(puzzle);
@@ -50,9 +50,9 @@ PrintPuzzleDialog::PrintPuzzleDialog(QtShell& sh, QWidget* parent) : QDialog(par
     layout->addSpacing(6);
     layout->addWidget(outlines);
     auto* buttons = new QHBoxLayout;
-    printbutton = new QPushButton("Print", this);
-    savebutton = new QPushButton("Save", this);
-    cancelbutton = new QPushButton("Cancel", this);
+    printbutton = new QPushButton(tr("Print"), this);
+    savebutton = new QPushButton(tr("Save"), this);
+    cancelbutton = new QPushButton(tr("Cancel"), this);
     printbutton->setDefault(true);
     buttons->addWidget(printbutton);
     buttons->addWidget(savebutton);
@@ -75,7 +75,7 @@ void PrintPuzzleDialog::printclicked() {
     if (printdirect(this, shell.g, printgrid(shell.g), &reason))
         solutionshown();
     else if (!reason.isEmpty())
-        shell.ask(localstring("The page could not be written.\n\n" + reason), "Print", Buttons::OK);
+        shell.ask(localstring(tr("The page could not be written.\n\n%1").arg(reason)), localstring(tr("Print")), Buttons::OK);
     accept();
 }
 
@@ -99,11 +99,11 @@ void runPrintDialog(QWidget* parent, QtShell& shell) {
 }
 
 PrintingDialog::PrintingDialog(const QString& name, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Printing");
+    setWindowTitle(tr("Printing"));
     setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Now Printing: " + name, this));
-    cancelbutton = new QPushButton("Cancel", this);
+    layout->addWidget(new QLabel(tr("Now Printing: %1").arg(name), this));
+    cancelbutton = new QPushButton(tr("Cancel"), this);
     layout->addWidget(cancelbutton, 0, Qt::AlignHCenter);
     connect(cancelbutton, &QPushButton::clicked, this, &PrintingDialog::reject);
     initdialog(this);
@@ -119,7 +119,7 @@ bool printdirect(QWidget* parent, Game& g, const Grid& grid, QString* error) {
     printer.setDocName(gamestring(g.info.name.c_str()));
     printer.setCopyCount(1);
     QPrintDialog dialog(&printer, parent ? parent->window() : nullptr);
-    dialog.setWindowTitle("Print");
+    dialog.setWindowTitle(QCoreApplication::translate("PrintPuzzle", "Print"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return false;
     return printjob(parent, g, printer, grid, error);
@@ -166,11 +166,11 @@ bool printjob(QWidget* parent, Game& g, QPrinter& printer, const Grid& grid, QSt
 
 bool savebmp(QWidget* parent, QtShell& shell, const QImage& bitmap) {
     Game& g = shell.g;
-    QFileDialog dialog(parent, "Save Layout As Bitmap");
+    QFileDialog dialog(parent, QCoreApplication::translate("PrintPuzzle", "Save Layout As Bitmap"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({"Bitmap (*.bmp)"});
+    dialog.setNameFilters({QCoreApplication::translate("PrintPuzzle", "Bitmap (*.bmp)")});
     dialog.setDefaultSuffix("bmp");
     const QString dir = gamestring(g.settings.imagedir.c_str());
     dialog.setDirectory(dir.isEmpty() ? QDir::currentPath() : dir);
@@ -179,9 +179,9 @@ bool savebmp(QWidget* parent, QtShell& shell, const QImage& bitmap) {
     const QString path = dialog.selectedFiles().first();
     QString reason;
     if (savebmpfile(bitmap, path, &reason)) return true;
-    QString text = "The bitmap \"" + QFileInfo(path).fileName() + "\" could not be written.";
+    QString text = QCoreApplication::translate("PrintPuzzle", "The bitmap \"%1\" could not be written.").arg(QFileInfo(path).fileName());
     if (!reason.isEmpty()) text += "\n\n" + reason;
-    shell.ask(localstring(text), "Save Layout As Bitmap", Buttons::OK);
+    shell.ask(localstring(text), localstring(QCoreApplication::translate("PrintPuzzle", "Save Layout As Bitmap")), Buttons::OK);
     return false;
 }
 

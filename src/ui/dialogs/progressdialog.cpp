@@ -29,7 +29,7 @@ ProgressDialog::ProgressDialog(std::atomic<bool>& stopflag, const QString& text)
     bar->setValue(0);
     bar->setTextVisible(false);
 
-    cancelbutton = new QPushButton("Cancel", this);
+    cancelbutton = new QPushButton(tr("Cancel"), this);
     cancelbutton->setGeometry(120, 97, 60, 23);
     cancelbutton->setDefault(true);
     connect(cancelbutton, &QPushButton::clicked, this, &ProgressDialog::cancelOperation);

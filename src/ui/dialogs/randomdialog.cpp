@@ -10,6 +10,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,7 +50,7 @@ int SizeBox::typed() const { return lineEdit()->text().toInt(); }
 
 RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
     Game& g = shell.g;
-    setWindowTitle("Random Game Options");
+    setWindowTitle(tr("Random Game Options"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(8);
@@ -57,9 +58,9 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     auto* sizerow = new QHBoxLayout;
     widthbox = new SizeBox(this);
     heightbox = new SizeBox(this);
-    sizerow->addWidget(new QLabel("Grid Size:", this));
+    sizerow->addWidget(new QLabel(tr("Grid Size:"), this));
     sizerow->addWidget(widthbox);
-    sizerow->addWidget(new QLabel("by", this));
+    sizerow->addWidget(new QLabel(tr("by"), this));
     sizerow->addWidget(heightbox);
     sizerow->addStretch();
     layout->addLayout(sizerow);
@@ -78,12 +79,12 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
 
     auto* combos = new QGridLayout;
     pattern = new QComboBox(this);
-    for (const char* name : rtypename) pattern->addItem(name);
+    for (const char* name : rtypename) pattern->addItem(QCoreApplication::translate("Game", name));
     rules = new QComboBox(this);
-    for (const char* name : rdiffname) rules->addItem(name);
-    combos->addWidget(new QLabel("Pattern Type:", this), 0, 0);
+    for (const char* name : rdiffname) rules->addItem(QCoreApplication::translate("Game", name));
+    combos->addWidget(new QLabel(tr("Pattern Type:"), this), 0, 0);
     combos->addWidget(pattern, 0, 1);
-    combos->addWidget(new QLabel("Rules:", this), 1, 0);
+    combos->addWidget(new QLabel(tr("Rules:"), this), 1, 0);
     combos->addWidget(rules, 1, 1);
     layout->addLayout(combos);
 
@@ -91,11 +92,11 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     scorelabel->setFont(res().ArialB12);
     scorelabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(scorelabel);
-    fix = new QCheckBox("Fix ambiguities", this);
-    prove = new QCheckBox("Prove unique", this);
-    prove->setToolTip("Repair the puzzle until the solver proves it has only one solution");
-    noguess = new QCheckBox("No guessing needed", this);
-    noguess->setToolTip("Repair the puzzle until it can be solved line by line without guessing");
+    fix = new QCheckBox(tr("Fix ambiguities"), this);
+    prove = new QCheckBox(tr("Prove unique"), this);
+    prove->setToolTip(tr("Repair the puzzle until the solver proves it has only one solution"));
+    noguess = new QCheckBox(tr("No guessing needed"), this);
+    noguess->setToolTip(tr("Repair the puzzle until it can be solved line by line without guessing"));
     auto* checks = new QHBoxLayout;
     checks->addStretch();
     checks->addWidget(fix);
@@ -107,9 +108,9 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     layout->addLayout(checks);
 
     auto* buttons = new QHBoxLayout;
-    ok = new QPushButton("OK", this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
-    cancel = new QPushButton("Cancel", this);
+    cancel = new QPushButton(tr("Cancel"), this);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addSpacing(20);
@@ -138,10 +139,10 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
 }
 
 void RandomDialog::refresh() {
-    blacklabel->setText(QString::asprintf("%i%% black", slider->value()));
+    blacklabel->setText(tr("%1% black").arg(slider->value()));
     const int s = score(widthbox->typed(), heightbox->typed(), slider->value(), pattern->currentIndex(),
                         rules->currentIndex());
-    scorelabel->setText(QString::asprintf("Score: %i", s));
+    scorelabel->setText(tr("Score: %1").arg(s));
 }
 
 void RandomDialog::accept() {

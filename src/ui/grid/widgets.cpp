@@ -11,6 +11,7 @@
 #include "ui/resources.h"
 #include "ui/utils.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -341,7 +342,8 @@ void EditorTitle::paintEvent(QPaintEvent*) {
     QPainter dc(this);
     dc.setFont(res().ArialB10);
     dc.setPen(Qt::black);
-    dc.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, "EDITOR MODE");
+    dc.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                QCoreApplication::translate("EditorTitle", "EDITOR MODE"));
 }
 
 } // namespace tessels
