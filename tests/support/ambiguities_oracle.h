@@ -167,7 +167,7 @@ inline bool fixambiguities(Game& g, int nx, int ny, Grid& grid) {
                                 if (!equalblocks(X, Y, X2, Y2, W, H, grid)) return false;
                                 if (!equalblocks(X, Y2, X2, Y, W, H, grid)) return false;
                                 if (equalblocks(X, Y, X2, Y, W, H, grid)) return false;
-                                if (!testswap(g, X, Y, X2, Y2, W, H, grid, nx, ny)) return false;
+                                if (!testswap(X, Y, X2, Y2, W, H, grid, nx, ny)) return false;
                                 fix(g, X, Y, X2, Y2, W, H, grid);
                                 if (W <= 2 && H <= 2 && !repeat) {
                                     offset = current * scale + offset;

@@ -7,7 +7,7 @@
 #include "shell_support.h"
 
 #include "engine/engine.h"
-#include "print/printdialog.h"
+#include "ui/dialogs/printdialog.h"
 #include "ui/commands.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs/challengedialog.h"

@@ -11,6 +11,7 @@
 #include "ui/utils.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
