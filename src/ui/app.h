@@ -14,7 +14,7 @@ class QtShell;
 class MainWindow;
 
 // The application's reverse-DNS id: desktop entry, icon and AppStream names.
-inline constexpr const char* APPID = "org.tessels.Tessels";
+inline constexpr const char* APPID = "org.tessels.tessels";
 
 // Runs the program; returns the exit code.
 int runapp(int argc, char** argv);

@@ -5,7 +5,7 @@
 #   cmake -DBUILD=<build folder> -DOUT=<scratch folder> -DSOURCE=<source folder> -DVERSION=<version>
 #         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
-set(id org.tessels.Tessels)
+set(id org.tessels.tessels)
 file(REMOVE_RECURSE ${OUT})
 set(ENV{DESTDIR} ${OUT}/root)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
@@ -72,7 +72,7 @@ else()
   message(STATUS "desktop-file-validate not installed: desktop entry not validated")
 endif()
 # The metainfo as installed (no screenshots without a web folder for them) and as made with one:
-# no error, warning or remark, pedantic included. A pedantic hint is shown, not failed.
+# no error, warning, remark or pedantic hint.
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   include(${SOURCE}/cmake/metainfo.cmake)
@@ -93,7 +93,7 @@ if(APPSTREAMCLI)
   foreach(file ${root}/share/metainfo/${id}.metainfo.xml ${shots})
     execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${file}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)[EWI]: ")
+    if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)[EWIP]: ")
       message(FATAL_ERROR "appstreamcli validate ${file}: ${out}")
     endif()
     message(STATUS "metainfo valid: ${out}")

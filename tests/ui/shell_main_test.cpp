@@ -439,8 +439,8 @@ TEST(ShellNames, OneNameEverywhere) {
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << rel;
         return QString::fromUtf8(f.readAll());
     };
-    EXPECT_TRUE(read("desktop/org.tessels.Tessels.desktop").contains("\nName=" + name + "\n"));
-    EXPECT_TRUE(read("desktop/org.tessels.Tessels.metainfo.xml.in").contains("<name>" + name + "</name>"));
+    EXPECT_TRUE(read("desktop/org.tessels.tessels.desktop").contains("\nName=" + name + "\n"));
+    EXPECT_TRUE(read("desktop/org.tessels.tessels.metainfo.xml.in").contains("<name>" + name + "</name>"));
     EXPECT_TRUE(read("data/rodevadi.ziv/index.htm").contains("<title>" + name + " Help</title>"));
     QAction* help = world.w->action(Command::Help);
     ASSERT_NE(help, nullptr);

@@ -731,7 +731,7 @@ bool sameimage(const QImage& a, const QImage& b, int tolerance) {
 // Application icon: a small solved puzzle (a heart) with its clues drawn as bars, on the game's
 // blue background. One list of shapes in a 32-unit square feeds both the SVG and the PNG sizes.
 
-const char* const APPID = "org.tessels.Tessels";
+const char* const APPID = "org.tessels.tessels";
 
 struct Shape {
     QRectF r;      // in 32 units
