@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ButtonRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ClockWindow</name>
     <message>
         <source>Hide the clock (Ctrl+T)</source>
@@ -828,13 +839,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     </message>
 </context>
 <context>
-    <name>MessageDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>MinegramDialog</name>
     <message>
         <source>Beginner</source>
@@ -970,10 +974,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
         <source>Reset Scores</source>
         <translation>Zurücksetzen</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>tessels::ChallengeDialog</name>
@@ -988,10 +988,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <message>
         <source>Picture Challenge</source>
         <translation>Bilder-Herausforderung</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1019,10 +1015,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <message>
         <source>Play</source>
         <translation>Spielen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1064,10 +1056,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
         <translation>Bild wählen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
@@ -1085,13 +1073,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     </message>
 </context>
 <context>
-    <name>tessels::CompletionDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>tessels::CongratsDialog</name>
     <message>
         <source>Congratulations</source>
@@ -1100,10 +1081,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <message>
         <source>Grid Complete!</source>
         <translation>Gitter gelöst!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -1129,10 +1106,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <message>
         <source>High Scores</source>
         <translation>Bestenliste</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Grid size    Black     Pattern            Rules             Score        Time</source>
@@ -1184,10 +1157,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Tolerance: %1%</source>
@@ -1259,14 +1228,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
         <source>Not completed</source>
         <translation>Nicht gelöst</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
 </context>
 <context>
     <name>tessels::LibraryDialog</name>
@@ -1293,10 +1254,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Size: %1 x %2</source>
@@ -1392,10 +1349,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
         <source>Swap mouse buttons</source>
         <translation>Maustasten tauschen</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
 </context>
 <context>
     <name>tessels::NameDialog</name>
@@ -1406,10 +1359,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <message>
         <source>Enter your name:</source>
         <translation>Gib deinen Namen ein:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1429,14 +1378,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <message>
         <source>Create New Puzzle From Image</source>
         <translation>Neues Rätsel aus Bild erstellen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1521,14 +1462,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
         <source>Rules:</source>
         <translation>Regeln:</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
 </context>
 <context>
     <name>tessels::PrintPuzzleDialog</name>
@@ -1557,10 +1490,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>The page could not be written.
 
 %1</source>
@@ -1578,10 +1507,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <message>
         <source>Now Printing: %1</source>
         <translation>Wird gedruckt: %1</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1632,14 +1557,6 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     <message>
         <source>Repair the puzzle until it can be solved line by line without guessing</source>
         <translation>Das Rätsel reparieren, bis es sich Zeile für Zeile ohne Raten lösen lässt</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1% black</source>

@@ -9,6 +9,7 @@
 #include "ui/programdir.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
+#include "ui/text.h"
 #include "ui/windowplace.h"
 
 #include <QApplication>
@@ -27,9 +28,9 @@ namespace tessels {
 
 void initfolders(Game& g, const QString& dir) {
     const QString base = QDir(dir).absolutePath();
-    const std::string b = base.toLocal8Bit().toStdString();
+    const std::string b = localpath(base);
     QFileInfo puzzles(QDir(base).filePath("Puzzles"));
-    setfolders(g, b, puzzles.isDir() ? puzzles.absoluteFilePath().toLocal8Bit().toStdString() : b);
+    setfolders(g, b, puzzles.isDir() ? localpath(puzzles.absoluteFilePath()) : b);
 }
 
 MainWindow* startprogram(Game& g, QtShell& shell, const QString& dir) {

@@ -18,6 +18,7 @@
 #include "ui/mainwindow.h"
 #include "ui/nonfiles.h"
 #include "ui/qtshell.h"
+#include "ui/text.h"
 #include "ui/toolbar.h"
 #include "ui/utils.h"
 #include "tessels/version.h"
@@ -40,9 +41,6 @@ namespace tessels {
 
 namespace {
 
-std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
-QString qstr(const char* s) { return QString::fromLocal8Bit(s); }
-
 // A filter table marked for translation, as the player reads it.
 QStringList translated(const QStringList& filters) {
     QStringList shown;
@@ -50,12 +48,12 @@ QStringList translated(const QStringList& filters) {
     return shown;
 }
 
-void setgamedir(Game& g, const QString& path) { setgamedir(g, str(QFileInfo(path).absolutePath())); }
+void setgamedir(Game& g, const QString& path) { setgamedir(g, localtext(QFileInfo(path).absolutePath())); }
 
 void refused(QtShell& shell, const QString& caption, const QString& what, const std::string& reason) {
     QString text = what;
-    if (!reason.empty()) text += "\n\n" + QString::fromLocal8Bit(reason.c_str());
-    shell.ask(str(text), str(caption), Buttons::OK);
+    if (!reason.empty()) text += "\n\n" + qtext(reason);
+    shell.ask(localtext(text), localtext(caption), Buttons::OK);
 }
 
 // A file dialog of the program's own look, so every platform behaves alike.
@@ -114,7 +112,7 @@ void save(MainWindow& w) {
 }
 
 void endchallengecommand(MainWindow& w) {
-    if (w.shell.ask(str(QCoreApplication::translate("Command", "Exit Challenge Mode?")), str(QCoreApplication::translate("Command", "End Challenge")), Buttons::OKCancel) == Answer::OK) endchallenge(w.g);
+    if (w.shell.ask(localtext(QCoreApplication::translate("Command", "Exit Challenge Mode?")), localtext(QCoreApplication::translate("Command", "End Challenge")), Buttons::OKCancel) == Answer::OK) endchallenge(w.g);
 }
 
 // Puzzle Info: read-only in play, editable in the editor, nothing in a Challenge stage.
@@ -237,28 +235,28 @@ void docommand(MainWindow& w, Command c) {
 void loadgamedialog(MainWindow& w) {
     Game& g = w.g;
     QFileDialog dlg(&w, QCoreApplication::translate("Command", "Load Game"));
-    preparefiledialog(dlg, qstr(g.settings.gamedir.c_str()), translated(GAMEFILTERS));
+    preparefiledialog(dlg, qtext(g.settings.gamedir.c_str()), translated(GAMEFILTERS));
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
     const QString path = dlg.selectedFiles().first();
     setgamedir(g, path);
     std::string reason;
-    if (!loadgame(g, str(path), &reason))
+    if (!loadgame(g, localtext(path), &reason))
         refused(w.shell, QCoreApplication::translate("Command", "Load Game"), QCoreApplication::translate("Command", "The saved game \"%1\" could not be loaded.").arg(QFileInfo(path).fileName()), reason);
 }
 
 void savegamedialog(MainWindow& w) {
     Game& g = w.g;
     QFileDialog dlg(&w, QCoreApplication::translate("Command", "Save Game"));
-    preparefiledialog(dlg, qstr(g.settings.gamedir.c_str()), translated(GAMEFILTERS));
+    preparefiledialog(dlg, qtext(g.settings.gamedir.c_str()), translated(GAMEFILTERS));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("sav");
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
         const QString path = dlg.selectedFiles().first();
         setgamedir(g, path);
         std::string reason;
-        if (!savegame(g, str(path), &reason))
+        if (!savegame(g, localtext(path), &reason))
             refused(w.shell, QCoreApplication::translate("Command", "Save Game"), QCoreApplication::translate("Command", "The game could not be saved as \"%1\".").arg(QFileInfo(path).fileName()), reason);
     }
     enddrag(g);
@@ -288,16 +286,16 @@ bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
     Game& g = shell.g;
     QFileDialog dlg(parent, QCoreApplication::translate("Command", "Save Puzzle"));
     const QStringList filters = translated(PUZZLEFILTERS);
-    preparefiledialog(dlg, qstr(g.settings.nonodir.c_str()), filters);
+    preparefiledialog(dlg, qtext(g.settings.nonodir.c_str()), filters);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix("tsl");
     QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg, &filters](const QString& f) {
         dlg.setDefaultSuffix(f == filters[1] ? "bmp" : "tsl");
     });
     if (!g.info.file.empty())
-        dlg.selectFile(qstr(g.info.file.c_str()));
+        dlg.selectFile(qtext(g.info.file.c_str()));
     else if (!g.info.name.empty())
-        dlg.selectFile(filenamefor(qstr(g.info.name.c_str())));
+        dlg.selectFile(filenamefor(qtext(g.info.name.c_str())));
     bool saved = false;
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
         const QString path = dlg.selectedFiles().first();
@@ -305,10 +303,10 @@ bool savepuzzledialog(QWidget* parent, QtShell& shell, int width, int height, co
         if (dlg.selectedNameFilter() == filters[1]) {
             QString reason;
             saved = savepuzzlebitmap(path, width, height, grid, &reason);
-            if (!saved) refused(shell, QCoreApplication::translate("Command", "Save Puzzle"), QCoreApplication::translate("Command", "The bitmap \"%1\" could not be written.").arg(name), str(reason));
+            if (!saved) refused(shell, QCoreApplication::translate("Command", "Save Puzzle"), QCoreApplication::translate("Command", "The bitmap \"%1\" could not be written.").arg(name), localtext(reason));
         } else {
             std::string reason;
-            saved = savepuzzlefile(g, str(path), width, height, grid, &reason);
+            saved = savepuzzlefile(g, localtext(path), width, height, grid, &reason);
             if (!saved) refused(shell, QCoreApplication::translate("Command", "Save Puzzle"), QCoreApplication::translate("Command", "The puzzle could not be saved as \"%1\".").arg(name), reason);
         }
     }

@@ -5,6 +5,7 @@
 #include "ui/mainwindow.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
+#include "ui/text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -43,11 +44,9 @@ void showhelp(QtShell& shell, const QString& topic) {
     const QString folder = programpath(shell.g, HELPFOLDER);
     const QString page = folder + "/" + topic;
     if (!QFileInfo(page).isFile()) {
-        shell.ask(QCoreApplication::translate("HelpWindow", "The help \"%1\" (%2) was not found in the program folder.")
-                      .arg(QString::fromLatin1(HELPFOLDER), topic)
-                      .toLocal8Bit()
-                      .toStdString(),
-                  QCoreApplication::translate("HelpWindow", "Help").toLocal8Bit().toStdString(), Buttons::OK);
+        shell.ask(localtext(QCoreApplication::translate("HelpWindow", "The help \"%1\" (%2) was not found in the program folder.")
+                      .arg(QString::fromLatin1(HELPFOLDER), topic)),
+                  localtext(QCoreApplication::translate("HelpWindow", "Help")), Buttons::OK);
         return;
     }
     if (!current) current = new HelpWindow(shell.main);

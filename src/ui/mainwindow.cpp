@@ -12,6 +12,7 @@
 #include "ui/qtshell.h"
 #include "ui/resources.h"
 #include "ui/statuswindow.h"
+#include "ui/text.h"
 #include "ui/toolbar.h"
 #include "ui/windowplace.h"
 
@@ -303,8 +304,8 @@ void MainWindow::takekeyboard() {
 }
 
 bool MainWindow::confirmclose() {
-    return shell.ask(tr("Close Radoz Or Uveraza?").toLocal8Bit().toStdString(),
-                     tr("Exit Program").toLocal8Bit().toStdString(), Buttons::OKCancel) == Answer::OK;
+    return shell.ask(localtext(tr("Close Radoz Or Uveraza?")),
+                     localtext(tr("Exit Program")), Buttons::OKCancel) == Answer::OK;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

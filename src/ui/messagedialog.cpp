@@ -3,6 +3,7 @@
 #include "ui/messagedialog.h"
 
 #include "engine/engine.h"
+#include "ui/dialogs/common.h"
 #include "ui/resources.h"
 #include "ui/utils.h"
 
@@ -35,11 +36,9 @@ MessageDialog::MessageDialog(Game& game, const QString& text, const QString& cap
         textfield->setGeometry(dx + 10, 3, 120, 35);
     else
         textfield->setGeometry(dx + 10, 8, 120, 28);
-    ok = new QPushButton(QCoreApplication::translate("MessageDialog", "OK"), this);
+    ok = newbutton(this, StandardButton::OK);
     ok->setObjectName("ok");
-    ok->setDefault(true);
     ok->setGeometry(dx + 40, 44, 60, 24);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     initdialog(this);
     if (owner) {
         QWidget* top = owner->window();

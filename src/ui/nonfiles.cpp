@@ -30,14 +30,14 @@ bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
     solver::Limits limits;
     limits.maxms = nonsolvems;
     limits.cancel = &ctl.stop;
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = localpath(path);
     std::string why;
     NonOutcome outcome = NonOutcome::Cancelled;
     QElapsedTimer clock;
     clock.start();
     // The solver has a time budget: the bar shows how much of it is spent.
     ctl.percentnow = [&] { return int(clock.elapsed() * 100 / std::max(nonsolvems, 1)); };
-    runwithprogress(g, QCoreApplication::translate("NonFiles", "Solving Puzzle...").toLocal8Bit().toStdString(), ctl, [&] { outcome = readnonpuzzle(file, s, limits, &why); });
+    runwithprogress(g, localtext(QCoreApplication::translate("NonFiles", "Solving Puzzle...")), ctl, [&] { outcome = readnonpuzzle(file, s, limits, &why); });
     clearcancel(g);
     if (outcome == NonOutcome::Playable) return true;
     if (outcome != NonOutcome::Cancelled) cannotplay(shell, path, why);
@@ -45,11 +45,9 @@ bool preparenonpuzzle(QtShell& shell, const QString& path, GameStart& s) {
 }
 
 void cannotplay(QtShell& shell, const QString& path, const std::string& why) {
-    shell.ask(QCoreApplication::translate("NonFiles", "The puzzle \"%1\" cannot be played: %2.")
-                  .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(why.c_str()))
-                  .toLocal8Bit()
-                  .toStdString(),
-              QCoreApplication::translate("NonFiles", "Load Puzzle").toLocal8Bit().toStdString(), Buttons::OK);
+    shell.ask(localtext(QCoreApplication::translate("NonFiles", "The puzzle \"%1\" cannot be played: %2.")
+                  .arg(QFileInfo(path).fileName(), qtext(why))),
+              localtext(QCoreApplication::translate("NonFiles", "Load Puzzle")), Buttons::OK);
 }
 
 bool writenonfile(const QString& path, const std::string& text, QString* error) {
@@ -75,11 +73,9 @@ void exportnondialog(MainWindow& w) {
         const Grid& grid = g.playing == PLAY_EDITOR ? g.block : g.realblock;
         QString reason;
         if (!writenonfile(path, nonexport(g, g.xblocks, g.yblocks, grid), &reason))
-            w.shell.ask(QCoreApplication::translate("NonFiles", "The puzzle could not be exported as \"%1\".\n\n%2")
-                            .arg(QFileInfo(path).fileName(), reason)
-                            .toLocal8Bit()
-                            .toStdString(),
-                        QCoreApplication::translate("NonFiles", "Export to .non").toLocal8Bit().toStdString(), Buttons::OK);
+            w.shell.ask(localtext(QCoreApplication::translate("NonFiles", "The puzzle could not be exported as \"%1\".\n\n%2")
+                            .arg(QFileInfo(path).fileName(), reason)),
+                        localtext(QCoreApplication::translate("NonFiles", "Export to .non")), Buttons::OK);
     }
     enddrag(g);
 }

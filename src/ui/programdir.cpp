@@ -3,6 +3,7 @@
 #include "ui/programdir.h"
 
 #include "files/files.h"
+#include "ui/text.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -49,16 +50,14 @@ namespace {
 // The largest shipped data file copied at the layout (pictures and help pages are small).
 constexpr size_t MAXDATAFILE = size_t(64) << 20;
 
-std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 // Copies one file through a temporary file beside the target, readable and writable by its owner.
 bool copyfile(const QString& from, const QString& to, QString* error) {
     std::string bytes;
-    if (!readwhole(local(from), MAXDATAFILE, bytes)) {
+    if (!readwhole(localpath(from), MAXDATAFILE, bytes)) {
         if (error) *error = "cannot read " + from;
         return false;
     }
-    if (!writewhole(local(to), bytes)) {
+    if (!writewhole(localpath(to), bytes)) {
         if (error) *error = "cannot write " + to;
         return false;
     }
@@ -70,7 +69,7 @@ bool copyfile(const QString& from, const QString& to, QString* error) {
 QSet<QString> readlayout(const QString& path) {
     QSet<QString> done;
     std::string bytes;
-    if (readwhole(local(path), MAXDATAFILE, bytes))
+    if (readwhole(localpath(path), MAXDATAFILE, bytes))
         for (const QByteArray& line : QByteArray::fromStdString(bytes).split('\n'))
             if (!line.trimmed().isEmpty()) done.insert(QString::fromUtf8(line.trimmed()));
     return done;
@@ -79,7 +78,7 @@ QSet<QString> readlayout(const QString& path) {
 bool writelayout(const QString& path, const QSet<QString>& done) {
     QStringList names(done.begin(), done.end());
     names.sort();
-    return writewhole(local(path), (names.join('\n') + '\n').toUtf8().toStdString());
+    return writewhole(localpath(path), (names.join('\n') + '\n').toUtf8().toStdString());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/settings.h"
 #include "picture/picture.h"
+#include "ui/text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ QColor colourof(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF),
 
 QString programpath(const Game& g, const QString& rel) {
     if (QDir::isAbsolutePath(rel)) return rel;
-    QString base = g.settings.basedir.empty() ? QDir::currentPath() : QString::fromLocal8Bit(g.settings.basedir.c_str());
+    QString base = g.settings.basedir.empty() ? QDir::currentPath() : qtext(g.settings.basedir);
     return QDir(base).filePath(rel);
 }
 

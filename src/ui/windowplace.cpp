@@ -3,6 +3,7 @@
 #include "ui/windowplace.h"
 
 #include "files/files.h"
+#include "ui/text.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ bool parsewindowplace(const QByteArray& line, QRect& r, bool& maximised) {
 
 bool loadwindowplace(QWidget& w, const QString& path) {
     std::string bytes;
-    if (!readwhole(QFile::encodeName(path).toStdString(), MAXFILEBYTES, bytes)) return false;
+    if (!readwhole(localpath(path), MAXFILEBYTES, bytes)) return false;
     QRect r;
     bool maximised = false;
     // Its first line, as far as 255 bytes.
@@ -76,7 +77,7 @@ bool loadwindowplace(QWidget& w, const QString& path) {
 bool savewindowplace(const QWidget& w, const QString& path) {
     const bool maximised = w.isMaximized() || w.isFullScreen();
     const QRect r = maximised ? w.normalGeometry() : w.geometry();
-    return writewhole(QFile::encodeName(path).toStdString(), QString("%1 %2 %3 %4 %5 %6\r\n")
+    return writewhole(localpath(path), QString("%1 %2 %3 %4 %5 %6\r\n")
                                                                  .arg(KEY)
                                                                  .arg(r.x())
                                                                  .arg(r.y())

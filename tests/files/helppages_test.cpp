@@ -43,6 +43,8 @@ std::map<std::string, std::string> pages() {
 
 const std::regex HREF(R"re(<a\s[^>]*href="([^"]*)")re", std::regex::icase);
 const std::regex IMG(R"re(<img\s[^>]*src="([^"]*)")re", std::regex::icase);
+const std::regex STYLESHEET(R"re(<link\s[^>]*rel="stylesheet"[^>]*href="([^"]*)")re", std::regex::icase);
+const std::regex INLINESTYLE(R"re(<style[\s>])re", std::regex::icase);
 const std::regex HEADING(R"re(<h[12][^>]*>([^<]*)</h[12]>)re", std::regex::icase);
 
 TEST(HelpPages, LinksAndPicturesResolveAndEveryPageIsReachable) {
@@ -80,6 +82,19 @@ TEST(HelpPages, LinksAndPicturesResolveAndEveryPageIsReachable) {
         EXPECT_NE(script.find("\nshot " + e.path().stem().string() + " "), std::string::npos)
             << name << " is not taken by scripts/helpshots.sh";
     }
+}
+
+TEST(HelpPages, EveryPageTakesTheOneSharedStylesheet) {
+    std::set<std::string> sheets;
+    for (const auto& [name, text] : pages()) {
+        SCOPED_TRACE(name);
+        const auto linked = matches(text, STYLESHEET);
+        ASSERT_EQ(linked.size(), 1u);
+        EXPECT_TRUE(fs::is_regular_file(helpdir / linked[0])) << linked[0];
+        EXPECT_FALSE(std::regex_search(text, INLINESTYLE)) << "a page keeps rules of its own";
+        sheets.insert(linked[0]);
+    }
+    EXPECT_EQ(sheets.size(), 1u);
 }
 
 TEST(HelpPages, EveryDialogHasAPage) {

@@ -20,7 +20,7 @@ foreach(f bin/tessels bin/tessels-tool
           share/tessels/Puzzles/heart.tsl share/tessels/Challenge/Puzzle16.nch
           share/tessels/Resources/WTessels.jpg share/tessels/Resources/flag1.gif
           share/tessels/Blocks/BlueSphere.gif share/tessels/rodevadi.ziv/index.htm
-          share/tessels/rodevadi.ziv/keys.htm
+          share/tessels/rodevadi.ziv/keys.htm share/tessels/rodevadi.ziv/help.css
           share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
           share/icons/hicolor/scalable/apps/${id}.svg
           share/icons/hicolor/16x16/apps/${id}.png share/icons/hicolor/48x48/apps/${id}.png

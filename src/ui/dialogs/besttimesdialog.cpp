@@ -35,14 +35,12 @@ BestTimesDialog::BestTimesDialog(QtShell& sh, QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     reset = new QPushButton(tr("Reset Scores"), this);
-    ok = new QPushButton(tr("OK"), this);
-    ok->setDefault(true);
+    ok = newbutton(this, StandardButton::OK);
     buttons->addWidget(reset);
     buttons->addStretch();
     buttons->addWidget(ok);
     layout->addLayout(buttons);
     connect(reset, &QPushButton::clicked, this, &BestTimesDialog::resetScores);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     refresh();
     initdialog(this);

@@ -40,6 +40,28 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name);
 
+    layout->addLayout(buildform());
+
+    description = new QLabel(this);
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description->setMinimumHeight(64);
+    layout->addWidget(description, 1);
+
+    play = new QPushButton(tr("Play"), this);
+    play->setDefault(true);
+    cancel = newbutton(this, StandardButton::Cancel);
+    layout->addLayout(centredrow({play, cancel}));
+    connect(play, &QPushButton::clicked, this, &ChallengeInfoDialog::playStage);
+
+    showstage(t);
+    setMinimumWidth(270);
+    initdialog(this);
+    if (!play->isEnabled()) cancel->setFocus(Qt::OtherFocusReason);
+}
+
+// Size and time limit, and for the random track the pattern and black share.
+QFormLayout* ChallengeInfoDialog::buildform() {
     auto* form = new QFormLayout;
     size = new QLabel(this);
     time = new QLabel(this);
@@ -51,26 +73,12 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
         form->addRow(tr("Black:"), black);
     }
     form->addRow(tr("Time Limit:"), time);
-    layout->addLayout(form);
+    return form;
+}
 
-    description = new QLabel(this);
-    description->setWordWrap(true);
-    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    description->setMinimumHeight(64);
-    layout->addWidget(description, 1);
-
-    auto* buttons = new QHBoxLayout;
-    play = new QPushButton(tr("Play"), this);
-    play->setDefault(true);
-    cancel = new QPushButton(tr("Cancel"), this);
-    buttons->addStretch();
-    buttons->addWidget(play);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    connect(play, &QPushButton::clicked, this, &ChallengeInfoDialog::playStage);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
+// The texts of stage `t` of the track.
+void ChallengeInfoDialog::showstage(int t) {
+    const Game& g = shell.g;
     if (picture) {
         const PLEVEL& rec = g.records.plevel[t];
         name->setText(qtext(rec.name));
@@ -89,9 +97,6 @@ ChallengeInfoDialog::ChallengeInfoDialog(QtShell& sh, bool pic, QWidget* parent)
         // The random track's texts are the program's own (the picture track's come from its files).
         description->setText(QCoreApplication::translate("Game", rec.description.c_str()));
     }
-    setMinimumWidth(270);
-    initdialog(this);
-    if (!play->isEnabled()) cancel->setFocus(Qt::OtherFocusReason);
 }
 
 void ChallengeInfoDialog::playStage() {
@@ -128,10 +133,9 @@ ChallengeDialog::ChallengeDialog(QtShell& sh, QWidget* parent) : QDialog(parent)
             connect(b, &QPushButton::clicked, this, [this, picture, i] { chooseStage(picture, i); });
         }
     }
-    cancel = new QPushButton(tr("Cancel"), this);
-    const int cancelw = std::max(60, cancel->fontMetrics().horizontalAdvance(tr("Cancel")) + 16);
+    cancel = newbutton(this, StandardButton::Cancel);
+    const int cancelw = std::max(60, cancel->fontMetrics().horizontalAdvance(cancel->text()) + 16);
     cancel->setGeometry(width() / 2 - cancelw / 2, 428, cancelw, 23);
-    connect(cancel, &QPushButton::clicked, this, &ChallengeDialog::reject);
     initdialog(this);
     cancel->setFocus(Qt::OtherFocusReason);
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QFormLayout;
 class QLabel;
 class QPushButton;
 
@@ -34,6 +35,8 @@ public:
     void playStage();
 
 private:
+    QFormLayout* buildform();
+    void showstage(int t);
     QtShell& shell;
     bool picture;
     QLabel* name;

@@ -64,43 +64,47 @@ ColoursDialog::ColoursDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     setFixedSize(width, 320);
     auto* bglabel = new QLabel(tr("Grid Background:"), this);
     bglabel->setGeometry(12, 18, column() - 25, 16);
-    const char* kinds[3] = {nullptr, QT_TR_NOOP("Block pattern:"), QT_TR_NOOP("Blank marker:")};
     for (int k = 0; k < 3; k++) {
         const int y = swatch(k).top();
         colourbtn[k] = new QPushButton(tr("Choose Colour"), this);
         colourbtn[k]->setGeometry(buttonx, y - 3, buttonw, 22);
         connect(colourbtn[k], &QPushButton::clicked, this, [this, k] { choosecolour(k); });
-        if (k == 0) continue;
-        auto* group = new QGroupBox(tr(kinds[k]), this);
-        group->setGeometry(5, y - 22, width - 10, 100);
-        group->lower();
-        auto* buttons = new QButtonGroup(this);
-        const char* names[4] = {nullptr, QT_TR_NOOP("Solid Colour"), QT_TR_NOOP("Pattern"), QT_TR_NOOP("Image")};
-        const int ys[4] = {0, y, patternbox(k, 0).y(), preview(k).top() + 1};
-        for (int t = BLOCK_SOLID; t <= BLOCK_PICTURE; t++) {
-            radio[k][t] = new QRadioButton(tr(names[t]), this);
-            radio[k][t]->setGeometry(15, ys[t] - 1, column() - 25, 18);
-            buttons->addButton(radio[k][t], t);
-        }
-        connect(buttons, &QButtonGroup::idClicked, this, [this, k](int t) {
-            setcelltype(shell.g, k, t);
-            changed();
-        });
-        picturebtn[k] = new QPushButton(tr("Choose Picture"), this);
-        picturebtn[k]->setGeometry(buttonx, preview(k).top() - 2, buttonw, 22);
-        connect(picturebtn[k], &QPushButton::clicked, this, [this, k] { choosepicture(k); });
+        if (k != 0) buildblockgroup(k, buttonx, buttonw, width);
     }
-    ok = new QPushButton(tr("OK"), this);
-    const int okw = std::max({75, fontMetrics().horizontalAdvance(tr("OK")) + 16,
+    ok = newbutton(this, StandardButton::OK);
+    const int okw = std::max({75, fontMetrics().horizontalAdvance(ok->text()) + 16,
                               fontMetrics().horizontalAdvance(tr("Default")) + 16});
     ok->setGeometry(width / 2 - 90 + (75 - okw) / 2, 285, okw, 24);
-    ok->setDefault(true);
     defaults = new QPushButton(tr("Default"), this);
     defaults->setGeometry(width / 2 + 15 + (75 - okw) / 2, 285, okw, 24);
-    connect(ok, &QPushButton::clicked, this, &ColoursDialog::accept);
     connect(defaults, &QPushButton::clicked, this, &ColoursDialog::restoredefaults);
     checkradio();
     initdialog(this);
+}
+
+// The group of block kind `k` (blocks or blanks): solid colour, pattern or picture, and
+// the button that chooses the picture.
+void ColoursDialog::buildblockgroup(int k, int buttonx, int buttonw, int width) {
+    const int y = swatch(k).top();
+    const char* kinds[3] = {nullptr, QT_TR_NOOP("Block pattern:"), QT_TR_NOOP("Blank marker:")};
+    auto* group = new QGroupBox(tr(kinds[k]), this);
+    group->setGeometry(5, y - 22, width - 10, 100);
+    group->lower();
+    auto* buttons = new QButtonGroup(this);
+    const char* names[4] = {nullptr, QT_TR_NOOP("Solid Colour"), QT_TR_NOOP("Pattern"), QT_TR_NOOP("Image")};
+    const int ys[4] = {0, y, patternbox(k, 0).y(), preview(k).top() + 1};
+    for (int t = BLOCK_SOLID; t <= BLOCK_PICTURE; t++) {
+        radio[k][t] = new QRadioButton(tr(names[t]), this);
+        radio[k][t]->setGeometry(15, ys[t] - 1, column() - 25, 18);
+        buttons->addButton(radio[k][t], t);
+    }
+    connect(buttons, &QButtonGroup::idClicked, this, [this, k](int t) {
+        setcelltype(shell.g, k, t);
+        changed();
+    });
+    picturebtn[k] = new QPushButton(tr("Choose Picture"), this);
+    picturebtn[k]->setGeometry(buttonx, preview(k).top() - 2, buttonw, 22);
+    connect(picturebtn[k], &QPushButton::clicked, this, [this, k] { choosepicture(k); });
 }
 
 int ColoursDialog::column() {
@@ -147,14 +151,14 @@ void ColoursDialog::choosepicture(int k) {
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
     const QString path = dlg.selectedFiles().first();
-    const std::string stored = path.toLocal8Bit().toStdString();
+    const std::string stored = localtext(path);
     // A path the settings cannot hold, or a picture that cannot be read, changes nothing.
     const Text<255> before = g.settings.blpicpath[k];
     const bool loaded = setcellpicture(g, k, stored) && loadblpic(g, k);
     if (!loaded) {
         setcellpicture(g, k, before.str());
         loadblpic(g, k);
-        shell.ask(tr("The picture \"%1\" could not be used.").arg(path).toLocal8Bit().toStdString(), tr("Choose Picture").toLocal8Bit().toStdString(),
+        shell.ask(localtext(tr("The picture \"%1\" could not be used.").arg(path)), localtext(tr("Choose Picture")),
                   Buttons::OK);
         return;
     }

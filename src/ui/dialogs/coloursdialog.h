@@ -47,6 +47,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void buildblockgroup(int k, int buttonx, int buttonw, int width);
     void choosecolour(int k);
     void choosepicture(int k);
     // Checks the radio buttons of blocktype[1] and blocktype[2].

@@ -1,27 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Small helpers shared by the dialogs: 8-bit game text to and from Qt text, and
-// the time formats the dialogs show.
+// Small helpers shared by the dialogs: game text (through ui/text.h), the time format the
+// dialogs show, and the centred row of buttons most dialogs end with.
 #pragma once
 
-#include "engine/model.h"
+#include "ui/text.h"
 
 #include <QString>
 
-#include <string>
+#include <cstdint>
+#include <initializer_list>
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
 
 namespace tessels {
 
-// Game text (8-bit, zero-terminated) as a QString.
-inline QString qtext(const char* s) { return QString::fromLocal8Bit(s); }
-inline QString qtext(const std::string& s) { return QString::fromLocal8Bit(s.c_str()); }
-template <size_t N>
-inline QString qtext(const Text<N>& t) { return QString::fromLocal8Bit(t.c_str()); }
-
-// `s` as game text of at most `chars` characters and `bytes` bytes, never
-// splitting a character.
-std::string gametext(const QString& s, int chars, int bytes);
-
 // "%0.2i:%0.2i:%0.2i" of a duration in milliseconds (hours, minutes, seconds).
 QString hmstext(uint32_t ms);
+
+// The two buttons every dialog names alike. OK is the dialog's default button (Enter)
+// and accepts it; Cancel rejects it, as Escape does.
+enum class StandardButton { OK, Cancel };
+QPushButton* newbutton(QDialog* dialog, StandardButton which);
+
+// `buttons` side by side in the middle of a row, `gap` pixels apart (-1: the layout's
+// own spacing).
+QHBoxLayout* centredrow(std::initializer_list<QPushButton*> buttons, int gap = -1);
+
+// The OK and Cancel row: both buttons made as newbutton makes them, centred `gap` apart.
+QHBoxLayout* okcancelrow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel, int gap);
 
 } // namespace tessels

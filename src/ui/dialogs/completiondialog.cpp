@@ -26,10 +26,8 @@ CompletionDialog::CompletionDialog(const Completion& c, QWidget* parent) : QDial
     text->setWordWrap(true);
     text->setGeometry(10, c.grand ? 100 : 140, 480, 80);
 
-    ok = new QPushButton(tr("OK"), this);
+    ok = newbutton(this, StandardButton::OK);
     ok->setGeometry(210, 232, 70, 24);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     initdialog(this);
 }

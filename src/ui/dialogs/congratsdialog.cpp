@@ -51,13 +51,20 @@ CongratsDialog::CongratsDialog(QtShell& sh, const Congratulations& c, QWidget* p
         layout->addWidget(resultline);
     }
 
+    layout->addSpacing(4);
+    layout->addLayout(buildbuttons(c));
+
+    setMinimumWidth(400);
+    initdialog(this);
+}
+
+// OK, and High Scores where the finished game has a table.
+QHBoxLayout* CongratsDialog::buildbuttons(const Congratulations& c) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    ok = new QPushButton(tr("OK"), this);
-    ok->setDefault(true);
+    ok = newbutton(this, StandardButton::OK);
     ok->setMinimumWidth(75);
     buttons->addWidget(ok);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     if (c.highScoresButton && c.layout != CongratsLayout::Plain) {
         hiscores = new QPushButton(tr("High Scores"), this);
         hiscores->setMinimumWidth(75);
@@ -65,11 +72,7 @@ CongratsDialog::CongratsDialog(QtShell& sh, const Congratulations& c, QWidget* p
         connect(hiscores, &QPushButton::clicked, this, &CongratsDialog::openHighScores);
     }
     buttons->addStretch();
-    layout->addSpacing(4);
-    layout->addLayout(buttons);
-
-    setMinimumWidth(400);
-    initdialog(this);
+    return buttons;
 }
 
 void CongratsDialog::openHighScores() {

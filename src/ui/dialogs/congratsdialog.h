@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -30,6 +31,7 @@ public:
     void openHighScores();
 
 private:
+    QHBoxLayout* buildbuttons(const Congratulations& c);
     QtShell& shell;
     bool minegram;
     QLabel* heading = nullptr;

@@ -49,10 +49,8 @@ QString entryname(const std::array<T, N>& names, int i) {
 HiscoreDialog::HiscoreDialog(const Game& game, QWidget* parent) : QDialog(parent), g(game) {
     setWindowTitle(tr("High Scores"));
     setFixedSize(675, 488);
-    ok = new QPushButton(tr("OK"), this);
+    ok = newbutton(this, StandardButton::OK);
     ok->setGeometry(307, 452, 60, 23);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     initdialog(this);
 }
 

@@ -60,7 +60,6 @@ const QStringList PICTUREFILTERS = {
     QT_TRANSLATE_NOOP("ImageDialog", "Windows Metafiles (*.wmf)"),
 };
 
-std::string str(const QString& s) { return s.toLocal8Bit().toStdString(); }
 
 
 } // namespace
@@ -149,12 +148,37 @@ void ImageMiniGrid::paintEvent(QPaintEvent*) {
 
 ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     : QDialog(parent), shell(sh), picture(sh.imagepicture()), previewgrid(std::make_unique<GridBox>()) {
-    Game& g = shell.g;
+    const Game& g = shell.g;
     setWindowTitle(tr("Create Game From Image"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(8);
+    layout->addLayout(buildsizerow());
+    layout->addLayout(buildpictures());
+    layout->addLayout(buildticks());
+    play = new QPushButton(tr("Play"), this);
+    play->setDefault(true);
+    edit = new QPushButton(tr("Edit"), this);
+    save = new QPushButton(tr("Save"), this);
+    cancel = newbutton(this, StandardButton::Cancel);
+    layout->addLayout(centredrow({play, edit, save, cancel}));
 
+    fixed = false;
+    fixnow->hide();
+    widthbox->setValue(g.xblocks);
+    heightbox->setValue(g.yblocks);
+    slider->setValue(std::clamp(g.settings.tolerance, 0, 100));
+    fixbox->setChecked(g.settings.fixambigs != 0);
+    invertbox->setChecked(g.settings.imageinvert != 0);
+    connectcontrols();
+
+    refreshlabel();
+    for (QPushButton* b : {play, edit, save}) b->setEnabled(haspicture());
+    initdialog(this);
+}
+
+// The grid size fields, the ratio button and Load.
+QHBoxLayout* ImageDialog::buildsizerow() {
     auto* sizerow = new QHBoxLayout;
     widthbox = new SizeBox(this);
     heightbox = new SizeBox(this);
@@ -167,8 +191,11 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     sizerow->addWidget(ratiobutton);
     sizerow->addStretch();
     sizerow->addWidget(loadbutton);
-    layout->addLayout(sizerow);
+    return sizerow;
+}
 
+// The picture beside the preview grid, its verdict line and Fix Now.
+QHBoxLayout* ImageDialog::buildpictures() {
     auto* pictures = new QHBoxLayout;
     view = new ImageView(picture, this);
     minigrid = new ImageMiniGrid(previewgrid->cells, this);
@@ -196,8 +223,11 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     right->addStretch();
     pictures->addLayout(right);
     pictures->addStretch();
-    layout->addLayout(pictures);
+    return pictures;
+}
 
+// Invert, Fix ambiguities and the tolerance slider.
+QHBoxLayout* ImageDialog::buildticks() {
     auto* ticks = new QHBoxLayout;
     invertbox = new QCheckBox(tr("Invert"), this);
     fixbox = new QCheckBox(tr("Fix ambiguities"), this);
@@ -217,27 +247,11 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     tolerance->addWidget(tolerancelabel);
     tolerance->addWidget(slider);
     ticks->addLayout(tolerance);
-    layout->addLayout(ticks);
+    return ticks;
+}
 
-    auto* buttons = new QHBoxLayout;
-    play = new QPushButton(tr("Play"), this);
-    play->setDefault(true);
-    edit = new QPushButton(tr("Edit"), this);
-    save = new QPushButton(tr("Save"), this);
-    cancel = new QPushButton(tr("Cancel"), this);
-    buttons->addStretch();
-    for (QPushButton* b : {play, edit, save, cancel}) buttons->addWidget(b);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-
-    fixed = false;
-    fixnow->hide();
-    widthbox->setValue(g.xblocks);
-    heightbox->setValue(g.yblocks);
-    slider->setValue(std::clamp(g.settings.tolerance, 0, 100));
-    fixbox->setChecked(g.settings.fixambigs != 0);
-    invertbox->setChecked(g.settings.imageinvert != 0);
-
+// Every control to what it does.
+void ImageDialog::connectcontrols() {
     connect(loadbutton, &QPushButton::clicked, this, &ImageDialog::choosefile);
     connect(ratiobutton, &QPushButton::clicked, this, &ImageDialog::keepproportions);
     connect(widthbox, &SizeBox::edited, this, &ImageDialog::rebuild);
@@ -248,11 +262,6 @@ ImageDialog::ImageDialog(QtShell& sh, QWidget* parent)
     connect(play, &QPushButton::clicked, this, [this] { startpreview(false); });
     connect(edit, &QPushButton::clicked, this, [this] { startpreview(true); });
     connect(save, &QPushButton::clicked, this, &ImageDialog::savepreview);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    refreshlabel();
-    for (QPushButton* b : {play, edit, save}) b->setEnabled(haspicture());
-    initdialog(this);
 }
 
 ImageDialog::~ImageDialog() = default;
@@ -309,7 +318,7 @@ bool ImageDialog::loadfile(const QString& path) {
     picture.image = decoded;
     picture.bimage = pictobitmap(decoded);
     picture.path = path;
-    setimagedir(shell.g, str(QFileInfo(path).absolutePath()));
+    setimagedir(shell.g, localtext(QFileInfo(path).absolutePath()));
     view->update();
     keepproportions();
     for (QPushButton* b : {play, edit, save}) b->setEnabled(true);
@@ -355,8 +364,8 @@ void ImageDialog::startpreview(bool editor) {
     heightbox->interpretText();
     // A picture without a black cell has no clues: nothing to play.
     if (!editor && previewblank()) {
-        shell.ask(QCoreApplication::translate("ImageDialog", BLANKREFUSAL).toLocal8Bit().toStdString(),
-                  tr("Create Game From Image").toLocal8Bit().toStdString(), Buttons::OK);
+        shell.ask(localtext(QCoreApplication::translate("ImageDialog", BLANKREFUSAL)),
+                  localtext(tr("Create Game From Image")), Buttons::OK);
         return;
     }
     auto grid = std::make_unique<GridBox>();

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -113,6 +114,12 @@ public:
 
 private:
     struct GridBox { Grid cells = {}; };
+
+    // The rows of the dialog, top to bottom, and the wiring of their controls.
+    QHBoxLayout* buildsizerow();
+    QHBoxLayout* buildpictures();
+    QHBoxLayout* buildticks();
+    void connectcontrols();
 
     // "Load": the file dialog "Open Picture File" in imagedir, then loadfile.
     void choosefile();

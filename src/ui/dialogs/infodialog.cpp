@@ -49,6 +49,27 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
     form->addRow(tr("Size:"), size);
 
     const bool random = g.playing == PLAY_RANDOM;
+    makecaptions(random);
+    if (editable)
+        addeditfields(*form);
+    else
+        addshownfields(*form, random);
+    layout->addLayout(form);
+
+    layout->addLayout(buildstatusrow(editable));
+
+    // The read-only form has OK alone, and it closes the form like Cancel (accept() sees to
+    // that): nothing changes.
+    if (editable)
+        layout->addLayout(okcancelrow(this, ok, cancel, 40));
+    else
+        layout->addLayout(centredrow({ok = newbutton(this, StandardButton::OK)}));
+    initdialog(this, nameedit);
+}
+
+// The captions of the last three fields: a random puzzle shows its score, type and
+// black share in place of difficulty, author and comment.
+void InfoDialog::makecaptions(bool random) {
     const char* names[3] = {QT_TR_NOOP("Difficulty:"), QT_TR_NOOP("Author:"), QT_TR_NOOP("Comment:")};
     if (random) {
         names[0] = QT_TR_NOOP("Score:");
@@ -56,39 +77,48 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
         names[2] = QT_TR_NOOP("Black:");
     }
     for (int i = 0; i < 3; i++) captions[i] = new QLabel(tr(names[i]), this);
+}
 
-    if (editable) {
-        difficultybox = new QComboBox(this);
-        for (int d = 1; d <= 10; d++) difficultybox->addItem(QString("%1/10").arg(d));
-        difficultybox->setCurrentIndex(g.info.difficulty >= 1 && g.info.difficulty <= 10 ? g.info.difficulty - 1 : 4);
-        form->addRow(captions[0], difficultybox);
-        authoredit = new QLineEdit(qtext(g.info.author), this);
-        authoredit->setMaxLength(TEXTMAX);
-        form->addRow(captions[1], authoredit);
-        commentedit = new QPlainTextEdit(qtext(g.info.comment), this);
-        commentedit->setTabChangesFocus(true);
-        commentedit->setFixedHeight(3 * fontMetrics().height() + 8);
-        form->addRow(captions[2], commentedit);
+// The difficulty, author and comment fields of the editable form.
+void InfoDialog::addeditfields(QFormLayout& form) {
+    const Game& g = shell.g;
+    difficultybox = new QComboBox(this);
+    for (int d = 1; d <= 10; d++) difficultybox->addItem(QString("%1/10").arg(d));
+    difficultybox->setCurrentIndex(g.info.difficulty >= 1 && g.info.difficulty <= 10 ? g.info.difficulty - 1 : 4);
+    form.addRow(captions[0], difficultybox);
+    authoredit = new QLineEdit(qtext(g.info.author), this);
+    authoredit->setMaxLength(TEXTMAX);
+    form.addRow(captions[1], authoredit);
+    commentedit = new QPlainTextEdit(qtext(g.info.comment), this);
+    commentedit->setTabChangesFocus(true);
+    commentedit->setFixedHeight(3 * fontMetrics().height() + 8);
+    form.addRow(captions[2], commentedit);
+}
+
+// The same three as text: for a random puzzle its score, type and black share.
+void InfoDialog::addshownfields(QFormLayout& form, bool random) {
+    const Game& g = shell.g;
+    if (random) {
+        difficulty = new QLabel(QString::number(playedscore(g)), this);
+        author = new QLabel(QCoreApplication::translate("Game", rtypename[std::clamp(g.settings.randomtype, 0, int(rtypename.size()) - 1)]), this);
+        comment = new QLabel(QString("%1%").arg(playedblackpct(g)), this);
     } else {
-        if (random) {
-            difficulty = new QLabel(QString::number(playedscore(g)), this);
-            author = new QLabel(QCoreApplication::translate("Game", rtypename[std::clamp(g.settings.randomtype, 0, int(rtypename.size()) - 1)]), this);
-            comment = new QLabel(QString("%1%").arg(playedblackpct(g)), this);
-        } else {
-            difficulty = new QLabel(QString("%1/10").arg(g.info.difficulty), this);
-            author = new QLabel(qtext(g.info.author), this);
-            comment = new QLabel(qtext(g.info.comment), this);
-        }
-        for (QLabel* l : {author, comment}) {
-            l->setWordWrap(true);
-            l->setMaximumWidth(200);
-        }
-        form->addRow(captions[0], difficulty);
-        form->addRow(captions[1], author);
-        form->addRow(captions[2], comment);
+        difficulty = new QLabel(QString("%1/10").arg(g.info.difficulty), this);
+        author = new QLabel(qtext(g.info.author), this);
+        comment = new QLabel(qtext(g.info.comment), this);
     }
-    layout->addLayout(form);
+    for (QLabel* l : {author, comment}) {
+        l->setWordWrap(true);
+        l->setMaximumWidth(200);
+    }
+    form.addRow(captions[0], difficulty);
+    form.addRow(captions[1], author);
+    form.addRow(captions[2], comment);
+}
 
+// The best time or "Not completed", and in the editable form Reset to forget it.
+QHBoxLayout* InfoDialog::buildstatusrow(bool editable) {
+    const Game& g = shell.g;
     auto* statusrow = new QHBoxLayout;
     status = new QLabel(this);
     statusrow->addWidget(status);
@@ -101,32 +131,13 @@ InfoDialog::InfoDialog(QtShell& sh, bool editable, QWidget* parent) : QDialog(pa
         });
     }
     statusrow->addStretch();
-    layout->addLayout(statusrow);
     if (g.info.completed != 0) {
         status->setText(tr("Best time:   %1").arg(hmstext(uint32_t(g.info.completed))));
     } else {
         status->setText(tr("Not completed"));
         if (reset) reset->hide();
     }
-
-    auto* buttons = new QHBoxLayout;
-    ok = new QPushButton(tr("OK"), this);
-    ok->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    if (editable) {
-        cancel = new QPushButton(tr("Cancel"), this);
-        buttons->addSpacing(40);
-        buttons->addWidget(cancel);
-        connect(ok, &QPushButton::clicked, this, &InfoDialog::accept);
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    } else {
-        // The read-only form's only button closes it like Cancel: nothing changes.
-        connect(ok, &QPushButton::clicked, this, &QDialog::reject);
-    }
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    initdialog(this, nameedit);
+    return statusrow;
 }
 
 void InfoDialog::accept() {

@@ -7,6 +7,8 @@
 #include <QDialog>
 
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,6 +43,10 @@ public:
     void accept() override;
 
 private:
+    void makecaptions(bool random);
+    void addeditfields(QFormLayout& form);
+    void addshownfields(QFormLayout& form, bool random);
+    QHBoxLayout* buildstatusrow(bool editable);
     QtShell& shell;
     QLabel* title = nullptr;
     QLineEdit* nameedit = nullptr;

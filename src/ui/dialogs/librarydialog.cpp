@@ -59,48 +59,21 @@ LibraryDialog::LibraryDialog(QtShell& sh, QWidget* parent, bool mg) : QDialog(pa
     layout->addWidget(files);
 
     auto* right = new QVBoxLayout;
-    auto* previewframe = new QGroupBox(this);
-    auto* pv = new QVBoxLayout(previewframe);
-    name = previewlabel(previewframe, 1);
-    name->setFont(res().ArialB10);
-    size = previewlabel(previewframe, 1);
-    difficulty = previewlabel(previewframe, 1);
-    author = previewlabel(previewframe, 2);
-    comment = previewlabel(previewframe, 3);
-    besttime = previewlabel(previewframe, 1);
-    for (QLabel* l : {name, size, difficulty, author, comment, besttime}) pv->addWidget(l);
-    pv->addStretch();
-    right->addWidget(previewframe, 1);
+    right->addWidget(buildpreviewframe(), 1);
 
-    auto* fileframe = new QGroupBox(this);
-    auto* fv = new QVBoxLayout(fileframe);
-    add = new QPushButton(tr("Add to list"), fileframe);
-    remove = new QPushButton(tr("Delete file"), fileframe);
-    web = new QPushButton(tr("Web Tessel Library"), fileframe);
-    for (QPushButton* b : {add, remove, web}) {
-        b->setAutoDefault(false);
-        fv->addWidget(b);
-    }
-    right->addWidget(fileframe);
+
+    right->addWidget(buildfileframe());
 
     auto* buttons = new QHBoxLayout;
     play = new QPushButton(tr("Play"), this);
     edit = new QPushButton(tr("Edit"), this);
-    cancel = new QPushButton(tr("Cancel"), this);
+    cancel = newbutton(this, StandardButton::Cancel);
     for (QPushButton* b : {play, edit, cancel}) buttons->addWidget(b);
     right->addLayout(buttons);
     layout->addLayout(right, 1);
     setMinimumWidth(390);
 
-    connect(files, &QListWidget::itemSelectionChanged, this, &LibraryDialog::preview);
-    connect(files, &QListWidget::itemDoubleClicked, this,
-            [this] { start(shell.g.playing == PLAY_EDITOR); });
-    connect(play, &QPushButton::clicked, this, [this] { start(false); });
-    connect(edit, &QPushButton::clicked, this, [this] { start(true); });
-    connect(add, &QPushButton::clicked, this, &LibraryDialog::addFile);
-    connect(remove, &QPushButton::clicked, this, &LibraryDialog::deleteFile);
-    connect(web, &QPushButton::clicked, this, &LibraryDialog::openWebLibrary);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connectcontrols();
 
     fill();
     // The list takes the keyboard on the puzzle in play (else the first): the arrows choose,
@@ -112,6 +85,48 @@ LibraryDialog::LibraryDialog(QtShell& sh, QWidget* parent, bool mg) : QDialog(pa
         files->setCurrentItem(same.isEmpty() ? files->item(0) : same.first());
     }
     initdialog(this, files->count() > 0 ? static_cast<QWidget*>(files) : first);
+}
+
+// The preview of the chosen puzzle: name, size, difficulty, author, comment, best time.
+QGroupBox* LibraryDialog::buildpreviewframe() {
+    auto* previewframe = new QGroupBox(this);
+    auto* pv = new QVBoxLayout(previewframe);
+    name = previewlabel(previewframe, 1);
+    name->setFont(res().ArialB10);
+    size = previewlabel(previewframe, 1);
+    difficulty = previewlabel(previewframe, 1);
+    author = previewlabel(previewframe, 2);
+    comment = previewlabel(previewframe, 3);
+    besttime = previewlabel(previewframe, 1);
+    for (QLabel* l : {name, size, difficulty, author, comment, besttime}) pv->addWidget(l);
+    pv->addStretch();
+    return previewframe;
+}
+
+// Add to list, Delete file and the web library: they never take Enter.
+QGroupBox* LibraryDialog::buildfileframe() {
+    auto* fileframe = new QGroupBox(this);
+    auto* fv = new QVBoxLayout(fileframe);
+    add = new QPushButton(tr("Add to list"), fileframe);
+    remove = new QPushButton(tr("Delete file"), fileframe);
+    web = new QPushButton(tr("Web Tessel Library"), fileframe);
+    for (QPushButton* b : {add, remove, web}) {
+        b->setAutoDefault(false);
+        fv->addWidget(b);
+    }
+    return fileframe;
+}
+
+// Every control to what it does.
+void LibraryDialog::connectcontrols() {
+    connect(files, &QListWidget::itemSelectionChanged, this, &LibraryDialog::preview);
+    connect(files, &QListWidget::itemDoubleClicked, this,
+            [this] { start(shell.g.playing == PLAY_EDITOR); });
+    connect(play, &QPushButton::clicked, this, [this] { start(false); });
+    connect(edit, &QPushButton::clicked, this, [this] { start(true); });
+    connect(add, &QPushButton::clicked, this, &LibraryDialog::addFile);
+    connect(remove, &QPushButton::clicked, this, &LibraryDialog::deleteFile);
+    connect(web, &QPushButton::clicked, this, &LibraryDialog::openWebLibrary);
 }
 
 QString LibraryDialog::folder() const { return qtext(shell.g.settings.nonodir); }
@@ -138,11 +153,11 @@ void LibraryDialog::preview() {
     if (file.isEmpty()) return;
     PuzzleHeader shown;
     std::string why;
-    if (!readpuzzleheader(QFile::encodeName(QDir(folder()).filePath(file)).toStdString(), shown, &why)) {
+    if (!readpuzzleheader(localpath(QDir(folder()).filePath(file)), shown, &why)) {
         cannotberead(file, why);
         return;
     }
-    name->setText(qtext(shownname(shown.name, QFile::encodeName(file).toStdString())));
+    name->setText(qtext(shownname(shown.name, localpath(file))));
     size->setText(tr("Size: %1 x %2").arg(shown.width).arg(shown.height));
     difficulty->setText(tr("Difficulty: %1/10").arg(shown.difficulty));
     author->setText(tr("Author: %1").arg(qtext(shown.author)));
@@ -154,7 +169,7 @@ void LibraryDialog::preview() {
 void LibraryDialog::cannotberead(const QString& file, const std::string& why) {
     for (QLabel* l : {name, size, difficulty, author, comment, besttime}) l->clear();
     name->setText(QFileInfo(file).completeBaseName());
-    comment->setText(tr("Cannot be read: %1").arg(QString::fromLocal8Bit(why.c_str())));
+    comment->setText(tr("Cannot be read: %1").arg(qtext(why)));
 }
 
 // A .non clue file shows its title (else its name), size, author and copyright; it keeps
@@ -162,7 +177,7 @@ void LibraryDialog::cannotberead(const QString& file, const std::string& why) {
 void LibraryDialog::previewnon(const QString& file) {
     solver::NonPuzzle p;
     std::string why;
-    const bool read = solver::readnonfile(QFile::encodeName(QDir(folder()).filePath(file)).toStdString(), p, &why);
+    const bool read = solver::readnonfile(localpath(QDir(folder()).filePath(file)), p, &why);
     if (!read) {
         cannotberead(file, why);
         return;
@@ -184,7 +199,7 @@ void LibraryDialog::start(bool editor) {
     // Unreadable: say why and stay open (preparenonpuzzle says it for a .non file).
     if (isnonfile(file)) {
         if (!preparenonpuzzle(shell, QDir(folder()).filePath(file), *s)) return;
-    } else if (std::string why; !readlibrarypuzzle(g, QFile::encodeName(file).toStdString(), *s, &why)) {
+    } else if (std::string why; !readlibrarypuzzle(g, localpath(file), *s, &why)) {
         cannotplay(shell, file, why);
         return;
     }
@@ -212,13 +227,11 @@ void LibraryDialog::addFile() {
     // Copying a file onto itself would only risk it; a failed copy leaves the old file and says why.
     if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
         std::string why;
-        if (!copyfile(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(),
+        if (!copyfile(localpath(source), localpath(target),
                       MAXFILEBYTES, &why))
-            shell.ask(tr("Could not add %1: %2.")
-                          .arg(QFileInfo(source).fileName(), QString::fromLocal8Bit(why.c_str()))
-                          .toLocal8Bit()
-                          .toStdString(),
-                      tr("Error").toLocal8Bit().toStdString(), Buttons::OK);
+            shell.ask(localtext(tr("Could not add %1: %2.")
+                          .arg(QFileInfo(source).fileName(), qtext(why))),
+                      localtext(tr("Error")), Buttons::OK);
     }
     fill();
     preview();

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -58,6 +59,10 @@ public:
     void openWebLibrary();
 
 private:
+    // The parts of the dialog and their wiring.
+    QGroupBox* buildpreviewframe();
+    QGroupBox* buildfileframe();
+    void connectcontrols();
     QString selected() const;
     void previewnon(const QString& file);
     void cannotberead(const QString& file, const std::string& why);

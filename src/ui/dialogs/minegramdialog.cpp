@@ -5,6 +5,7 @@
 #include "engine/model.h"
 #include "engine/settings.h"
 #include "ui/dialogs.h"
+#include "ui/dialogs/common.h"
 #include "ui/qtshell.h"
 #include "ui/utils.h"
 
@@ -37,12 +38,11 @@ MinegramDialog::MinegramDialog(QtShell& sh, QWidget* parent) : QDialog(parent), 
     auto* bottom = new QHBoxLayout;
     swap = new QCheckBox(tr("Swap mouse buttons"), this);
     swap->setChecked(shell.g.settings.swapbuttons != 0);
-    cancel = new QPushButton(tr("Cancel"), this);
+    cancel = newbutton(this, StandardButton::Cancel);
     bottom->addWidget(swap);
     bottom->addStretch();
     bottom->addWidget(cancel);
     layout->addLayout(bottom);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     initdialog(this, levels[0]);
 }
 

@@ -26,14 +26,12 @@ NameDialog::NameDialog(const std::string& lastname, QWidget* parent) : QDialog(p
     field->setMaxLength(NAMECHARS);
     field->setText(qtext(lastname));
     layout->addWidget(field);
-    ok = new QPushButton(tr("OK"), this);
-    ok->setDefault(true);
+    ok = newbutton(this, StandardButton::OK);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(ok);
     row->addStretch();
     layout->addLayout(row);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     setMinimumWidth(180);
     initdialog(this);
     field->setFocus(Qt::OtherFocusReason);

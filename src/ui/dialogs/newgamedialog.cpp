@@ -5,6 +5,7 @@
 #include "engine/model.h"
 #include "engine/settings.h"
 #include "ui/dialogs.h"
+#include "ui/dialogs/common.h"
 #include "ui/qtshell.h"
 #include "ui/utils.h"
 
@@ -27,18 +28,7 @@ NewGameDialog::NewGameDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     layout->addWidget(image);
     layout->addSpacing(8);
 
-    auto* buttons = new QHBoxLayout;
-    ok = new QPushButton(tr("OK"), this);
-    ok->setDefault(true);
-    cancel = new QPushButton(tr("Cancel"), this);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(30);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &NewGameDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(okcancelrow(this, ok, cancel, 30));
 
     QRadioButton* chosen = choiceButton(shell.g.gametype);
     if (chosen) chosen->setChecked(true);

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/settings.h"
 #include "engine/model.h"
+#include "ui/dialogs/common.h"
 #include "ui/gamearea.h"
 #include "ui/qtshell.h"
 #include "ui/toolbar.h"
@@ -27,10 +28,22 @@
 namespace tessels {
 
 OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
-    const Game& g = shell.g;
     setWindowTitle(tr("Options"));
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildchecks());
+    // Each group's radio buttons exclude each other.
+    layout->addWidget(buildlineselgroup());
+    layout->addWidget(buildfixgroup());
+    layout->addWidget(buildfontgroup());
+    layout->addLayout(buildrulesrow());
+    layout->addLayout(okcancelrow(this, ok, cancel, 40));
 
+    fillcontrols();
+    initdialog(this, highlight);
+}
+
+// The five switches at the top.
+QGridLayout* OptionsDialog::buildchecks() {
     auto* checks = new QGridLayout;
     highlight = new QCheckBox(tr("Highlight clues"), this);
     square = new QCheckBox(tr("Square clue boxes"), this);
@@ -43,17 +56,22 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     checks->addWidget(timer, 1, 1);
     checks->addWidget(swap, 2, 0);
     checks->setContentsMargins(15, 0, 0, 0);
-    layout->addLayout(checks);
+    return checks;
+}
 
-    // Each group's radio buttons exclude each other.
+// Where the line select buttons go.
+QGroupBox* OptionsDialog::buildlineselgroup() {
     auto* selgroup = new QGroupBox(tr("Line select buttons:"), this);
     auto* sellayout = new QHBoxLayout(selgroup);
     seloff = new QRadioButton(tr("Off"), selgroup);
     selabove = new QRadioButton(tr("Above grid"), selgroup);
     selbelow = new QRadioButton(tr("Below grid"), selgroup);
     for (QRadioButton* b : {seloff, selabove, selbelow}) sellayout->addWidget(b);
-    layout->addWidget(selgroup);
+    return selgroup;
+}
 
+// How an ambiguity is fixed.
+QGroupBox* OptionsDialog::buildfixgroup() {
     auto* fixgroup = new QGroupBox(tr("Fix ambiguities:"), this);
     auto* fixlayout = new QGridLayout(fixgroup);
     fixmove = new QRadioButton(tr("By moving blocks"), fixgroup);
@@ -65,8 +83,11 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     fixlayout->addWidget(fixremove, 1, 0);
     fixlayout->addWidget(fixadd, 1, 1);
     fixlayout->addWidget(fixprove, 2, 0, 1, 2, Qt::AlignHCenter);
-    layout->addWidget(fixgroup);
+    return fixgroup;
+}
 
+// The clue font size, automatic or in points.
+QGroupBox* OptionsDialog::buildfontgroup() {
     auto* fontgroup = new QGroupBox(tr("Clue font size:"), this);
     auto* fontlayout = new QHBoxLayout(fontgroup);
     autofont = new QCheckBox(tr("Auto"), fontgroup);
@@ -75,8 +96,11 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     fontlayout->addStretch();
     fontlayout->addWidget(new QLabel(tr("Point size:"), fontgroup));
     fontlayout->addWidget(points);
-    layout->addWidget(fontgroup);
+    return fontgroup;
+}
 
+// The rules, centred.
+QHBoxLayout* OptionsDialog::buildrulesrow() {
     auto* ruleslayout = new QHBoxLayout;
     auto* ruleslabel = new QLabel(tr("Rules:"), this);
     ruleslabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -86,22 +110,12 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     ruleslayout->addWidget(ruleslabel);
     ruleslayout->addWidget(rules);
     ruleslayout->addStretch();
-    layout->addLayout(ruleslayout);
+    return ruleslayout;
+}
 
-    auto* buttons = new QHBoxLayout;
-    ok = new QPushButton(tr("OK"), this);
-    ok->setDefault(true);
-    cancel = new QPushButton(tr("Cancel"), this);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(40);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    // Fill every control from the current values.
+// Every control from the current values.
+void OptionsDialog::fillcontrols() {
+    const Game& g = shell.g;
     highlight->setChecked(g.settings.highlight);
     square->setChecked(g.settings.fixtwidth);
     autosize->setChecked(g.settings.autosize);
@@ -114,7 +128,6 @@ OptionsDialog::OptionsDialog(QtShell& sh, QWidget* parent) : QDialog(parent), sh
     points->setEnabled(!g.settings.autofontsize);
     connect(autofont, &QCheckBox::toggled, points, [this](bool on) { points->setEnabled(!on); });
     rules->setCurrentIndex(std::clamp(g.settings.rules, 0, int(rdiffname.size()) - 1));
-    initdialog(this, highlight);
 }
 
 QRadioButton* OptionsDialog::lineselButton(int pos) const {

@@ -8,6 +8,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
 class QRadioButton;
 
@@ -40,6 +43,13 @@ public:
     void accept() override;
 
 private:
+    // The parts of the dialog, top to bottom.
+    QGridLayout* buildchecks();
+    QGroupBox* buildlineselgroup();
+    QGroupBox* buildfixgroup();
+    QGroupBox* buildfontgroup();
+    QHBoxLayout* buildrulesrow();
+    void fillcontrols();
     QtShell& shell;
     QCheckBox *highlight, *square, *autosize, *timer, *swap, *autofont;
     QRadioButton *seloff, *selabove, *selbelow;

@@ -5,9 +5,11 @@
 #include "engine/engine.h"
 #include "engine/settings.h"
 #include "print/layout.h"
+#include "ui/dialogs/common.h"
 #include "ui/longjob.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
+#include "ui/text.h"
 #include "ui/utils.h"
 
 #include <QBuffer>
@@ -31,13 +33,6 @@
 
 namespace tessels {
 
-namespace {
-
-QString gamestring(const char* s) { return QString::fromLocal8Bit(s); }
-std::string localstring(const QString& s) { return s.toLocal8Bit().toStdString(); }
-
-} // namespace
-
 PrintPuzzleDialog::PrintPuzzleDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
     setWindowTitle(tr("Print Puzzle"));
     auto* layout = new QVBoxLayout(this);
@@ -53,7 +48,7 @@ PrintPuzzleDialog::PrintPuzzleDialog(QtShell& sh, QWidget* parent) : QDialog(par
     auto* buttons = new QHBoxLayout;
     printbutton = new QPushButton(tr("Print"), this);
     savebutton = new QPushButton(tr("Save"), this);
-    cancelbutton = new QPushButton(tr("Cancel"), this);
+    cancelbutton = newbutton(this, StandardButton::Cancel);
     printbutton->setDefault(true);
     buttons->addWidget(printbutton);
     buttons->addWidget(savebutton);
@@ -61,7 +56,6 @@ PrintPuzzleDialog::PrintPuzzleDialog(QtShell& sh, QWidget* parent) : QDialog(par
     layout->addLayout(buttons);
     connect(printbutton, &QPushButton::clicked, this, &PrintPuzzleDialog::printclicked);
     connect(savebutton, &QPushButton::clicked, this, &PrintPuzzleDialog::saveclicked);
-    connect(cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
     initdialog(this, solution->isChecked() ? solution : puzzle);
 }
 
@@ -76,7 +70,7 @@ void PrintPuzzleDialog::printclicked() {
     if (printdirect(this, shell.g, printgrid(shell.g), &reason))
         solutionshown();
     else if (!reason.isEmpty())
-        shell.ask(localstring(tr("The page could not be written.\n\n%1").arg(reason)), localstring(tr("Print")), Buttons::OK);
+        shell.ask(localtext(tr("The page could not be written.\n\n%1").arg(reason)), localtext(tr("Print")), Buttons::OK);
     accept();
 }
 
@@ -104,9 +98,8 @@ PrintingDialog::PrintingDialog(const QString& name, QWidget* parent) : QDialog(p
     setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Now Printing: %1").arg(name), this));
-    cancelbutton = new QPushButton(tr("Cancel"), this);
+    cancelbutton = newbutton(this, StandardButton::Cancel);
     layout->addWidget(cancelbutton, 0, Qt::AlignHCenter);
-    connect(cancelbutton, &QPushButton::clicked, this, &PrintingDialog::reject);
     initdialog(this);
 }
 
@@ -117,7 +110,7 @@ void PrintingDialog::reject() {
 
 bool printdirect(QWidget* parent, Game& g, const Grid& grid, QString* error) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(gamestring(g.info.name.c_str()));
+    printer.setDocName(qtext(g.info.name.c_str()));
     printer.setCopyCount(1);
     QPrintDialog dialog(&printer, parent ? parent->window() : nullptr);
     dialog.setWindowTitle(QCoreApplication::translate("PrintPuzzle", "Print"));
@@ -127,7 +120,7 @@ bool printdirect(QWidget* parent, Game& g, const Grid& grid, QString* error) {
 }
 
 bool printjob(QWidget* parent, Game& g, QPrinter& printer, const Grid& grid, QString* error) {
-    const QString name = gamestring(g.info.name.c_str());
+    const QString name = qtext(g.info.name.c_str());
     printer.setDocName(name);
     // Output to a file is drawn in memory and written only when the page is done, through
     // a write that checks every byte (the printer's own file output reports no write error).
@@ -173,16 +166,16 @@ bool savebmp(QWidget* parent, QtShell& shell, const QImage& bitmap) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({QCoreApplication::translate("PrintPuzzle", "Bitmap (*.bmp)")});
     dialog.setDefaultSuffix("bmp");
-    const QString dir = gamestring(g.settings.imagedir.c_str());
+    const QString dir = qtext(g.settings.imagedir.c_str());
     dialog.setDirectory(dir.isEmpty() ? QDir::currentPath() : dir);
-    if (!g.info.name.empty()) dialog.selectFile(gamestring(g.info.name.c_str()).replace('/', '_') + ".bmp");
+    if (!g.info.name.empty()) dialog.selectFile(qtext(g.info.name.c_str()).replace('/', '_') + ".bmp");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString path = dialog.selectedFiles().first();
     QString reason;
     if (savebmpfile(bitmap, path, &reason)) return true;
     QString text = QCoreApplication::translate("PrintPuzzle", "The bitmap \"%1\" could not be written.").arg(QFileInfo(path).fileName());
     if (!reason.isEmpty()) text += "\n\n" + reason;
-    shell.ask(localstring(text), localstring(QCoreApplication::translate("PrintPuzzle", "Save Layout As Bitmap")), Buttons::OK);
+    shell.ask(localtext(text), localtext(QCoreApplication::translate("PrintPuzzle", "Save Layout As Bitmap")), Buttons::OK);
     return false;
 }
 

@@ -49,12 +49,37 @@ int SizeBox::valueFromText(const QString& text) const { return text.toInt(); }
 int SizeBox::typed() const { return lineEdit()->text().toInt(); }
 
 RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shell(sh) {
-    Game& g = shell.g;
     setWindowTitle(tr("Random Game Options"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(8);
 
+    layout->addLayout(buildsizerow());
+    layout->addWidget(buildslider(), 0, Qt::AlignHCenter);
+    blacklabel = new QLabel(this);
+    blacklabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(blacklabel);
+
+    layout->addLayout(buildcombos());
+
+    scorelabel = new QLabel(this);
+    scorelabel->setFont(res().ArialB12);
+    scorelabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(scorelabel);
+    layout->addLayout(buildchecks());
+    layout->addLayout(okcancelrow(this, ok, cancel, 20));
+    fillcontrols();
+    connect(widthbox, &SizeBox::edited, this, &RandomDialog::refresh);
+    connect(heightbox, &SizeBox::edited, this, &RandomDialog::refresh);
+    connect(slider, &QSlider::valueChanged, this, &RandomDialog::refresh);
+    connect(pattern, &QComboBox::currentIndexChanged, this, &RandomDialog::refresh);
+    connect(rules, &QComboBox::currentIndexChanged, this, &RandomDialog::refresh);
+    refresh();
+    initdialog(this, widthbox);
+}
+
+// The grid size fields.
+QHBoxLayout* RandomDialog::buildsizerow() {
     auto* sizerow = new QHBoxLayout;
     widthbox = new SizeBox(this);
     heightbox = new SizeBox(this);
@@ -63,8 +88,11 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     sizerow->addWidget(new QLabel(tr("by"), this));
     sizerow->addWidget(heightbox);
     sizerow->addStretch();
-    layout->addLayout(sizerow);
+    return sizerow;
+}
 
+// The share of black cells, 0 to 100 %.
+QSlider* RandomDialog::buildslider() {
     slider = new QSlider(Qt::Horizontal, this);
     slider->setObjectName("Percent Track");
     slider->setRange(0, 100);
@@ -72,11 +100,11 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setPageStep(0);
     slider->setFixedSize(250, 24);
-    layout->addWidget(slider, 0, Qt::AlignHCenter);
-    blacklabel = new QLabel(this);
-    blacklabel->setAlignment(Qt::AlignCenter);
-    layout->addWidget(blacklabel);
+    return slider;
+}
 
+// The pattern type and the rules.
+QGridLayout* RandomDialog::buildcombos() {
     auto* combos = new QGridLayout;
     pattern = new QComboBox(this);
     for (const char* name : rtypename) pattern->addItem(QCoreApplication::translate("Game", name));
@@ -86,12 +114,11 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     combos->addWidget(pattern, 0, 1);
     combos->addWidget(new QLabel(tr("Rules:"), this), 1, 0);
     combos->addWidget(rules, 1, 1);
-    layout->addLayout(combos);
+    return combos;
+}
 
-    scorelabel = new QLabel(this);
-    scorelabel->setFont(res().ArialB12);
-    scorelabel->setAlignment(Qt::AlignCenter);
-    layout->addWidget(scorelabel);
+// Fix ambiguities, Prove unique and No guessing needed, centred.
+QHBoxLayout* RandomDialog::buildchecks() {
     fix = new QCheckBox(tr("Fix ambiguities"), this);
     prove = new QCheckBox(tr("Prove unique"), this);
     prove->setToolTip(tr("Repair the puzzle until the solver proves it has only one solution"));
@@ -105,21 +132,12 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     checks->addSpacing(16);
     checks->addWidget(noguess);
     checks->addStretch();
-    layout->addLayout(checks);
+    return checks;
+}
 
-    auto* buttons = new QHBoxLayout;
-    ok = new QPushButton(tr("OK"), this);
-    ok->setDefault(true);
-    cancel = new QPushButton(tr("Cancel"), this);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(20);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &RandomDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
+// Every control from the current values.
+void RandomDialog::fillcontrols() {
+    const Game& g = shell.g;
     widthbox->setValue(g.xblocks);
     heightbox->setValue(g.yblocks);
     slider->setValue(g.settings.blackpct);
@@ -128,14 +146,6 @@ RandomDialog::RandomDialog(QtShell& sh, QWidget* parent) : QDialog(parent), shel
     fix->setChecked(g.settings.fixambigs != 0);
     prove->setChecked(g.settings.proveunique != 0);
     noguess->setChecked(g.settings.noguessing != 0);
-
-    connect(widthbox, &SizeBox::edited, this, &RandomDialog::refresh);
-    connect(heightbox, &SizeBox::edited, this, &RandomDialog::refresh);
-    connect(slider, &QSlider::valueChanged, this, &RandomDialog::refresh);
-    connect(pattern, &QComboBox::currentIndexChanged, this, &RandomDialog::refresh);
-    connect(rules, &QComboBox::currentIndexChanged, this, &RandomDialog::refresh);
-    refresh();
-    initdialog(this, widthbox);
 }
 
 void RandomDialog::refresh() {

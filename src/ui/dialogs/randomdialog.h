@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -58,6 +60,12 @@ public:
     void accept() override;
 
 private:
+    // The parts of the dialog, top to bottom.
+    QHBoxLayout* buildsizerow();
+    QSlider* buildslider();
+    QGridLayout* buildcombos();
+    QHBoxLayout* buildchecks();
+    void fillcontrols();
     QtShell& shell;
     SizeBox* widthbox;
     SizeBox* heightbox;
