@@ -174,9 +174,7 @@ void BM_Look(benchmark::State& state, int type, int side, int black, bool nogues
             std::memcpy(moved, rawgrid, sizeof(tessels::Grid));
             g.settings.fixbyadd = tessels::FIX_MOVE;
             fixambiguities(g, side, side, moved);
-            std::vector<uint8_t> picture;
-            for (int y = 0; y < side; y++)
-                for (int x = 0; x < side; x++) picture.push_back(rawgrid[x][y] == tessels::CELL_BLACK);
+            const std::vector<uint8_t> picture = tessels::solverpicture(rawgrid, side, side);
             auto repaired = picture;
             Limits cap;
             cap.maxms = 60000;

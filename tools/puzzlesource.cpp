@@ -17,13 +17,6 @@ bool hasextension(const std::string& path, const std::string& ext) {
     return true;
 }
 
-std::vector<uint8_t> pictureofgrid(const Grid& grid, int width, int height) {
-    std::vector<uint8_t> p(size_t(width) * size_t(height));
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) p[size_t(y) * width + x] = grid[x][y] == CELL_BLACK;
-    return p;
-}
-
 // A Challenge level file: the stage from its name Puzzle<S>.nch, else the first stage whose
 // check value it carries.
 static bool readlevel(const std::string& path, solver::NonPuzzle& out, std::string& error) {

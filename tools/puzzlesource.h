@@ -12,8 +12,6 @@ namespace tessels::tool {
 
 // Reads `path` by its extension (.non, .nch, anything else as a puzzle file); false with a reason.
 bool readanypuzzle(const std::string& path, solver::NonPuzzle& out, std::string& error);
-// The picture of the width x height area of `grid` (1 black, 0 white), row by row.
-std::vector<uint8_t> pictureofgrid(const Grid& grid, int width, int height);
 // True when `path` ends in `ext` (ignoring case).
 bool hasextension(const std::string& path, const std::string& ext);
 

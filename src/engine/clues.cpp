@@ -16,6 +16,28 @@ namespace tessels {
 
 void cleargrid(Grid& grid) { std::memset(grid, 0, sizeof(Grid)); }
 
+std::vector<uint8_t> solverpicture(const Grid& grid, int width, int height) {
+    assert(width >= 0 && width <= MAXGRID && height >= 0 && height <= MAXGRID);
+    std::vector<uint8_t> picture(size_t(width) * size_t(height));
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) picture[size_t(y) * size_t(width) + size_t(x)] = grid[x][y] == CELL_BLACK;
+    return picture;
+}
+
+int setgrid(Grid& grid, const std::vector<uint8_t>& picture, int width, int height) {
+    assert(width >= 0 && width <= MAXGRID && height >= 0 && height <= MAXGRID);
+    assert(picture.size() == size_t(width) * size_t(height));
+    int changed = 0;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            const bool black = picture[size_t(y) * size_t(width) + size_t(x)] != 0;
+            if ((grid[x][y] == CELL_BLACK) == black) continue;
+            grid[x][y] = black ? CELL_BLACK : CELL_EMPTY;
+            changed++;
+        }
+    return changed;
+}
+
 // Keeps the bits of cells 0 to n-1.
 static LineMask keepcells(uint64_t lo, uint64_t hi, int n) {
     if (n < 64) return {n == 0 ? 0 : lo & (~uint64_t(0) >> (64 - n)), 0};

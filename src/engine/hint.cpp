@@ -24,13 +24,6 @@ std::vector<uint8_t> marksof(const Game& g) {
     return m;
 }
 
-std::vector<uint8_t> solutionof(const Game& g) {
-    std::vector<uint8_t> p(size_t(g.xblocks) * size_t(g.yblocks));
-    for (int y = 0; y < g.yblocks; y++)
-        for (int x = 0; x < g.xblocks; x++) p[size_t(y) * g.xblocks + x] = g.realblock[x][y] == CELL_BLACK;
-    return p;
-}
-
 int kindof(solver::Hint::Kind k) {
     switch (k) {
     case solver::Hint::Kind::WrongMark: return HINT_WRONGMARK;
@@ -99,7 +92,7 @@ std::string hintnote(const Game& g) {
 void hint(Game& g) {
     if (!commandallowed(g, Command::Hint)) return;
     if (!mayforfeit(g, Forfeit::Hint)) return;
-    const std::vector<uint8_t> solution = solutionof(g);
+    const std::vector<uint8_t> solution = solverpicture(g.realblock, g.xblocks, g.yblocks);
     const solver::Hint h = solver::nexthint(solver::cluesof(solution, g.xblocks, g.yblocks), solution, marksof(g));
     clearhint(g);
     g.hintkind = kindof(h.kind);

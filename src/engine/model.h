@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessels {
 
@@ -316,6 +317,14 @@ inline constexpr std::array<const char*, 6> rtypename = {
 
 // Sets all 100 x 100 cells of `grid` to 0.
 void cleargrid(Grid& grid);
+
+// The width x height area of `grid` as the solver's picture: one byte per cell, row by row
+// (index y * width + x), 1 where the cell is CELL_BLACK and 0 elsewhere.
+std::vector<uint8_t> solverpicture(const Grid& grid, int width, int height);
+// Writes such a picture back into the area: CELL_BLACK where it holds 1, CELL_EMPTY where a
+// black cell turns 0. A cell that is already right stays as it is (a marked cell stays
+// marked under a 0). Returns how many cells changed between black and not black.
+int setgrid(Grid& grid, const std::vector<uint8_t>& picture, int width, int height);
 
 // Derives the clues of the xblocks x yblocks area of `grid` into `vpanel` (columns)
 // and `hpanel` (rows); clears every tick when `resetticks`.

@@ -104,8 +104,6 @@ bool writebesttime(const std::string& path, int width, int height, const Grid& g
 // Reads a puzzle file for a preview into `h`, with the refusals of loadpuzzlefile; a
 // difficulty or COMPLETED line that does not match reads as 5 or 0. `h` is untouched on failure.
 bool readpuzzleheader(const std::string& path, PuzzleHeader& h, std::string* error = nullptr);
-// The bitmap export of a grid: width x height pixels row by row, 1 black (cell value 1), 0 white.
-std::vector<uint8_t> patternpixels(int width, int height, const Grid& grid);
 
 // --- Saved games (savegame.cpp) ---
 

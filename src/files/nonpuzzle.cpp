@@ -64,8 +64,7 @@ NonOutcome readnonpuzzle(const std::string& path, GameStart& s, const solver::Li
     s.xblocks = w;
     s.yblocks = h;
     cleargrid(s.picture);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) s.picture[x][y] = solution[size_t(y) * w + x] ? CELL_BLACK : CELL_EMPTY;
+    setgrid(s.picture, solution, w, h);
     cleargrid(s.player);
     clearnonoinfo(s);
     s.info.name = infofield(p.title.empty() ? std::filesystem::path(path).stem().string() : p.title);
@@ -77,9 +76,7 @@ NonOutcome readnonpuzzle(const std::string& path, GameStart& s, const solver::Li
 solver::NonPuzzle nonpuzzleof(const Grid& grid, int width, int height, std::string_view title,
                               std::string_view author) {
     solver::NonPuzzle p;
-    p.goal.resize(size_t(width) * size_t(height));
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) p.goal[size_t(y) * width + x] = grid[x][y] == CELL_BLACK;
+    p.goal = solverpicture(grid, width, height);
     p.clues = solver::cluesof(p.goal, width, height);
     p.title = title;
     p.author = author;

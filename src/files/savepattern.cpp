@@ -189,12 +189,4 @@ bool readpuzzleheader(const std::string& path, PuzzleHeader& h, std::string* err
     return true;
 }
 
-std::vector<uint8_t> patternpixels(int width, int height, const Grid& grid) {
-    assert(width >= 0 && width <= MAXGRID && height >= 0 && height <= MAXGRID);
-    std::vector<uint8_t> px(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) px[static_cast<size_t>(y) * width + x] = grid[x][y] == CELL_BLACK;
-    return px;
-}
-
 } // namespace tessels

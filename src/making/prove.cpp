@@ -12,9 +12,7 @@ namespace tessels {
 
 bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* flips, Proof proof) {
     assert(nx >= 1 && nx <= MAXGRID && ny >= 1 && ny <= MAXGRID);
-    std::vector<uint8_t> picture(size_t(nx) * ny);
-    for (int y = 0; y < ny; y++)
-        for (int x = 0; x < nx; x++) picture[size_t(y) * nx + x] = grid[x][y] == CELL_BLACK;
+    std::vector<uint8_t> picture = solverpicture(grid, nx, ny);
     JobControl ctl;
     solver::Limits limits;
     limits.cancel = &ctl.stop;
@@ -27,12 +25,8 @@ bool proveunique(Game& g, int nx, int ny, Grid& grid, const char* text, int* fli
     if (flips) *flips = 0;
     // A Cancel counts even when the proof ended meanwhile: the grid stays as it was.
     if (!finished || !proved) return false;
-    for (int y = 0; y < ny; y++)
-        for (int x = 0; x < nx; x++)
-            if ((grid[x][y] == CELL_BLACK) != (picture[size_t(y) * nx + x] != 0)) {
-                grid[x][y] = picture[size_t(y) * nx + x] ? CELL_BLACK : CELL_EMPTY;
-                if (flips) ++*flips;
-            }
+    const int changed = setgrid(grid, picture, nx, ny);
+    if (flips) *flips = changed;
     return true;
 }
 

@@ -2,6 +2,7 @@
 // The next logical step for a player: marks against the solution first, then one line
 // solved from the marks, then one probed cell. The clues and correct marks hold for the
 // solution, so whatever they imply agrees with it.
+#include "solver/lineref.h"
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -18,18 +19,17 @@ bool bestline(const Clues& c, const std::vector<uint8_t>& marks, Hint& out) {
     std::vector<uint8_t> line(size_t(std::max(w, h)));
     int most = 0;
     for (int l = 0; l < w + h; l++) {
-        const bool row = l < h;
-        const int n = row ? w : h, base = row ? l * w : l - h, step = row ? 1 : w;
-        for (int i = 0; i < n; i++) line[i] = marks[size_t(base + i * step)];
-        if (!solveline(row ? c.rows[l] : c.columns[l - h], line.data(), n)) continue;
+        const LineRef ln(c, l);
+        ln.gather(marks, line.data());
+        if (!solveline(*ln.clue, line.data(), ln.length)) continue;
         int fixed = 0;
-        for (int i = 0; i < n; i++) fixed += line[i] != marks[size_t(base + i * step)];
+        for (int i = 0; i < ln.length; i++) fixed += line[i] != ln.get(marks, i);
         if (fixed <= most) continue;
         most = fixed;
         out = Hint{Hint::Kind::Line, l, {}, {}};
-        for (int i = 0; i < n; i++)
-            if (line[i] != marks[size_t(base + i * step)]) {
-                out.cells.push_back(base + i * step);
+        for (int i = 0; i < ln.length; i++)
+            if (line[i] != ln.get(marks, i)) {
+                out.cells.push_back(ln.at(i));
                 out.values.push_back(line[i]);
             }
     }
@@ -54,19 +54,17 @@ bool contradicts(const Clues& c, std::vector<uint8_t>& cells, int i, uint8_t v, 
         const int l = queue.back();
         queue.pop_back();
         queued[size_t(l)] = 0;
-        const bool row = l < h;
-        const int n = row ? w : h, base = row ? l * w : l - h, step = row ? 1 : w;
-        for (int k = 0; k < n; k++) line[size_t(k)] = cells[size_t(base + k * step)];
-        if (!solveline(row ? c.rows[size_t(l)] : c.columns[size_t(l - h)], line.data(), n)) {
+        const LineRef ln(c, l);
+        ln.gather(cells, line.data());
+        if (!solveline(*ln.clue, line.data(), ln.length)) {
             bad = true;
             break;
         }
-        for (int k = 0; k < n; k++) {
-            const int at = base + k * step;
-            if (line[size_t(k)] == cells[size_t(at)]) continue;
-            cells[size_t(at)] = line[size_t(k)];
-            changed.push_back(at);
-            const int cross = row ? h + k : k;
+        for (int k = 0; k < ln.length; k++) {
+            if (line[size_t(k)] == ln.get(cells, k)) continue;
+            ln.set(cells, k, line[size_t(k)]);
+            changed.push_back(ln.at(k));
+            const int cross = ln.cross(k);
             if (!queued[size_t(cross)]) queued[size_t(cross)] = 1, queue.push_back(cross);
         }
     }

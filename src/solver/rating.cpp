@@ -6,6 +6,7 @@
 // (every line in the first) against the grid as the round began, and fixes all
 // they found together. The rounds do not depend on the order of the lines. The
 // figure is rounds x sqrt(width x height): a deep chain on a wide grid is hard.
+#include "solver/lineref.h"
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -19,13 +20,10 @@ namespace {
 // Solves line `i` (row y, or height + column x) of `from` into `into`; false on a contradiction.
 bool solveinto(const Clues& c, int i, const std::vector<uint8_t>& from, std::vector<uint8_t>& into,
                std::vector<uint8_t>& buf) {
-    const bool row = i < c.height;
-    const int n = row ? c.width : c.height;
-    const size_t start = row ? size_t(i) * c.width : size_t(i - c.height);
-    const size_t step = row ? 1 : size_t(c.width);
-    for (int k = 0; k < n; k++) buf[size_t(k)] = from[start + k * step];
-    if (!solveline(row ? c.rows[size_t(i)] : c.columns[size_t(i - c.height)], buf.data(), n)) return false;
-    for (int k = 0; k < n; k++) into[start + k * step] &= buf[size_t(k)];
+    const LineRef ln(c, i);
+    ln.gather(from, buf.data());
+    if (!solveline(*ln.clue, buf.data(), ln.length)) return false;
+    for (int k = 0; k < ln.length; k++) ln.set(into, k, ln.get(into, k) & buf[size_t(k)]);
     return true;
 }
 

@@ -14,6 +14,7 @@
 // the leaves a probe often fills the grid). Every solution is a full grid whose every line was
 // checked by the line solver, so a verdict is never wrong; a budget ends the
 // search with Undecided.
+#include "solver/lineref.h"
 #include "solver/lineset.h"
 #include "solver/solver.h"
 
@@ -26,9 +27,6 @@ namespace tessels::solver {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Aborted {};
-struct Enough {}; // two different solutions are known
 
 class Search {
 public:
@@ -57,15 +55,14 @@ public:
         unknown = int(std::count(cells.begin(), cells.end(), CELL_UNKNOWN));
         if (usesets) loadsets();
         for (int l = 0; l < w + h; l++) {
-            const bool row = l < h;
-            const int n = row ? w : h, base = row ? l * w : l - h, step = row ? 1 : w;
-            const Clue& clue = row ? clues.rows[l] : clues.columns[l - h];
+            const LineRef ln(clues, l);
+            const Clue& clue = *ln.clue;
             // Compares the runs of a full line with its clue as they come.
             bool open = false, fits = true;
             size_t block = 0;
             int run = 0;
-            for (int i = 0; i <= n && fits; i++) {
-                const uint8_t v = i < n ? cells[base + i * step] : CELL_WHITE;
+            for (int i = 0; i <= ln.length && fits; i++) {
+                const uint8_t v = i < ln.length ? ln.get(cells, i) : CELL_WHITE;
                 if (v == CELL_UNKNOWN) {
                     open = true;
                     break;
@@ -91,18 +88,15 @@ public:
 
     Result finish() {
         Result r;
-        try {
-            if (!propagate()) {
-                r.verdict = Verdict::None;
-            } else {
-                r.linesolvable = unknown == 0;
-                search(0, 0);
-                r.verdict = solutions.empty() ? Verdict::None
-                          : solutions.size() == 1 ? Verdict::Unique : Verdict::Multiple;
-            }
-        } catch (const Enough&) {
-            r.verdict = Verdict::Multiple;
-        } catch (const Aborted&) {
+        if (!propagate()) {
+            r.verdict = Verdict::None;
+        } else {
+            r.linesolvable = unknown == 0;
+            search(0, 0);
+            r.verdict = solutions.empty() ? Verdict::None
+                      : solutions.size() == 1 ? Verdict::Unique : Verdict::Multiple;
+        }
+        if (halt == Halt::Budget) {
             r.verdict = Verdict::Undecided;
             solutions.clear();
         }
@@ -219,32 +213,38 @@ private:
     static constexpr long CHECKCELLS = 256 * 25;
     long cellssincecheck = 0;
 
-    void checkbudget(int cellsnow) {
-        if (limits.maxlinesolves > 0 && linesolves > limits.maxlinesolves) throw Aborted{};
+    // Why the search stopped early: a second solution was found, or the budget ran out (its
+    // line solves, its time, or a Cancel). Once halted, every line solve fails as if it
+    // contradicted, so each level of the recursion unwinds to the top without going on.
+    enum class Halt { No, Enough, Budget };
+    Halt halt = Halt::No;
+
+    // False when the search must stop (and `halt` says why).
+    bool withinbudget(int cellsnow) {
+        if (halt != Halt::No) return false;
+        if (limits.maxlinesolves > 0 && linesolves > limits.maxlinesolves) halt = Halt::Budget;
         cellssincecheck += cellsnow;
         if (cellssincecheck >= CHECKCELLS) {
             cellssincecheck = 0;
-            if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) throw Aborted{};
-            if (limits.maxms > 0 && Clock::now() > deadline) throw Aborted{};
+            if (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) halt = Halt::Budget;
+            if (limits.maxms > 0 && Clock::now() > deadline) halt = Halt::Budget;
         }
+        return halt == Halt::No;
     }
 
-    // Solves one line (row y < h, else column l - h); false on a contradiction.
+    // Solves one line (row y < h, else column l - h); false on a contradiction, or when the
+    // search halts.
     bool solveone(int l) {
         linesolves++;
-        checkbudget(l < h ? w : h);
+        if (!withinbudget(l < h ? w : h)) return false;
         if (usesets) return solveset(l);
-        const bool row = l < h;
-        const int n = row ? w : h;
-        const int base = row ? l * w : l - h;
-        const int step = row ? 1 : w;
+        const LineRef ln(clues, l);
         uint8_t* buf = line.data();
-        for (int i = 0; i < n; i++) buf[i] = cells[base + i * step];
-        const Clue& clue = row ? clues.rows[l] : clues.columns[l - h];
-        if (!solveline(clue, buf, n)) return false;
+        ln.gather(cells, buf);
+        if (!solveline(*ln.clue, buf, ln.length)) return false;
         bool changed = false;
-        for (int i = 0; i < n; i++) {
-            const int c = base + i * step;
+        for (int i = 0; i < ln.length; i++) {
+            const int c = ln.at(i);
             if (buf[i] != cells[c]) {
                 set(c, buf[i]);
                 changed = true;
@@ -256,7 +256,7 @@ private:
 
     // solveone on the bit sets of line l, through the memo.
     bool solveset(int l) {
-        const bool row = l < h;
+        const LineRef ln(clues, l);
         const LineSet white = maywhite[l], black = mayblack[l];
         if (memo.empty() || (linesolves > (8ll << memobits) && memobits < 16)) {
             memobits = memo.empty() ? 10 : memobits + 1;
@@ -270,7 +270,7 @@ private:
             m.line = l;
             m.white = m.newwhite = white;
             m.black = m.newblack = black;
-            m.ok = solvelineset(row ? clues.rows[l] : clues.columns[l - h], row ? w : h, m.newwhite, m.newblack);
+            m.ok = solvelineset(*ln.clue, ln.length, m.newwhite, m.newblack);
         }
         if (!m.ok) return false;
         // Cells that may no longer be black are white, and the other way round.
@@ -280,7 +280,7 @@ private:
         for (LineSet bits = towhite | toblack; bits; bits &= bits - 1) {
             const uint64_t lo = uint64_t(bits);
             const int i = lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(uint64_t(bits >> 64));
-            set(row ? l * w + i : i * w + (l - h), (towhite >> i & 1) ? CELL_WHITE : CELL_BLACK);
+            set(ln.at(i), (towhite >> i & 1) ? CELL_WHITE : CELL_BLACK);
         }
         return true;
     }
@@ -339,7 +339,7 @@ private:
             for (int i = 0; i < w * h && unknown > 0; i++) {
                 if (cells[i] != CELL_UNKNOWN || !(hot[i / w] | hot[h + i % w])) continue;
                 const int r = probe(i, best);
-                if (r < 0) return false;
+                if (r < 0 || halt != Halt::No) return false;
                 progress |= r > 0;
             }
             std::fill(hot.begin(), hot.end(), uint8_t(0));
@@ -349,13 +349,17 @@ private:
         return true;
     }
 
-    // Probes cell i both ways: -1 on a contradiction, 1 when something was learned (and is
+    // Probes cell i both ways: -1 on a contradiction (or a halt), 1 when something was learned (and is
     // now in place), 0 when not (then `best` may take the cell).
     int probe(int i, Probe& best) {
         probes++;
         const size_t mark = trail.size();
         const bool okb = assume(i, CELL_BLACK);
         if (okb && unknown == 0) record();
+        if (halt != Halt::No) {
+            undo(mark);
+            return -1;
+        }
         const uint32_t id = ++probeid;
         long long fixedb = 0;
         if (okb) {
@@ -369,7 +373,7 @@ private:
         undo(mark);
         const bool okw = assume(i, CELL_WHITE);
         if (okw && unknown == 0) record();
-        if (!okb && !okw) {
+        if (halt != Halt::No || (!okb && !okw)) {
             undo(mark);
             return -1;
         }
@@ -424,7 +428,7 @@ private:
         for (uint8_t v : {CELL_BLACK, CELL_WHITE}) {
             if (assume(best.cell, v)) search(depth + 1, mark);
             undo(mark);
-            if (solutions.size() >= 2) return;
+            if (halt != Halt::No) return;
         }
     }
 
@@ -435,7 +439,7 @@ private:
         for (size_t i = 0; i < cells.size(); i++) s[i] = cells[i] == CELL_BLACK;
         if (std::find(solutions.begin(), solutions.end(), s) != solutions.end()) return;
         solutions.push_back(std::move(s));
-        if (solutions.size() >= 2) throw Enough{};
+        if (solutions.size() >= 2) halt = Halt::Enough;
     }
 };
 

@@ -263,7 +263,7 @@ void savegamedialog(MainWindow& w) {
 }
 
 bool savepuzzlebitmap(const QString& path, int width, int height, const Grid& grid, QString* error) {
-    const std::vector<uint8_t> pixels = patternpixels(width, height, grid);
+    const std::vector<uint8_t> pixels = solverpicture(grid, width, height);
     QImage img(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++)

@@ -18,9 +18,7 @@ VerdictCheck::~VerdictCheck() {
 }
 
 bool VerdictCheck::check(const Grid& grid, int width, int height) {
-    std::vector<uint8_t> pic(size_t(width) * size_t(height));
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) pic[size_t(y) * size_t(width) + size_t(x)] = grid[x][y] == CELL_BLACK;
+    std::vector<uint8_t> pic = solverpicture(grid, width, height);
     if (!line.isEmpty() && width == w && height == h && pic == picture) return false;
     picture = std::move(pic);
     w = width;

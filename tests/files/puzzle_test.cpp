@@ -187,12 +187,6 @@ TEST(PuzzleHeader, PreviewReadsTheWholePuzzleAndKeepsNothingStale) {
     EXPECT_FALSE(readpuzzleheader(dir.file("none.tsl"), h));
 }
 
-TEST(PatternPixels, BlackOnlyForCellValueOne) {
-    auto g = makegame();
-    setgrid(*g, g->block, {"#.2", "3##"});
-    EXPECT_EQ(patternpixels(3, 2, g->block), (std::vector<uint8_t>{1, 0, 0, 0, 1, 1}));
-}
-
 // The best-time write changes the COMPLETED line alone, and only in a file that still
 // holds the puzzle in play.
 TEST(BestTime, RewritesOnlyTheCompletedLineOfTheSamePuzzle) {

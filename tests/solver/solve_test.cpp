@@ -137,6 +137,38 @@ TEST(Solve, BudgetGivesUndecidedNotAWrongVerdict) {
     EXPECT_EQ(solve(cluesof(p, 30, 30), cancelled).verdict, Verdict::Undecided);
 }
 
+// A budget that runs out anywhere in the search (in the first fixpoint, a probe, a branch)
+// ends it there: Undecided with no solution, after exactly the line solve that went over.
+TEST(Solve, BudgetRunningOutDeepInTheSearchStopsAtOnce) {
+    std::mt19937 rng(11);
+    int checked = 0;
+    for (int round = 0; round < 40 && checked < 4; round++) {
+        const auto p = randompicture(rng, 20, 20, 50);
+        const Clues c = cluesof(p, 20, 20);
+        const Result whole = solve(c);
+        if (whole.branches == 0) continue; // wanted: puzzles the search must branch on
+        checked++;
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (int tenth = 1; tenth < 10; tenth++) {
+            SCOPED_TRACE("tenth " + std::to_string(tenth));
+            Limits l;
+            l.maxlinesolves = whole.linesolves * tenth / 10;
+            const Result r = solve(c, l);
+            EXPECT_EQ(r.verdict, Verdict::Undecided);
+            EXPECT_TRUE(r.solutions.empty());
+            EXPECT_EQ(r.linesolves, l.maxlinesolves + 1);
+        }
+        // A budget the search stays within changes nothing.
+        Limits enough;
+        enough.maxlinesolves = whole.linesolves;
+        const Result r = solve(c, enough);
+        EXPECT_EQ(r.verdict, whole.verdict);
+        EXPECT_EQ(r.solutions, whole.solutions);
+        EXPECT_EQ(r.linesolves, whole.linesolves);
+    }
+    EXPECT_EQ(checked, 4);
+}
+
 // Larger random pictures: the verdict with probing equals the one without, and the picture
 // itself is among the solutions when unique.
 TEST(Solve, RandomLargerAgreeWithoutProbing) {

@@ -26,15 +26,14 @@ Result runtool(const std::string& args) {
 }
 
 TEST(ScoreTool, PrintsTheScore) {
-    struct Case { const char* args; int w, h, black, type, rules; };
-    const Case cases[] = {{"10 10 60 0 0", 10, 10, 60, 0, 0}, {"99 99 30 0 4", 99, 99, 30, 0, 4},
-                          {"16 16 25 2 3", 16, 16, 25, 2, 3}};
+    // Worked out by hand: cells^exponent of the type x the rules' factor x the black weight / 100.
+    struct Case { const char* args; const char* out; };
+    const Case cases[] = {{"10 10 60 0 0", "30\n"}, {"99 99 30 0 4", "14701\n"}, {"16 16 25 2 3", "334\n"}};
     for (const Case& c : cases) {
         Result r = runtool(std::string("score ") + c.args);
         EXPECT_EQ(r.status, 0) << c.args;
-        EXPECT_EQ(r.out, std::to_string(tessels::score(c.w, c.h, c.black, c.type, c.rules)) + "\n") << c.args;
+        EXPECT_EQ(r.out, c.out) << c.args;
     }
-    EXPECT_EQ(runtool("score 99 99 30 0 4").out, "14701\n");
     EXPECT_EQ(runtool("score 100 100 100 5 4").status, 0); // every upper bound
 }
 

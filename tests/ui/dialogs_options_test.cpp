@@ -273,19 +273,22 @@ TEST(PuzzleInfo, ReadOnlyShowsTheInformationAndTheBestTime) {
 
 TEST(PuzzleInfo, ARandomPuzzleShowsScoreTypeAndBlack) {
     ShellWorld world;
-    world.startpuzzle({"#.#", ".#."}, PLAY_RANDOM);
+    const std::string row = "#..................."; // 20 x 10
+    world.startpuzzle({row, row, row, row, row, row, row, row, row, row}, PLAY_RANDOM);
     Game& g = *world.g;
     g.info.difficulty = 0;
     g.info.completed = 0;
-    g.settings.blackpct = 55;
+    g.settings.blackpct = 25;
     g.settings.randomtype = 2;
+    g.settings.rdiff = 1;
     InfoDialog d(*world.shell, false, world.w.get());
     EXPECT_EQ(d.captionLabel(0)->text(), "Score:");
     EXPECT_EQ(d.captionLabel(1)->text(), "Type:");
     EXPECT_EQ(d.captionLabel(2)->text(), "Black:");
-    EXPECT_EQ(d.difficultyLabel()->text(), QString::number(score(3, 2, 55, 2, g.settings.rdiff)));
+    // 200 cells of Lines: 200^0.85 = 90.3; Arcade Easy x 1.5 = 135.5; 25 % black counts in full.
+    EXPECT_EQ(d.difficultyLabel()->text(), "135");
     EXPECT_EQ(d.authorLabel()->text(), "Lines");
-    EXPECT_EQ(d.commentLabel()->text(), "55%");
+    EXPECT_EQ(d.commentLabel()->text(), "25%");
     EXPECT_EQ(d.statusLabel()->text(), "Not completed");
     EXPECT_EQ(g.info.difficulty, 0);
 }

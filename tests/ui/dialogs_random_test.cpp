@@ -45,14 +45,17 @@ TEST(RandomDialog, OpensWithTheCurrentSettings) {
     EXPECT_EQ(d.rulesBox()->currentText(), "Minesweeper");
     EXPECT_FALSE(d.fixBox()->isChecked());
     EXPECT_EQ(d.blackLabel()->text(), "35% black");
-    EXPECT_EQ(d.scoreLabel()->text(), QString("Score: %1").arg(score(12, 7, 35, 3, 4)));
+    // 84 cells of Rectangles: 84^0.65 = 17.8; Minesweeper x 1.5; 35 % black counts 80 %.
+    EXPECT_EQ(d.scoreLabel()->text(), "Score: 21");
 }
 
 TEST(RandomDialog, ScoreLabelFollowsTheFields) {
-    struct Case { const char* width; const char* height; int black, type, rules; };
+    // The scores worked out by hand: cells^exponent of the type x the rules' factor x the
+    // black share's weight (100 % at 20..30 % black, nothing at 0 and 100 %), / 100.
+    struct Case { const char* width; const char* height; int black, type, rules; const char* score; };
     const Case cases[] = {
-        {"10", "10", 60, 0, 0}, {"20", "20", 25, 0, 0}, {"99", "99", 30, 0, 4},
-        {"35", "8", 0, 2, 1},   {"7", "40", 100, 5, 3}, {"1", "50", 45, 4, 2},
+        {"10", "10", 60, 0, 0, "30"}, {"20", "20", 25, 0, 0, "400"}, {"99", "99", 30, 0, 4, "14701"},
+        {"35", "8", 0, 2, 1, "0"},    {"7", "40", 100, 5, 3, "0"},   {"1", "50", 45, 4, 2, "19"},
     };
     DialogWorld w;
     RandomDialog d(*w.shell, nullptr);
@@ -63,8 +66,7 @@ TEST(RandomDialog, ScoreLabelFollowsTheFields) {
         d.blackSlider()->setValue(k.black);
         d.patternBox()->setCurrentIndex(k.type);
         d.rulesBox()->setCurrentIndex(k.rules);
-        const int expected = score(std::atoi(k.width), std::atoi(k.height), k.black, k.type, k.rules);
-        EXPECT_EQ(d.scoreLabel()->text(), QString("Score: %1").arg(expected)) << k.width << " x " << k.height;
+        EXPECT_EQ(d.scoreLabel()->text(), QString("Score: ") + k.score) << k.width << " x " << k.height;
         EXPECT_EQ(d.blackLabel()->text(), QString("%1% black").arg(k.black));
     }
     typeinto(d.widthBox(), "10");
