@@ -32,8 +32,17 @@ RECT lightrect(int maxlives, int i) {
 // The time the clock shows: remaining when counting down, else elapsed.
 static uint32_t shown(const Game& g) { return countsdown(g) ? g.starttime - g.timer : g.timer - g.starttime; }
 
-static void settext(Game& g, uint32_t ms) {
-    if (g.timerwnd) g.shell->setClockText(formattime(ms));
+std::string clocktext(const Game& g) { return formattime(shown(g)); }
+
+// The clock window, if there is one, shows the time again.
+static void settext(Game& g) {
+    if (g.timerwnd) g.shell->changed(CHANGE_CLOCKTIME);
+}
+
+// The clock's timer starts or stops with clockrunning.
+static void runtimer(Game& g, bool run) {
+    g.clockrunning = run;
+    g.shell->changed(CHANGE_CLOCKRUN);
 }
 
 void createclock(Game& g) {
@@ -52,19 +61,17 @@ void createclock(Game& g) {
     }
     sh.openWindow(Window::Clock);
     g.timerwnd = true;
-    sh.runClockTimer(true);
-    g.clockrunning = true;
+    runtimer(g, true);
     g.disptime = 0;
     checktimer(g);
-    settext(g, shown(g));
+    settext(g);
     int lights = g.maxlives < 10 ? g.maxlives : 10;
     for (int i = 0; i < 10; i++) g.lightrc[i] = i < lights ? lightrect(lights, i) : RECT{};
 }
 
 // The count-down passed its deadline: the game ends with "Time up!!!".
 static void timeup(Game& g) {
-    g.shell->runClockTimer(false);
-    g.clockrunning = false;
+    runtimer(g, false);
     closemessage(g);
     if (g.playing == PLAY_RCHALLENGE || g.playing == PLAY_PCHALLENGE) g.crules = RULES_STANDARD;
     g.playing = PLAY_NONE;
@@ -79,14 +86,14 @@ void checktimer(Game& g) {
         (g.crules == RULES_STANDARD || g.crules == RULES_MINESWEEPER)) {
         int32_t s = int32_t((g.timer - g.starttime) / 1000);
         if (s != g.disptime) {
-            settext(g, g.timer - g.starttime);
+            settext(g);
             g.disptime = s;
         }
     } else if (p == PLAY_RANDOM || p == PLAY_PUZZLE || p == PLAY_RCHALLENGE || p == PLAY_PCHALLENGE) {
         int32_t s = int32_t((g.starttime - g.timer) / 1000);
         if (s == g.disptime) return;
         if (int32_t(g.starttime - g.timer) >= 0) {
-            settext(g, g.starttime - g.timer);
+            settext(g);
             g.disptime = s;
         } else {
             timeup(g);
@@ -97,8 +104,7 @@ void checktimer(Game& g) {
 void clockclose(Game& g) {
     if (g.crules == RULES_ARCADE) return;
     g.shell->showClock(false);
-    g.shell->runClockTimer(false);
-    g.clockrunning = false;
+    runtimer(g, false);
     g.settings.showtimer = 0;
 }
 

@@ -121,7 +121,7 @@ static void endminegram(Game& g, uint32_t elapsed) {
     g.records.lastname = g.shell->askName(g.records.lastname.str());
     best.name = g.records.lastname.str();
     best.time = int32_t(t);
-    g.shell->showBestTimes();
+    g.shell->openWindow(Window::BestTimes);
 }
 
 std::string shownname(const std::string& title, const std::string& file) {
@@ -144,7 +144,11 @@ static void endpuzzle(Game& g, uint32_t elapsed) {
     g.shell->showCongratulations(c);
     if (!best) return;
     g.info.completed = int32_t(elapsed);
-    if (!g.info.file.empty()) g.shell->rewritePuzzle(g.settings.nonodir.str() + "/" + g.info.file.str());
+    if (!puzzlepath(g).empty()) g.shell->save(Record::PuzzleBestTime);
+}
+
+std::string puzzlepath(const Game& g) {
+    return g.info.file.empty() ? std::string() : g.settings.nonodir.str() + "/" + g.info.file.str();
 }
 
 static Completion trackcompletion(const Game& g, bool random) {

@@ -122,6 +122,9 @@ std::string formattime(uint32_t ms);
 std::string ordinal(int rank);
 // The title a puzzle is shown by: its own, or the name of its file (without folders) when it has none.
 std::string shownname(const std::string& title, const std::string& file);
+// The library file of the puzzle in play, where a new best time is written; empty when the
+// puzzle did not come from the library (random, a file elsewhere, a Challenge stage).
+std::string puzzlepath(const Game& g);
 
 // --- Mistakes, lives, reveal (mistakes.cpp) ---
 // Recomputes the show-mistakes flag of column x (repainting its stripe when it changes and
@@ -174,6 +177,8 @@ bool countsdown(const Game& g);
 // Whether the clock window shows: when the player asked for it or when it counts down
 // (a count-down cannot be hidden, neither by its close box nor by Show Clock).
 bool clockshown(const Game& g);
+// The time the clock window shows: what is left when it counts down, else what has passed.
+std::string clocktext(const Game& g);
 // Show Clock: flips the player's setting and shows or hides the clock by clockshown.
 void toggleclock(Game& g);
 

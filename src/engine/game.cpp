@@ -50,7 +50,8 @@ static void startwith(Game& g, const GameStart* s) {
     g.hintused = 0;
     g.solutionprinted = 0;
     sh.closeWindow(Window::Game);
-    sh.showToolbar(true);
+    g.view.toolbar = true;
+    sh.changed(CHANGE_TOOLBAR);
 
     alllineswrong(g);
     g.showmistakes = 0;
@@ -68,7 +69,8 @@ static void startwith(Game& g, const GameStart* s) {
     }
     sh.closeWindow(Window::Intro);
     g.view.intro = false;
-    sh.installMenu(menufor(g.playing));
+    g.view.menubar = menufor(g.playing);
+    sh.changed(CHANGE_MENUS);
     sh.changed(CHANGE_COMMANDS);
     sh.changed(CHANGE_STATUS);
     highlightclues(g, -1, -1);
@@ -109,7 +111,8 @@ bool begingame(Game& g, const GameStart& s) {
         markeditorsaved(g);
         startwith(g, &s);
         g.shell->changed(CHANGE_GRID);
-        g.shell->installMenu(MenuBar::Editing);
+        g.view.menubar = MenuBar::Editing;
+        g.shell->changed(CHANGE_MENUS);
         return true;
     }
     copygrid(g.realblock, s.picture);
@@ -122,7 +125,10 @@ bool begingame(Game& g, const GameStart& s) {
         g.timer = s.restoreclock;
         g.starttime = g.shell->now() - s.restoreclock;
     }
-    if (s.playing == PLAY_RCHALLENGE || s.playing == PLAY_PCHALLENGE) g.shell->setChallengeToolbar(true);
+    if (s.playing == PLAY_RCHALLENGE || s.playing == PLAY_PCHALLENGE) {
+        g.view.challengebar = true;
+        g.shell->changed(CHANGE_CHALLENGEBAR);
+    }
     return true;
 }
 

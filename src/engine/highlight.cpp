@@ -40,7 +40,7 @@ void highlightclues(Game& g, int px, int py) {
             if (row != -1 && showing(g)) sh.repaintClueStripe(false, row, g.hclues.line[row].extent, true);
         }
     }
-    sh.repaintStatusPosition(false);
+    sh.changed(CHANGE_POSITION);
     checktimer(g);
 }
 
@@ -51,7 +51,7 @@ void pointerleft(Game& g) {
         if (validline(g.hlrow)) g.shell->repaintClueStripe(false, g.hlrow, g.hclues.maxextent, false);
     }
     g.hlcol = g.hlrow = -1;
-    g.shell->repaintStatusPosition(true);
+    g.shell->changed(CHANGE_POSITION);
 }
 
 } // namespace tessels

@@ -66,8 +66,8 @@ void loselife(Game& g) {
     }
     if (g.crules == RULES_MINESWEEPER) reveal(g, RevealMode::Mines);
     if (wasplaying == PLAY_RCHALLENGE || wasplaying == PLAY_PCHALLENGE) g.crules = RULES_STANDARD;
-    sh.runClockTimer(false);
     g.clockrunning = false;
+    sh.changed(CHANGE_CLOCKRUN);
     if (!(g.crules == RULES_MINESWEEPER && wasplaying != PLAY_PUZZLE)) {
         g.playing = PLAY_NONE;
         openmessage(g, TR_NOOP("Game", "Boom!!!"), TR_NOOP("Game", "Challenge failed!"), MsgFont::Impact24, true);

@@ -226,12 +226,19 @@ struct Records {
     int32_t rchallenge = 0, pchallenge = 0; // Challenge stages reached
 };
 
+// The menu bars the main window puts up.
+enum class MenuBar { General, Playing, Editing, Challenge };
+
 // What the windows lay out and the core reads: the cell area's size and scroll turn
-// pixels into cells, and the intro screen is closed when a game starts.
+// pixels into cells, and the intro screen is closed when a game starts. The core
+// decides the menu bar and the toolbar's form; the windows show them when told.
 struct View {
     int32_t gwxsize = 0, gwysize = 0;       // the cell area in pixels
     int32_t hscrollpos = 0, vscrollpos = 0; // the grid's scroll position in cells
     bool intro = true;                      // the intro screen is shown
+    MenuBar menubar = MenuBar::General;     // the menu bar put up
+    bool toolbar = false;                   // the toolbar strip shows (not on the intro screen)
+    bool challengebar = false;              // the toolbar's "End Challenge" form, open and save greyed
 };
 
 // Everything the game holds for the whole run, with its initial values: the play state

@@ -9,6 +9,7 @@
 
 #include "engine/commands.h"
 #include "engine/job.h"
+#include "engine/model.h"
 #include "solver/trnoop.h"
 
 #include <cstdint>
@@ -19,7 +20,6 @@ namespace tessels {
 
 struct Game;
 
-enum class MenuBar { General, Playing, Editing, Challenge };
 enum class Buttons { OK, OKCancel, YesNo, SaveDiscardCancel };
 enum class Answer { OK, Cancel, Yes, No, Save, Discard };
 
@@ -54,6 +54,12 @@ enum Change : uint32_t {
     CHANGE_COMMANDS = 1u << 3, // what commands allow (undo history, play state, Show Mistakes)
     CHANGE_GRIDSIZE = 1u << 4, // xblocks/yblocks: the size boxes show them, the grid refits
     CHANGE_CLOCK = 1u << 5,    // the clock window's face (time, lives)
+    CHANGE_CLOCKTIME = 1u << 6, // the time on the clock: the window takes clocktext(g)
+    CHANGE_CLOCKRUN = 1u << 7,  // the clock's timer runs while Game::clockrunning is set
+    CHANGE_POSITION = 1u << 8,  // the pointer's cell in the status bar
+    CHANGE_MENUS = 1u << 9,       // the menu bar: View::menubar
+    CHANGE_TOOLBAR = 1u << 10,    // whether the toolbar shows: View::toolbar
+    CHANGE_CHALLENGEBAR = 1u << 11, // the toolbar's Challenge form: View::challengebar
 };
 using Changes = uint32_t;
 
@@ -65,10 +71,16 @@ enum class Window {
     Clock,   // the clock window, sized and placed from the Game; closing keeps its
              // position in timerx/timery
     Message, // the modeless message dialog (opened by openMessage)
+    BestTimes, // the Minegram best-times dialog, modal; it saves when closed
 };
 
 // Records the core changed and the windows write.
-enum class Record { Settings, Hiscores, BestTimes };
+enum class Record {
+    Settings,
+    Hiscores,
+    BestTimes,
+    PuzzleBestTime, // info.completed into the file at puzzlepath(g), while it still holds realblock
+};
 
 class Shell {
 public:
@@ -88,7 +100,6 @@ public:
     // A clue stripe: column `index` of the column display (column true) or row `index`
     // of the row display, `extent` pixels deep.
     virtual void repaintClueStripe(bool /*column*/, int /*index*/, int /*extent*/, bool /*erase*/) {}
-    virtual void repaintStatusPosition(bool /*erase*/) {}
     // A short note in the toolbar strip (what the hint on show says); empty takes it away.
     virtual void showNote(const std::string& /*text*/) {}
 
@@ -107,26 +118,15 @@ public:
 
     // The clock window. The core decides; the window shows.
     virtual void showClock(bool /*show*/) {}
-    virtual void setClockText(const std::string& /*text*/) {}
-    virtual void runClockTimer(bool /*run*/) {}
-
-    // Menus and the toolbar.
-    virtual void installMenu(MenuBar) {}
-    virtual void showToolbar(bool /*show*/) {}
-    virtual void setChallengeToolbar(bool /*challenge*/) {} // "End Challenge" button, open/save greyed
 
     // Dialogs of the end of a game.
     virtual std::string askName(const std::string& lastname) { return lastname; }
     virtual void showCongratulations(const Congratulations&) {}
     virtual void showCompletion(const Completion&) {}
-    virtual void showBestTimes() {} // the Minegram best-times dialog; it saves when closed
     virtual void postCommand(Command) {}
 
     // Persistence of records the core changed.
     virtual void save(Record) {}
-    // Write the best time info.completed into the puzzle file at `path`, which must still
-    // hold realblock; nothing else in the file changes.
-    virtual void rewritePuzzle(const std::string& /*path*/) {}
     // Save Puzzle for the editor's picture, as the command runs it; true once it is written.
     virtual bool savePuzzle() { return false; }
 

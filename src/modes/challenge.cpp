@@ -61,9 +61,10 @@ void endchallenge(Game& g) {
         g.shell->openWindow(Window::Intro);
         g.view.intro = true;
     }
-    g.shell->installMenu(MenuBar::General);
-    g.shell->showToolbar(false);
-    g.shell->setChallengeToolbar(false);
+    g.view.menubar = MenuBar::General;
+    g.view.toolbar = false;
+    g.view.challengebar = false;
+    g.shell->changed(CHANGE_MENUS | CHANGE_TOOLBAR | CHANGE_CHALLENGEBAR);
     g.shell->changed(CHANGE_COMMANDS);
 }
 

@@ -3,6 +3,7 @@
 // status window, intro and the records the core asks to be written.
 #include "ui/qtshell.h"
 
+#include "engine/engine.h"
 #include "engine/model.h"
 #include "files/files.h"
 #include "ui/gamearea.h"
@@ -26,7 +27,13 @@ void QtShell::changed(Changes what) {
     if (what & CHANGE_STATUS) repaintStatus();
     if (what & CHANGE_COMMANDS) stateChanged();
     if (what & CHANGE_GRIDSIZE) gridSizeChanged();
+    if (what & CHANGE_CLOCKTIME) showClockText();
     if (what & CHANGE_CLOCK) repaintClock();
+    if (what & CHANGE_CLOCKRUN) runClockTimer();
+    if (what & CHANGE_POSITION) repaintStatusPosition();
+    if (what & CHANGE_MENUS) installMenu();
+    if (what & CHANGE_TOOLBAR) showToolbar();
+    if (what & CHANGE_CHALLENGEBAR) setChallengeToolbar();
 }
 
 void QtShell::openWindow(Window w) {
@@ -35,6 +42,7 @@ void QtShell::openWindow(Window w) {
     case Window::Intro: createIntro(); break;
     case Window::Clock: createClock(); break;
     case Window::Message: break; // openMessage opens it with its text
+    case Window::BestTimes: showBestTimes(); break;
     }
 }
 
@@ -44,12 +52,8 @@ void QtShell::closeWindow(Window w) {
     case Window::Intro: destroyIntro(); break;
     case Window::Clock: destroyClock(); break;
     case Window::Message: destroyMessage(); break;
+    case Window::BestTimes: break; // modal: it closes itself
     }
-}
-
-void QtShell::runClockTimer(bool run) {
-    if (run) startClockTimer();
-    else stopClockTimer();
 }
 
 void QtShell::save(Record r) {
@@ -57,6 +61,7 @@ void QtShell::save(Record r) {
     case Record::Settings: saveSettings(); break;
     case Record::Hiscores: saveHiscores(); break;
     case Record::BestTimes: saveBestTimes(); break;
+    case Record::PuzzleBestTime: rewritePuzzle(puzzlepath(g)); break;
     }
 }
 
@@ -77,7 +82,7 @@ std::string QtShell::translate(const char* text) {
 
 uint32_t QtShell::now() { return static_cast<uint32_t>(ticks.elapsed()); }
 
-void QtShell::repaintStatusPosition(bool) {
+void QtShell::repaintStatusPosition() {
     if (main) main->toolbar()->status()->update(StatusWindow::posrect());
 }
 
@@ -126,23 +131,23 @@ void QtShell::setMainEnabled(bool enabled) {
     if (main) main->setEnabled(enabled);
 }
 
-void QtShell::installMenu(MenuBar m) {
-    if (main) main->installmenu(m);
+void QtShell::installMenu() {
+    if (main) main->installmenu(g.view.menubar);
 }
 
 void QtShell::stateChanged() {
     if (main) main->refreshcommands();
 }
 
-void QtShell::showToolbar(bool show) {
+void QtShell::showToolbar() {
     if (!main) return;
-    main->toolbar()->setVisible(show);
+    main->toolbar()->setVisible(g.view.toolbar);
     main->toolbar()->syncgridsize();
     main->layoutclient();
 }
 
-void QtShell::setChallengeToolbar(bool challenge) {
-    if (main) main->toolbar()->setchallenge(challenge);
+void QtShell::setChallengeToolbar() {
+    if (main) main->toolbar()->setchallenge(g.view.challengebar);
 }
 
 void QtShell::destroyIntro() {

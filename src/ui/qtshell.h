@@ -50,21 +50,20 @@ public:
     void changed(Changes what) override;
     void openWindow(Window w) override;
     void closeWindow(Window w) override;
-    void runClockTimer(bool run) override;
     void save(Record r) override;
 
     // qtshell.cpp
     std::string translate(const char* text) override;
     uint32_t now() override;
-    void repaintStatusPosition(bool erase) override;
+    void repaintStatusPosition();
     void repaintStatus();
     void showNote(const std::string& text) override;
     Answer ask(const std::string& text, const std::string& caption, Buttons b) override;
     void setMainEnabled(bool enabled) override;
-    void installMenu(MenuBar m) override;
+    void installMenu();
     void stateChanged();
-    void showToolbar(bool show) override;
-    void setChallengeToolbar(bool challenge) override;
+    void showToolbar();
+    void setChallengeToolbar();
     void destroyIntro();
     void createIntro();
     void gridSizeChanged();
@@ -72,7 +71,9 @@ public:
     virtual void saveSettings();
     virtual void saveHiscores();
     virtual void saveBestTimes();
-    void rewritePuzzle(const std::string& path) override;
+    // Writes the best time info.completed into the puzzle file at `path`, which must still
+    // hold realblock; nothing else in the file changes. A test shell may skip it.
+    virtual void rewritePuzzle(const std::string& path);
     bool savePuzzle() override;
     // Tells the player that the write of `path` failed and why (the old file stays).
     void writefailed(const std::string& path, const std::string& reason);
@@ -87,10 +88,9 @@ public:
     void createClock();
     void destroyClock();
     void showClock(bool show) override;
-    void setClockText(const std::string& text) override;
+    void showClockText();
     void repaintClock();
-    void startClockTimer();
-    void stopClockTimer();
+    void runClockTimer();
     void destroyGameWindows();
     void createGameWindows();
 
@@ -98,7 +98,7 @@ public:
     std::string askName(const std::string& lastname) override;
     void showCongratulations(const Congratulations& c) override;
     void showCompletion(const Completion& c) override;
-    void showBestTimes() override;
+    virtual void showBestTimes(); // modal; a test shell may skip it
     // The progress dialog appears once its job has run this many milliseconds.
     static int progressdelay;
     // The job on a worker thread (runlongjob) under the progress dialog.

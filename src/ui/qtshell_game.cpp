@@ -56,20 +56,18 @@ void QtShell::showClock(bool show) {
     if (clock) clock->setVisible(show);
 }
 
-void QtShell::setClockText(const std::string& text) {
-    if (clock) clock->settext(QString::fromLocal8Bit(text.c_str()));
+void QtShell::showClockText() {
+    if (clock) clock->settext(QString::fromLocal8Bit(clocktext(g).c_str()));
 }
 
 void QtShell::repaintClock() {
     if (clock && clock->isVisible()) clock->repaint();
 }
 
-void QtShell::startClockTimer() {
-    if (clock) clock->timer.start();
-}
-
-void QtShell::stopClockTimer() {
-    if (clock) clock->timer.stop();
+void QtShell::runClockTimer() {
+    if (!clock) return;
+    if (g.clockrunning) clock->timer.start();
+    else clock->timer.stop();
 }
 
 void QtShell::destroyGameWindows() {

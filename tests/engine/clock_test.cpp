@@ -22,6 +22,29 @@ TEST(Clock, CountsUpFromTheStart) {
     EXPECT_TRUE(p.sh.log.empty());
 }
 
+TEST(Clock, TextShowsWhatIsLeftWhenCountingDownElseWhatHasPassed) {
+    struct Case { int playing; uint32_t later; const char* text; };
+    const Case cases[] = {
+        {PLAY_PUZZLE, 65000, "00:01:05"},
+        {PLAY_RANDOM, 3600999, "01:00:00"},
+        {PLAY_RCHALLENGE, 5000, "00:00:15"}, // 20 s stage: 15.999 s left
+        {PLAY_PCHALLENGE, 20998, "00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.playing << " +" << c.later);
+        Play p;
+        p.g.level = 0;
+        p.g.records.rlevel[0].time = 20000;
+        p.g.records.plevel[0].time = 20000;
+        p.sh.tick = 100;
+        p.start({"#"}, c.playing);
+        p.sh.tick += c.later;
+        checktimer(p.g);
+        EXPECT_EQ(clocktext(p.g), c.text);
+        EXPECT_EQ(p.sh.clocktext, c.text); // the window was told and took the same text
+    }
+}
+
 TEST(Clock, ArcadeAllowances) {
     struct Case { int playing, setting; int w, h; uint32_t ms; };
     const Case cases[] = {

@@ -68,7 +68,7 @@ TEST(Highlight, LeavingClearsBoth) {
     highlightclues(p.g, 15, 5);
     p.sh.log.clear();
     cellpointer(p.g, Pointer::Leave, 0, 0, MouseButton::None, {});
-    EXPECT_EQ(p.sh.log, (std::vector<std::string>{"stripe col 1 50", "stripe row 0 60", "statuspos erase"}));
+    EXPECT_EQ(p.sh.log, (std::vector<std::string>{"stripe col 1 50", "stripe row 0 60", "statuspos"}));
     EXPECT_EQ(p.g.hlcol, -1);
     EXPECT_EQ(p.g.hlrow, -1);
 }

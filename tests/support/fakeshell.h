@@ -3,6 +3,8 @@
 // questions take scripted answers, and the tick count is set by the test.
 #pragma once
 
+#include "engine/engine.h"
+#include "engine/model.h"
 #include "engine/shell.h"
 
 #include <algorithm>
@@ -52,12 +54,19 @@ public:
         if (what & CHANGE_CLUES) repaintClueDisplays();
         if (what & CHANGE_COMMANDS) stateChanged();
         if (what & CHANGE_GRIDSIZE) gridSizeChanged();
+        if (what & CHANGE_CLOCKTIME) setClockText();
         if (what & CHANGE_CLOCK) repaintClock();
+        if (what & CHANGE_CLOCKRUN) runClockTimer(game && game->clockrunning);
+        if (what & CHANGE_POSITION) repaintStatusPosition();
+        if (game && (what & CHANGE_MENUS)) installMenu(game->view.menubar);
+        if (game && (what & CHANGE_TOOLBAR)) showToolbar(game->view.toolbar);
+        if (game && (what & CHANGE_CHALLENGEBAR)) setChallengeToolbar(game->view.challengebar);
     }
     void openWindow(Window w) override {
         if (w == Window::Game) createGameWindows();
         if (w == Window::Intro) createIntro();
         if (w == Window::Clock) createClock();
+        if (w == Window::BestTimes) showBestTimes();
     }
     void closeWindow(Window w) override {
         if (w == Window::Game) destroyGameWindows();
@@ -65,7 +74,7 @@ public:
         if (w == Window::Clock) destroyClock();
         if (w == Window::Message) destroyMessage();
     }
-    void runClockTimer(bool run) override {
+    void runClockTimer(bool run) {
         if (run) startClockTimer();
         else stopClockTimer();
     }
@@ -73,6 +82,7 @@ public:
         if (r == Record::Settings) saveSettings();
         if (r == Record::Hiscores) saveHiscores();
         if (r == Record::BestTimes) saveBestTimes();
+        if (r == Record::PuzzleBestTime) rewritePuzzle(game ? puzzlepath(*game) : std::string());
     }
     void repaintCell(int x, int y) override { log.push_back("repaintCell " + std::to_string(x) + " " + std::to_string(y)); }
     virtual void repaintGrid() { log.push_back("repaintGrid"); }
@@ -81,7 +91,7 @@ public:
                       std::to_string(extent) + (erase ? " erase" : ""));
     }
     virtual void repaintClueDisplays() { log.push_back("repaintClueDisplays"); }
-    void repaintStatusPosition(bool erase) override { log.push_back(erase ? "statuspos erase" : "statuspos"); }
+    virtual void repaintStatusPosition() { log.push_back("statuspos"); }
     void showNote(const std::string& text) override { log.push_back("note " + text); }
     Answer ask(const std::string& text, const std::string& caption, Buttons b) override {
         log.push_back("ask " + caption + ": " + text);
@@ -100,17 +110,21 @@ public:
     virtual void createClock() { log.push_back("createClock"); }
     virtual void destroyClock() { log.push_back("destroyClock"); }
     void showClock(bool s) override { log.push_back(s ? "showClock" : "hideClock"); }
-    void setClockText(const std::string& t) override { clocktext = t; log.push_back("clock " + t); }
+    // The time the clock window would take from the game.
+    virtual void setClockText() {
+        clocktext = game ? tessels::clocktext(*game) : std::string();
+        log.push_back("clock " + clocktext);
+    }
     virtual void repaintClock() { log.push_back("repaintClock"); }
     virtual void startClockTimer() { log.push_back("startClockTimer"); }
     virtual void stopClockTimer() { log.push_back("stopClockTimer"); }
-    void installMenu(MenuBar m) override { log.push_back("menu " + menuname(m)); }
+    virtual void installMenu(MenuBar m) { log.push_back("menu " + menuname(m)); }
     virtual void stateChanged() {
         statechanges++;
         log.push_back("stateChanged");
     }
-    void showToolbar(bool s) override { log.push_back(s ? "showToolbar" : "hideToolbar"); }
-    void setChallengeToolbar(bool c) override { log.push_back(c ? "challengeToolbar" : "normalToolbar"); }
+    virtual void showToolbar(bool s) { log.push_back(s ? "showToolbar" : "hideToolbar"); }
+    virtual void setChallengeToolbar(bool c) { log.push_back(c ? "challengeToolbar" : "normalToolbar"); }
     virtual void destroyGameWindows() { log.push_back("destroyGameWindows"); }
     virtual void createGameWindows() { log.push_back("createGameWindows"); }
     virtual void destroyIntro() { log.push_back("destroyIntro"); }
@@ -131,12 +145,12 @@ public:
         completions.push_back(c);
         log.push_back("completion " + c.heading);
     }
-    void showBestTimes() override { log.push_back("showBestTimes"); }
+    virtual void showBestTimes() { log.push_back("showBestTimes"); }
     void postCommand(Command c) override { log.push_back("command " + commandname(c)); }
     virtual void saveSettings() { log.push_back("saveSettings"); }
     virtual void saveHiscores() { log.push_back("saveHiscores"); }
     virtual void saveBestTimes() { log.push_back("saveBestTimes"); }
-    void rewritePuzzle(const std::string& p) override { log.push_back("rewritePuzzle " + p); }
+    virtual void rewritePuzzle(const std::string& p) { log.push_back("rewritePuzzle " + p); }
     // Runs the job at once on this thread, logging its dialog and every percentage it
     // reports, and plays the player's Cancel at the poll cancelAfterPolls counts to.
     void runJob(const std::string& t, JobControl& ctl, const std::function<void()>& job) override {

@@ -218,7 +218,8 @@ TEST(PseudoTranslation, MenusOfEveryBar) {
     ShellWorld world;
     std::vector<std::string> bad;
     for (MenuBar m : {MenuBar::General, MenuBar::Playing, MenuBar::Editing, MenuBar::Challenge}) {
-        world.shell->installMenu(m);
+        world.g->view.menubar = m;
+        world.shell->changed(CHANGE_MENUS);
         for (QAction* top : world.w->menuBar()->actions()) {
             checktranslated("menu bar", top->text(), {}, bad);
             if (!top->menu()) continue;

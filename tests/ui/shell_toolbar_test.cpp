@@ -172,13 +172,15 @@ TEST(ShellToolbar, ChallengeLookAndBack) {
     ShellWorld world;
     Toolbar* tb = world.w->toolbar();
     world.startpuzzle({"#.", ".#"}, PLAY_RCHALLENGE);
-    world.shell->setChallengeToolbar(true);
+    world.g->view.challengebar = true;
+    world.shell->changed(CHANGE_CHALLENGEBAR);
     EXPECT_EQ(tb->newbutton()->text(), "End Challenge");
     EXPECT_EQ(tb->newbutton()->geometry(), QRect(0, 2, 83, 22));
     EXPECT_FALSE(tb->button(Command::Open)->isEnabled()); // by the commands' conditions
     EXPECT_FALSE(tb->button(Command::Save)->isEnabled());
     world.startpuzzle({"#.", ".#"}, PLAY_PUZZLE);
-    world.shell->setChallengeToolbar(false);
+    world.g->view.challengebar = false;
+    world.shell->changed(CHANGE_CHALLENGEBAR);
     EXPECT_EQ(tb->newbutton()->text(), "New");
     EXPECT_EQ(tb->newbutton()->geometry(), QRect(52, 2, 36, 22));
     EXPECT_TRUE(tb->button(Command::Open)->isEnabled());
