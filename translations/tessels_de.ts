@@ -806,28 +806,28 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Editor</source>
-        <translation>Editor</translation>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Load Game</source>
         <translation>Spiel laden</translation>
     </message>
     <message>
-        <source>Game</source>
-        <translation>Spiel</translation>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>Edit Puzzle &amp;Info</source>

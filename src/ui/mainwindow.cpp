@@ -55,35 +55,35 @@ const Entry MINEGRAMPOPUP{Kind::Minegram};
 
 const std::vector<Entry> MINEGRAMENTRIES = {C::MinegramBeginner, C::MinegramIntermediate, C::MinegramExpert, SEP,
                                             C::MinegramPicture, SEP, C::MinegramBestTimes};
-const Popup OPTIONS = {QT_TRANSLATE_NOOP("MainWindow", "Options"), {C::Preferences, C::DisplayOptions, C::HighScores}};
-const Popup HELP = {QT_TRANSLATE_NOOP("MainWindow", "Help"), {C::Help, SEP, C::WebSite, SEP, C::Version}};
-const Popup EDITOR = {QT_TRANSLATE_NOOP("MainWindow", "Editor"), {C::CreatePuzzle, C::EditThis}};
+const Popup OPTIONS = {QT_TRANSLATE_NOOP("MainWindow", "&Options"), {C::Preferences, C::DisplayOptions, C::HighScores}};
+const Popup HELP = {QT_TRANSLATE_NOOP("MainWindow", "&Help"), {C::Help, SEP, C::WebSite, SEP, C::Version}};
+const Popup EDITOR = {QT_TRANSLATE_NOOP("MainWindow", "&Editor"), {C::CreatePuzzle, C::EditThis}};
 
 // The four menu bars: General (`menu`), Playing, Editing, Challenge.
 std::vector<Popup> bardefinition(MenuBar m) {
     switch (m) {
     case MenuBar::General:
-        return {{QT_TRANSLATE_NOOP("MainWindow", "File"), {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::LoadGame, SEP, MINEGRAMPOPUP, SEP,
+        return {{QT_TRANSLATE_NOOP("MainWindow", "&File"), {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::LoadGame, SEP, MINEGRAMPOPUP, SEP,
                           C::Challenge, SEP, C::Exit}},
                 OPTIONS, EDITOR, HELP};
     case MenuBar::Playing:
-        return {{QT_TRANSLATE_NOOP("MainWindow", "File"), {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::Save, {C::LoadGame, QT_TRANSLATE_NOOP("MainWindow", "Load Game")},
+        return {{QT_TRANSLATE_NOOP("MainWindow", "&File"), {C::LoadPuzzle, C::NewRandom, C::NewFromImage, SEP, C::Save, {C::LoadGame, QT_TRANSLATE_NOOP("MainWindow", "Load Game")},
                           SEP, C::Print, C::ExportNon, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP, C::Exit}},
                 OPTIONS,
-                {QT_TRANSLATE_NOOP("MainWindow", "Game"), {C::Undo, C::Redo, SEP, C::Hint, C::Reveal, C::Restart, C::ShowMistakes, SEP, C::PuzzleInfo}},
+                {QT_TRANSLATE_NOOP("MainWindow", "&Game"), {C::Undo, C::Redo, SEP, C::Hint, C::Reveal, C::Restart, C::ShowMistakes, SEP, C::PuzzleInfo}},
                 EDITOR, HELP};
     case MenuBar::Editing:
-        return {{QT_TRANSLATE_NOOP("MainWindow", "File"), {C::LoadPuzzle, C::SavePuzzle, C::NewRandom, C::NewFromImage, SEP,
+        return {{QT_TRANSLATE_NOOP("MainWindow", "&File"), {C::LoadPuzzle, C::SavePuzzle, C::NewRandom, C::NewFromImage, SEP,
                           {C::LoadGame, QT_TRANSLATE_NOOP("MainWindow", "Load Game")}, SEP, C::Print, C::ExportNon, SEP, MINEGRAMPOPUP, SEP, C::Challenge, SEP,
                           C::Exit}},
                 OPTIONS,
-                {QT_TRANSLATE_NOOP("MainWindow", "Editor"), {C::CreatePuzzle, SEP, C::AddBorder, C::Crop, C::Invert, C::FixAmbiguities,
+                {QT_TRANSLATE_NOOP("MainWindow", "&Editor"), {C::CreatePuzzle, SEP, C::AddBorder, C::Crop, C::Invert, C::FixAmbiguities,
                             C::ShowDifferences, SEP, {C::PuzzleInfo, QT_TRANSLATE_NOOP("MainWindow", "Edit Puzzle &Info")}, SEP, C::PlayPuzzle}},
                 HELP};
     case MenuBar::Challenge:
-        return {{QT_TRANSLATE_NOOP("MainWindow", "File"), {{C::Challenge, QT_TRANSLATE_NOOP("MainWindow", "Change Stage")}, C::EndChallenge, SEP, C::Exit}},
-                {QT_TRANSLATE_NOOP("MainWindow", "Options"), {C::Preferences, C::DisplayOptions}},
-                {QT_TRANSLATE_NOOP("MainWindow", "Game"), {C::Undo, C::Redo, SEP, C::ShowMistakes}},
+        return {{QT_TRANSLATE_NOOP("MainWindow", "&File"), {{C::Challenge, QT_TRANSLATE_NOOP("MainWindow", "Change Stage")}, C::EndChallenge, SEP, C::Exit}},
+                {QT_TRANSLATE_NOOP("MainWindow", "&Options"), {C::Preferences, C::DisplayOptions}},
+                {QT_TRANSLATE_NOOP("MainWindow", "&Game"), {C::Undo, C::Redo, SEP, C::ShowMistakes}},
                 HELP};
     }
     return {};

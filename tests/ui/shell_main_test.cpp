@@ -49,20 +49,20 @@ TEST(ShellMenus, EachPlayStateShowsItsMenuBar) {
         QStringList titles;
     };
     const Case cases[] = {
-        {PLAY_PUZZLE, {"File", "Options", "Game", "Editor", "Help"}},
-        {PLAY_RANDOM, {"File", "Options", "Game", "Editor", "Help"}},
-        {PLAY_RCHALLENGE, {"File", "Options", "Game", "Help"}},
-        {PLAY_PCHALLENGE, {"File", "Options", "Game", "Help"}},
-        {PLAY_NONE, {"File", "Options", "Editor", "Help"}},
+        {PLAY_PUZZLE, {"&File", "&Options", "&Game", "&Editor", "&Help"}},
+        {PLAY_RANDOM, {"&File", "&Options", "&Game", "&Editor", "&Help"}},
+        {PLAY_RCHALLENGE, {"&File", "&Options", "&Game", "&Help"}},
+        {PLAY_PCHALLENGE, {"&File", "&Options", "&Game", "&Help"}},
+        {PLAY_NONE, {"&File", "&Options", "&Editor", "&Help"}},
     };
-    EXPECT_EQ(bartitles(bar), QStringList({"File", "Options", "Editor", "Help"}));
+    EXPECT_EQ(bartitles(bar), QStringList({"&File", "&Options", "&Editor", "&Help"}));
     for (const Case& c : cases) {
         world.startpuzzle({"#.#", ".#.", "###"}, c.playing);
         EXPECT_EQ(bartitles(bar), c.titles) << "playing " << c.playing;
     }
     world.editor();
     EXPECT_EQ(world.w->currentmenu(), MenuBar::Editing);
-    EXPECT_EQ(bartitles(bar), QStringList({"File", "Options", "Editor", "Help"}));
+    EXPECT_EQ(bartitles(bar), QStringList({"&File", "&Options", "&Editor", "&Help"}));
     EXPECT_EQ(itemtexts(world.w->menus(MenuBar::Editing)[2]),
               QStringList({"&Create New Puzzle\tCtrl+C", "-", "Add White Border", "Crop Blank Edges", "In&vert",
                            "&Fix Ambiguities\tCtrl+F", "Show &Differences", "-", "Edit Puzzle &Info\tCtrl+I", "-",
@@ -134,6 +134,27 @@ TEST(ShellMenus, AMenuItemRunsItsCommand) {
     ShellWorld world;
     world.w->menuitem(MenuBar::General, Command::CreatePuzzle)->trigger(); // Create New Puzzle
     EXPECT_EQ(world.g->playing, PLAY_EDITOR);
+}
+
+// Alt and a title's letter opens that menu from the keyboard, in play with the cursor on
+// the grid too, and marks nothing.
+TEST(ShellKeys, AltAndATitleLetterOpensThatMenu) {
+    ShellWorld world;
+    world.startpuzzle({"#.#", ".#.", "###"}, PLAY_RANDOM);
+    const struct {
+        Qt::Key key;
+        const char* title;
+    } cases[] = {{Qt::Key_F, "&File"}, {Qt::Key_O, "&Options"}, {Qt::Key_G, "&Game"}, {Qt::Key_E, "&Editor"}, {Qt::Key_H, "&Help"}};
+    for (const auto& c : cases) {
+        world.key(c.key, Qt::AltModifier);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(open) << c.title;
+        EXPECT_EQ(open->title(), c.title);
+        QTest::keyClick(open, Qt::Key_Escape);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+    }
+    for (int x = 0; x < 3; x++)
+        for (int y = 0; y < 3; y++) EXPECT_EQ(world.g->block[x][y], CELL_EMPTY);
 }
 
 TEST(ShellKeys, KeysReachTheirCommandsWhateverHasTheFocus) {
