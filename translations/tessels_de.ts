@@ -788,7 +788,7 @@ Verschiebe den Toleranzregler oder kreuze „Umkehren“ an.</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation>Editor</translation>
+        <translation>Rätseleditor</translation>
     </message>
     <message>
         <source>Challenge</source>
