@@ -20,8 +20,8 @@ void QtShell::repaintGrid() {
     if (area) area->repaintGrid();
 }
 
-void QtShell::repaintClueStripe(bool column, int index, int extent, bool erase) {
-    if (area) area->repaintClueStripe(column, index, extent, erase);
+void QtShell::repaintClueStripe(bool column, int index, bool erase) {
+    if (area) area->repaintClueStripe(column, index, erase);
 }
 
 void QtShell::repaintClueDisplays() {
