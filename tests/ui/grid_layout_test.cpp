@@ -132,15 +132,7 @@ TEST_F(GridTest, AutosizePicksABlockSizeWithinItsBounds) {
 // white is the fourth cell (3 3 ... 3), 11 where the ends are cut short (2 3 ... 3 1 or
 // 1 3 ... 3 2).
 void manyclues(Game& g, int w, int h) {
-    cleargrid(g.realblock);
-    for (int x = 0; x < w; x++)
-        for (int y = 0; y < h; y++) g.realblock[x][y] = (x + y) % 4 != 3;
-    cleargrid(g.block);
-    g.xblocks = w;
-    g.yblocks = h;
-    initclues(g, g.realblock, g.vclues, g.hclues, true);
-    g.playing = PLAY_PUZZLE;
-    startgame(g);
+    startdrawn(g, w, h, PLAY_PUZZLE, [](int x, int y) { return (x + y) % 4 != 3; });
 }
 
 TEST_F(GridTest, AutosizeShowsTheGridAndEveryClueAndGrowsWithTheWindow) {
