@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game clock: counting up, counting down to a deadline, time up, and the
-// clock window's life lights.
+// The game clock: counting up, counting down to a deadline, and time up.
 #include "engine/engine.h"
 
 namespace tessels {
@@ -21,12 +20,6 @@ uint32_t allowance(const Game& g) {
     if (g.playing == PLAY_RANDOM) return uint32_t(1000 * n * ((3.5 - g.settings.rdiff) * (4 - g.settings.rdiff) + 1));
     if (g.playing == PLAY_PUZZLE) return uint32_t(1000 * n * ((3.5 - g.settings.rules) * (3 - g.settings.rules) + 1));
     return 0;
-}
-
-RECT lightrect(int maxlives, int i) {
-    int r = maxlives <= 4 ? 8 : (69 - maxlives) / (2 * maxlives);
-    int x = maxlives == 1 ? 37 : int(37 - ((maxlives - 1) / 2.0 - i) * (2 * r + 2));
-    return RECT{x - r, 36 - r, x + r, 36 + r};
 }
 
 // The time the clock shows: remaining when counting down, else elapsed.
@@ -65,8 +58,6 @@ void createclock(Game& g) {
     g.disptime = 0;
     checktimer(g);
     settext(g);
-    int lights = g.maxlives < 10 ? g.maxlives : 10;
-    for (int i = 0; i < 10; i++) g.lightrc[i] = i < lights ? lightrect(lights, i) : RECT{};
 }
 
 // The count-down passed its deadline: the game ends with "Time up!!!".
@@ -108,9 +99,7 @@ void clockclose(Game& g) {
     g.settings.showtimer = 0;
 }
 
-void clockdestroyed(Game& g, int x, int y) {
-    g.timerx = x;
-    g.timery = y;
+void clockdestroyed(Game& g) {
     g.timerwnd = false;
     g.clockrunning = false;
 }

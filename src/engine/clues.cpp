@@ -8,6 +8,8 @@
 // SSE2 compares, four cells at a time.
 #include "engine/engine.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -134,9 +136,12 @@ void initclues(const Game& g, const Grid& grid, CLUEPANEL& vpanel, CLUEPANEL& hp
     assert(g.xblocks >= 0 && g.xblocks <= MAXGRID && g.yblocks >= 0 && g.yblocks <= MAXGRID);
     LineMask rows[MAXGRID] = {};
     rowmasks(g, grid, rows);
+    vpanel.maxcount = hpanel.maxcount = 0;
     for (int i = 0; i < MAXGRID; i++) {
         cluesfrommask(columnmask(g, grid, i), vpanel.line[i]);
         cluesfrommask(rows[i], hpanel.line[i]);
+        vpanel.maxcount = std::max(vpanel.maxcount, vpanel.line[i].count);
+        hpanel.maxcount = std::max(hpanel.maxcount, hpanel.line[i].count);
         if (resetticks)
             for (int c = 0; c < MAXCLUES; c++) vpanel.line[i].clue[c].ticked = hpanel.line[i].clue[c].ticked = 0;
     }

@@ -158,20 +158,18 @@ void redo(Game& g);
 
 // --- Clock (clock.cpp) ---
 // Creates the clock window and starts the clock of a new game (count-up origin or deadline),
-// writes the first time and lays out the life lights in lightrc.
+// and writes the first time.
 void createclock(Game& g);
 // Advances the clock; detects the end of a count-down.
 void checktimer(Game& g);
 // The clock window's close box: ignored under arcade rules, else hides the clock for good.
 void clockclose(Game& g);
-// The window layer reports that the clock window went away at screen position (x, y).
-void clockdestroyed(Game& g, int x, int y);
+// The window layer reports that the clock window went away.
+void clockdestroyed(Game& g);
 // Destroys the clock window if it exists.
 void destroyclock(Game& g);
 // Arcade allowance in ms for the current game.
 uint32_t allowance(const Game& g);
-// Rectangle of life light i (0 <= i < maxlives <= 10) in the clock window.
-RECT lightrect(int maxlives, int i);
 // True when the clock counts down (arcade rules or a Challenge stage).
 bool countsdown(const Game& g);
 // Whether the clock window shows: when the player asked for it or when it counts down

@@ -20,9 +20,9 @@ void highlightclues(Game& g, int px, int py) {
     int B = g.settings.blocksize > 0 ? g.settings.blocksize : 1;
     if (showing(g)) {
         if (validline(g.hlcol) && (px == -1 || px / B != g.hlcol))
-            sh.repaintClueStripe(true, g.hlcol, g.vclues.line[g.hlcol].extent, false);
+            sh.repaintClueStripe(true, g.hlcol, false);
         if (validline(g.hlrow) && (py == -1 || py / B != g.hlrow))
-            sh.repaintClueStripe(false, g.hlrow, g.hclues.line[g.hlrow].extent, false);
+            sh.repaintClueStripe(false, g.hlrow, false);
     }
     if (px == -1) g.hlcol = -1;
     if (py == -1) g.hlrow = -1;
@@ -33,11 +33,11 @@ void highlightclues(Game& g, int px, int py) {
         int col = lineat(g, px, g.xblocks), row = lineat(g, py, g.yblocks);
         if (px != -1 && col != g.hlcol) {
             g.hlcol = col;
-            if (col != -1 && showing(g)) sh.repaintClueStripe(true, col, g.vclues.line[col].extent, true);
+            if (col != -1 && showing(g)) sh.repaintClueStripe(true, col, true);
         }
         if (py != -1 && row != g.hlrow) {
             g.hlrow = row;
-            if (row != -1 && showing(g)) sh.repaintClueStripe(false, row, g.hclues.line[row].extent, true);
+            if (row != -1 && showing(g)) sh.repaintClueStripe(false, row, true);
         }
     }
     sh.changed(CHANGE_POSITION);
@@ -47,8 +47,8 @@ void highlightclues(Game& g, int px, int py) {
 void pointerleft(Game& g) {
     if (g.playing == PLAY_NONE) return;
     if (showing(g)) {
-        if (validline(g.hlcol)) g.shell->repaintClueStripe(true, g.hlcol, g.vclues.maxextent, false);
-        if (validline(g.hlrow)) g.shell->repaintClueStripe(false, g.hlrow, g.hclues.maxextent, false);
+        if (validline(g.hlcol)) g.shell->repaintClueStripe(true, g.hlcol, false);
+        if (validline(g.hlrow)) g.shell->repaintClueStripe(false, g.hlrow, false);
     }
     g.hlcol = g.hlrow = -1;
     g.shell->changed(CHANGE_POSITION);

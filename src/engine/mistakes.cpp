@@ -20,7 +20,7 @@ static int linewrong(Game& g, bool column, int index) {
         if (puz.clue[i].num != chk.clue[i].num) wrong = true;
     if (int(wrong) != puz.wrong) {
         puz.wrong = wrong;
-        if (g.showmistakes) g.shell->repaintClueStripe(column, index, puz.extent, true);
+        if (g.showmistakes) g.shell->repaintClueStripe(column, index, true);
     }
     return puz.wrong;
 }

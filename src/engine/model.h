@@ -115,10 +115,7 @@ struct Text {
     bool operator==(std::string_view v) const { return std::string_view(s) == v; }
 };
 
-struct RECT { int32_t left = 0, top = 0, right = 0, bottom = 0; };
-
 struct CLUE {
-    RECT rc;            // where the clue cell lies in its display (set by the display)
     int32_t num = 0;    // run length
     int32_t ticked = 0; // ticked off by the player
 };
@@ -126,14 +123,12 @@ struct CLUE {
 struct CLUELINE {
     CLUE clue[MAXCLUES];
     int32_t count = 0;  // number of clues, 0..50
-    int32_t extent = 0; // pixel length of the line's stack of clue cells
     int32_t wrong = 0;  // flagged by show-mistakes
 };
 
 struct CLUEPANEL {
     CLUELINE line[MAXGRID]; // one per column (vertical panels) or row (horizontal)
-    int32_t maxextent = 0;
-    int32_t maxcount = 0;
+    int32_t maxcount = 0;   // the most clues in one line (set by initclues)
 };
 
 // One entry of the random-puzzle high-score table.
@@ -271,11 +266,9 @@ struct Game {
     // Clock.
     uint32_t timer = 0, starttime = 0, realstart = 0;
     int32_t disptime = 0;
-    int32_t timerx = -1, timery = -1; // the clock window's last position
     bool clockrunning = false;        // the clock window's timer is running
     bool timerwnd = false;            // the clock window exists
     bool mb = false;                  // the modeless message dialog exists
-    RECT lightrc[10] = {};            // the clock window's life lights, laid out at its creation
 
     int32_t highscore = -1;
     int32_t showmistakes = 0;
@@ -334,7 +327,7 @@ std::vector<uint8_t> solverpicture(const Grid& grid, int width, int height);
 int setgrid(Grid& grid, const std::vector<uint8_t>& picture, int width, int height);
 
 // Derives the clues of the xblocks x yblocks area of `grid` into `vpanel` (columns)
-// and `hpanel` (rows); clears every tick when `resetticks`.
+// and `hpanel` (rows) with each panel's maxcount; clears every tick when `resetticks`.
 void initclues(const Game& g, const Grid& grid, CLUEPANEL& vpanel, CLUEPANEL& hpanel, bool resetticks);
 
 } // namespace tessels

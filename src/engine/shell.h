@@ -68,8 +68,7 @@ enum class Window {
     Game,    // the windows of the current play state (grid, clues, grid-size window);
              // closing also closes the clock and the background window
     Intro,   // the intro screen
-    Clock,   // the clock window, sized and placed from the Game; closing keeps its
-             // position in timerx/timery
+    Clock,   // the clock window, sized from the Game
     Message, // the modeless message dialog (opened by openMessage)
     BestTimes, // the Minegram best-times dialog, modal; it saves when closed
 };
@@ -97,9 +96,9 @@ public:
     virtual void changed(Changes /*what*/) {}
     // Repaints of one place.
     virtual void repaintCell(int /*x*/, int /*y*/) {} // a cell in the cell area and the mini grid
-    // A clue stripe: column `index` of the column display (column true) or row `index`
-    // of the row display, `extent` pixels deep.
-    virtual void repaintClueStripe(bool /*column*/, int /*index*/, int /*extent*/, bool /*erase*/) {}
+    // The clues of one line changed how they show (highlight, mistake flag): column `index`
+    // of the column display (column true) or row `index` of the row display.
+    virtual void repaintClueStripe(bool /*column*/, int /*index*/, bool /*erase*/) {}
     // A short note in the toolbar strip (what the hint on show says); empty takes it away.
     virtual void showNote(const std::string& /*text*/) {}
 

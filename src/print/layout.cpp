@@ -75,12 +75,6 @@ QStringList arialfamilies() {
     return present.isEmpty() ? wanted : present;
 }
 
-int largestcount(const CLUEPANEL& panel) {
-    int most = 0;
-    for (const CLUELINE& line : panel.line) most = std::max(most, int(line.count));
-    return most;
-}
-
 void drawsolution(QPainter& dc, const Game& g, const Grid& grid, const PrintStyle& s) {
     const int c = s.c, dotsize = s.dotto - s.dotfrom;
     for (int x = 0; x < g.xblocks; x++)
@@ -213,8 +207,6 @@ const Grid& printgrid(const Game& g) { return g.playing == PLAY_EDITOR ? g.block
 std::unique_ptr<PrintClues> printclues(const Game& g, const Grid& grid) {
     auto clues = std::make_unique<PrintClues>();
     initclues(g, grid, clues->v, clues->h, true);
-    clues->v.maxcount = largestcount(clues->v);
-    clues->h.maxcount = largestcount(clues->h);
     return clues;
 }
 

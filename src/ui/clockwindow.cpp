@@ -79,7 +79,7 @@ void ClockWindow::finish() {
     if (finished) return;
     finished = true;
     timer.stop();
-    clockdestroyed(g, g.timerx, g.timery);
+    clockdestroyed(g);
     hide();
     deleteLater();
 }

@@ -93,8 +93,8 @@ QSize GameArea::maxsize() const {
         // too large to show whole scrolls while every clue of its lines stays in view;
         // the grid keeps at least half the background however many clues there are.
         const int frame = 2 * GridWindow::border;
-        w = std::min(w, std::max(Wb / 2, Wb + 21 - 9 * S - g.hclues.maxextent + frame));
-        h = std::min(h, std::max(Hb / 2, Hb + 21 - 9 * S - g.vclues.maxextent + frame));
+        w = std::min(w, std::max(Wb / 2, Wb + 21 - 9 * S - clueextent(false) + frame));
+        h = std::min(h, std::max(Hb / 2, Hb + 21 - 9 * S - clueextent(true) + frame));
     }
     return QSize(w, h);
 }
@@ -159,8 +159,8 @@ void GameArea::gridsized() {
         const int inset = g.settings.lineselpos == LINESEL_ABOVE ? 27 : 17;
         hpanel->viewwnd->setGeometry(9 * S2 + 1, inset, std::max(0, Wb - Wc - 10 * S2 + 22), std::max(0, gy - 1));
         vpanel->viewwnd->setGeometry(inset, 9 * S2 + 1, std::max(0, gx - 1), std::max(0, Hb - Hc - 10 * S2 + 22));
-        hpanel->setGeometry(Wc - 24, 0, std::max(0, std::min(Wb - Wc + 22, 9 * S + g.hclues.maxextent + 1)), gy + 27);
-        vpanel->setGeometry(0, Hc - 24, gx + 27, std::max(0, std::min(Hb - Hc + 22, 9 * S + g.vclues.maxextent + 1)));
+        hpanel->setGeometry(Wc - 24, 0, std::max(0, std::min(Wb - Wc + 22, 9 * S + clueextent(false) + 1)), gy + 27);
+        vpanel->setGeometry(0, Hc - 24, gx + 27, std::max(0, std::min(Hb - Hc + 22, 9 * S + clueextent(true) + 1)));
         hpanel->sizenotice();
         vpanel->sizenotice();
     }
@@ -232,12 +232,14 @@ bool GameArea::fitswhole(int B) {
     const int outw = B * g.xblocks - 10 * S + 61, outh = B * g.yblocks - 10 * S + 61;
     if (editor) return outw <= Wb - 81 && B * g.yblocks + 61 <= Hb + 29;
     if (outw > Wb - 81 || outh > Hb - 81) return false;
+    // The clues laid out for B aside: the displays keep theirs until the refit.
     const QFont font = makecluefont(g, B);
-    layoutclues(g, g.hclues, false, g.yblocks, B, font);
-    layoutclues(g, g.vclues, true, g.xblocks, B, font);
+    const auto rows = std::make_unique<ClueLayout>(), columns = std::make_unique<ClueLayout>();
+    layoutclues(g, g.hclues, *rows, false, g.yblocks, B, font);
+    layoutclues(g, g.vclues, *columns, true, g.xblocks, B, font);
     // The clue panels beside and below it, at their full extent.
     const int Wc = outw - 2 * GridWindow::border, Hc = outh - 2 * GridWindow::border;
-    return 9 * S + g.hclues.maxextent + 1 <= Wb - Wc + 22 && 9 * S + g.vclues.maxextent + 1 <= Hb - Hc + 22;
+    return 9 * S + rows->maxextent + 1 <= Wb - Wc + 22 && 9 * S + columns->maxextent + 1 <= Hb - Hc + 22;
 }
 
 void GameArea::autosizegrid() {
@@ -346,9 +348,17 @@ void GameArea::repaintGrid() {
     miniwnd->grid->update();
 }
 
-void GameArea::repaintClueStripe(bool column, int index, int extent, bool) {
-    if (!vpanel || !hpanel || extent <= 0 || index < 0) return;
-    const int B = g.settings.blocksize;
+int GameArea::clueextent(bool column) const {
+    const CluePanel* p = column ? vpanel : hpanel;
+    return p ? p->dispwnd->cluelayout().maxextent : 0;
+}
+
+void GameArea::repaintClueStripe(bool column, int index, bool) {
+    if (!vpanel || !hpanel || index < 0 || index >= MAXGRID) return;
+    // The line's own stack, or the display's whole depth when that is deeper.
+    const ClueDisplay* disp = (column ? vpanel : hpanel)->dispwnd;
+    const int B = g.settings.blocksize, extent = std::max(disp->cluelayout().line[index].extent, clueextent(column));
+    if (extent <= 0) return;
     if (column)
         vpanel->dispwnd->update(index * B, 0, B, extent);
     else

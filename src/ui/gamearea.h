@@ -38,8 +38,8 @@ public:
     void repaintCell(int x, int y);
     // Repaints the whole cell window and mini picture.
     void repaintGrid();
-    // Repaints the clue stripe of column (or row) `index`, `extent` pixels deep.
-    void repaintClueStripe(bool column, int index, int extent, bool erase);
+    // Repaints the clue stripe of column (or row) `index` over the depth of its display.
+    void repaintClueStripe(bool column, int index, bool erase);
     // Repaints both clue displays in full.
     void repaintClueDisplays();
     // The refit: lays out the clues again for the block size, then keeps the visible
@@ -105,6 +105,8 @@ protected:
 private:
     // S: 1 when no selector strip takes room inside the grid window.
     int stripsoutside() const;
+    // The depth of the column (or row) clue display: its longest stack of clue cells.
+    int clueextent(bool column) const;
     // True when at block size B the whole grid and its clue panels fit the
     // background (lays the clues out for B).
     bool fitswhole(int B);

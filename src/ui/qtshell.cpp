@@ -11,6 +11,7 @@
 #include "ui/commands.h"
 #include "ui/mainwindow.h"
 #include "ui/statuswindow.h"
+#include "ui/text.h"
 #include "ui/toolbar.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ void QtShell::layoutMain() {
 
 // The core's texts share one translation context.
 std::string QtShell::translate(const char* text) {
-    return QCoreApplication::translate("Game", text).toLocal8Bit().toStdString();
+    return localtext(QCoreApplication::translate("Game", text));
 }
 
 uint32_t QtShell::now() { return static_cast<uint32_t>(ticks.elapsed()); }
@@ -91,13 +92,13 @@ void QtShell::repaintStatus() {
 }
 
 void QtShell::showNote(const std::string& text) {
-    if (main) main->toolbar()->setnote(QString::fromLocal8Bit(text.c_str()));
+    if (main) main->toolbar()->setnote(qtext(text));
 }
 
 Answer QtShell::ask(const std::string& text, const std::string& caption, Buttons b) {
     QMessageBox box(main);
-    box.setWindowTitle(QString::fromLocal8Bit(caption.c_str()));
-    box.setText(QString::fromLocal8Bit(text.c_str()));
+    box.setWindowTitle(qtext(caption));
+    box.setText(qtext(text));
     switch (b) {
     case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OKCancel:
@@ -174,11 +175,9 @@ void QtShell::postCommand(Command command) {
 }
 
 void QtShell::writefailed(const std::string& path, const std::string& reason) {
-    ask(QCoreApplication::translate("QtShell", "Could not save %1: %2. The file was left as it was.")
-            .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(reason.c_str()))
-            .toLocal8Bit()
-            .toStdString(),
-        QCoreApplication::translate("QtShell", "Error").toLocal8Bit().toStdString(), Buttons::OK);
+    ask(localtext(QCoreApplication::translate("QtShell", "Could not save %1: %2. The file was left as it was.")
+                      .arg(qtext(path), qtext(reason))),
+        localtext(QCoreApplication::translate("QtShell", "Error")), Buttons::OK);
 }
 
 void QtShell::saveSettings() {

@@ -81,7 +81,7 @@ public:
     // qtshell_game.cpp
     void repaintCell(int x, int y) override;
     void repaintGrid();
-    void repaintClueStripe(bool column, int index, int extent, bool erase) override;
+    void repaintClueStripe(bool column, int index, bool erase) override;
     void repaintClueDisplays();
     void openMessage(const std::string& text, const std::string& caption, MsgFont font, bool textAt10x3) override;
     void destroyMessage();

@@ -8,6 +8,7 @@
 #include "ui/gamearea.h"
 #include "ui/mainwindow.h"
 #include "ui/messagedialog.h"
+#include "ui/text.h"
 #include "ui/toolbar.h"
 
 namespace tessels {
@@ -20,8 +21,8 @@ void QtShell::repaintGrid() {
     if (area) area->repaintGrid();
 }
 
-void QtShell::repaintClueStripe(bool column, int index, int extent, bool erase) {
-    if (area) area->repaintClueStripe(column, index, extent, erase);
+void QtShell::repaintClueStripe(bool column, int index, bool erase) {
+    if (area) area->repaintClueStripe(column, index, erase);
 }
 
 void QtShell::repaintClueDisplays() {
@@ -30,8 +31,7 @@ void QtShell::repaintClueDisplays() {
 
 void QtShell::openMessage(const std::string& text, const std::string& caption, MsgFont font, bool textAt10x3) {
     destroyMessage();
-    message = new MessageDialog(g, QString::fromLocal8Bit(text.c_str()), QString::fromLocal8Bit(caption.c_str()),
-                                font, textAt10x3, gameParent());
+    message = new MessageDialog(g, qtext(text), qtext(caption), font, textAt10x3, gameParent());
     message->show();
 }
 
@@ -57,7 +57,7 @@ void QtShell::showClock(bool show) {
 }
 
 void QtShell::showClockText() {
-    if (clock) clock->settext(QString::fromLocal8Bit(clocktext(g).c_str()));
+    if (clock) clock->settext(qtext(clocktext(g)));
 }
 
 void QtShell::repaintClock() {

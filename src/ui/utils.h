@@ -13,6 +13,9 @@ class QWidget;
 
 namespace tessels {
 
+// A rectangle given by its edges, in pixels.
+struct RECT { int32_t left = 0, top = 0, right = 0, bottom = 0; };
+
 // The decimal text of n, as "%i" gives it.
 QString int2txt(int n);
 

@@ -134,11 +134,11 @@ TEST(Clock, CloseBoxAndDestruction) {
     }
     Play p;
     p.start({"#."});
-    clockdestroyed(p.g, 300, 120);
+    clockdestroyed(p.g);
     EXPECT_FALSE(p.g.timerwnd);
-    p.start({"#."}); // the next game's clock appears where the player left it
-    EXPECT_EQ(p.g.timerx, 300);
-    EXPECT_EQ(p.g.timery, 120);
+    EXPECT_FALSE(p.g.clockrunning);
+    p.start({"#."}); // the next game opens a clock of its own
+    EXPECT_TRUE(p.g.timerwnd);
 }
 
 // Show Clock flips the player's setting, but a clock that counts down stays shown, as its
@@ -165,25 +165,4 @@ TEST(Clock, ShowClockHidesOnlyAClockThatCountsUp) {
         EXPECT_EQ(p.g.settings.showtimer, c.showtimer);
         EXPECT_EQ(p.sh.log.back(), c.second);
     }
-}
-
-TEST(Clock, LifeLights) {
-    struct Case { int maxlives; int r; std::vector<int> centres; };
-    const Case cases[] = {
-        {1, 8, {37}}, {3, 8, {19, 37, 55}}, {5, 6, {9, 23, 37, 51, 65}}, {7, 4, {7, 17, 27, 37, 47, 57, 67}},
-    };
-    for (const Case& c : cases) {
-        for (int i = 0; i < c.maxlives; i++) {
-            RECT rc = lightrect(c.maxlives, i);
-            EXPECT_EQ(rc.left, c.centres[i] - c.r);
-            EXPECT_EQ(rc.right, c.centres[i] + c.r);
-            EXPECT_EQ(rc.top, 36 - c.r);
-            EXPECT_EQ(rc.bottom, 36 + c.r);
-        }
-    }
-    Play p;
-    p.g.settings.rules = 1;
-    p.start({"#"});
-    EXPECT_EQ(p.g.lightrc[6].right, 71);
-    EXPECT_EQ(p.g.lightrc[7].right, 0);
 }

@@ -16,6 +16,8 @@ TEST(Clues, RunsTouchingBothEndsAndOtherValuesBreakRuns) {
     EXPECT_EQ(clues(g->vclues.line[0]), (std::vector<int>{1, 1}));
     EXPECT_EQ(clues(g->vclues.line[1]), (std::vector<int>{1}));
     EXPECT_EQ(clues(g->vclues.line[4]), (std::vector<int>{2}));
+    EXPECT_EQ(g->hclues.maxcount, 2) << "rows 0 and 2 hold two clues each";
+    EXPECT_EQ(g->vclues.maxcount, 2) << "column 0 holds two";
 }
 
 TEST(Clues, FullAlternatingAndEmptyLines) {
@@ -27,6 +29,8 @@ TEST(Clues, FullAlternatingAndEmptyLines) {
     EXPECT_EQ(g->hclues.line[0].count, 50);
     EXPECT_EQ(g->vclues.line[1].count, 0);
     EXPECT_EQ(g->hclues.line[99].count, 0);
+    EXPECT_EQ(g->hclues.maxcount, 50);
+    EXPECT_EQ(g->vclues.maxcount, 1);
 }
 
 TEST(Clues, TicksKeptOrClearedOnRequest) {

@@ -16,17 +16,14 @@ static std::vector<std::string> stripes(const FakeShell& sh) {
 TEST(Highlight, MovesRepaintOnlyTheStripesThatChange) {
     Play p;
     p.start({"#.#", "###"});
-    p.g.vclues.line[0].extent = 30;
-    p.g.vclues.line[1].extent = 31;
-    p.g.hclues.line[0].extent = 20;
     highlightclues(p.g, 2, 3);
-    EXPECT_EQ(stripes(p.sh), (std::vector<std::string>{"stripe col 0 30 erase", "stripe row 0 20 erase"}));
+    EXPECT_EQ(stripes(p.sh), (std::vector<std::string>{"stripe col 0 erase", "stripe row 0 erase"}));
     p.sh.log.clear();
     highlightclues(p.g, 9, 8); // within the same cell
     EXPECT_TRUE(stripes(p.sh).empty());
     EXPECT_TRUE(p.sh.saw("statuspos"));
     highlightclues(p.g, 10, 8); // into the next column
-    EXPECT_EQ(stripes(p.sh), (std::vector<std::string>{"stripe col 0 30", "stripe col 1 31 erase"}));
+    EXPECT_EQ(stripes(p.sh), (std::vector<std::string>{"stripe col 0", "stripe col 1 erase"}));
     EXPECT_EQ(p.g.hlcol, 1);
     EXPECT_EQ(p.g.hlrow, 0);
 }
@@ -63,12 +60,10 @@ TEST(Highlight, PositionsOutsideTheViewOrTheGrid) {
 TEST(Highlight, LeavingClearsBoth) {
     Play p;
     p.start({"##", "##"});
-    p.g.vclues.maxextent = 50;
-    p.g.hclues.maxextent = 60;
     highlightclues(p.g, 15, 5);
     p.sh.log.clear();
     cellpointer(p.g, Pointer::Leave, 0, 0, MouseButton::None, {});
-    EXPECT_EQ(p.sh.log, (std::vector<std::string>{"stripe col 1 50", "stripe row 0 60", "statuspos"}));
+    EXPECT_EQ(p.sh.log, (std::vector<std::string>{"stripe col 1", "stripe row 0", "statuspos"}));
     EXPECT_EQ(p.g.hlcol, -1);
     EXPECT_EQ(p.g.hlrow, -1);
 }

@@ -38,14 +38,13 @@ TEST(ShowMistakes, FlagsUnfinishedAndWrongLinesOnly) {
 TEST(ShowMistakes, SwitchRepaintsAndFlagChangesRepaintOnlyWhileOn) {
     Play p;
     p.start({"#", "#"});
-    p.g.vclues.line[0].extent = 42;
     whatswrong(p.g);
     EXPECT_EQ(p.g.showmistakes, 1);
     EXPECT_TRUE(p.sh.saw("repaintClueDisplays") && p.sh.saw("stateChanged"));
     EXPECT_TRUE(commandchecked(p.g, Command::ShowMistakes));
     p.click(0, 0);
-    EXPECT_FALSE(p.sh.saw("stripe col 0 42 erase")); // the column is still unfinished
-    EXPECT_TRUE(p.sh.saw("stripe row 0 0 erase"));    // the row is now right
+    EXPECT_FALSE(p.sh.saw("stripe col 0 erase")); // the column is still unfinished
+    EXPECT_TRUE(p.sh.saw("stripe row 0 erase"));    // the row is now right
     whatswrong(p.g);
     EXPECT_EQ(p.g.showmistakes, 0);
     EXPECT_FALSE(commandchecked(p.g, Command::ShowMistakes));

@@ -86,9 +86,8 @@ public:
     }
     void repaintCell(int x, int y) override { log.push_back("repaintCell " + std::to_string(x) + " " + std::to_string(y)); }
     virtual void repaintGrid() { log.push_back("repaintGrid"); }
-    void repaintClueStripe(bool column, int index, int extent, bool erase) override {
-        log.push_back(std::string("stripe ") + (column ? "col " : "row ") + std::to_string(index) + " " +
-                      std::to_string(extent) + (erase ? " erase" : ""));
+    void repaintClueStripe(bool column, int index, bool erase) override {
+        log.push_back(std::string("stripe ") + (column ? "col " : "row ") + std::to_string(index) + (erase ? " erase" : ""));
     }
     virtual void repaintClueDisplays() { log.push_back("repaintClueDisplays"); }
     virtual void repaintStatusPosition() { log.push_back("statuspos"); }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Small helpers shared by the core tests: a game on the heap and grids written as strings.
+// Small helpers shared by the tests: a game on the heap, grids written as strings and
+// games started from a drawn solution.
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/model.h"
 
 #include <initializer_list>
@@ -38,6 +40,21 @@ inline std::vector<std::string> gridrows(const Game& g, const Grid& grid) {
         out.push_back(r);
     }
     return out;
+}
+
+// Starts a w x h game as a game source does: the solution black where black(x, y) holds,
+// its clues derived, the player's grid empty.
+template <typename Black>
+void startdrawn(Game& g, int w, int h, int playing, Black black) {
+    cleargrid(g.realblock);
+    for (int x = 0; x < w; x++)
+        for (int y = 0; y < h; y++) g.realblock[x][y] = black(x, y) ? CELL_BLACK : CELL_EMPTY;
+    cleargrid(g.block);
+    g.xblocks = w;
+    g.yblocks = h;
+    initclues(g, g.realblock, g.vclues, g.hclues, true);
+    g.playing = playing;
+    startgame(g);
 }
 
 // The clue numbers of one line.

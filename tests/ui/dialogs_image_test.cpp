@@ -76,6 +76,15 @@ QString drawpicture(const DialogWorld& w, const QString& name, int width, int he
     return path;
 }
 
+// Loads a drawn picture "p.png" of pw x ph pixels into the dialog and types the puzzle's
+// width and height; false when the picture did not load.
+bool loadsized(const DialogWorld& w, ImageDialog& d, int pw, int ph, const QString& width, const QString& height) {
+    if (!d.loadfile(drawpicture(w, "p.png", pw, ph))) return false;
+    typeinto(d.widthBox(), width);
+    typeinto(d.heightBox(), height);
+    return true;
+}
+
 // Runs tessels-tool with `args`; its exit status.
 int runtool(const std::string& args) {
     const int rc = std::system((std::string(TESSELS_TOOL) + " " + args + " > /dev/null 2>&1").c_str());
@@ -221,9 +230,7 @@ TEST(ImageDialog, OriginalSizeRatioKeepsThePicturesShape) {
         DialogWorld w;
         ImageDialog d(*w.shell, nullptr);
         d.show();
-        ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", c.pw, c.ph)));
-        typeinto(d.widthBox(), c.width);
-        typeinto(d.heightBox(), "5");
+        ASSERT_TRUE(loadsized(w, d, c.pw, c.ph, c.width, "5"));
         QTest::mouseClick(d.ratioButton(), Qt::LeftButton);
         EXPECT_EQ(d.widthBox()->value(), c.w) << c.pw << " x " << c.ph;
         EXPECT_EQ(d.heightBox()->value(), c.h) << c.pw << " x " << c.ph;
@@ -306,9 +313,7 @@ TEST(ImageDialog, FixNowThenPlayFixesOnce) {
     g.settings.fixbyadd = FIX_MOVE;
     ImageDialog d(*w.shell, nullptr);
     d.show();
-    ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 200, 100)));
-    typeinto(d.widthBox(), "25");
-    typeinto(d.heightBox(), "17");
+    ASSERT_TRUE(loadsized(w, d, 200, 100, "25", "17"));
     d.toleranceSlider()->setValue(35);
     d.fixBox()->setChecked(true);
     srand(g, 9);
@@ -329,9 +334,7 @@ TEST(ImageDialog, FixNowStaysWhileAFixChangesThePreviewAndTheVerdictFollows) {
         g.settings.fixbyadd = method;
         ImageDialog d(*w.shell, nullptr);
         d.show();
-        ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 200, 100)));
-        typeinto(d.widthBox(), "30");
-        typeinto(d.heightBox(), "20");
+        ASSERT_TRUE(loadsized(w, d, 200, 100, "30", "20"));
         srand(g, 3);
         int clicks = 0;
         bool changedonce = false;
@@ -493,9 +496,7 @@ TEST(ImageDialog, CancelLeavesTheGameUntouched) {
     auto before = gameinprogress(w);
     ImageDialog d(*w.shell, nullptr);
     d.show();
-    ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 200, 100)));
-    typeinto(d.widthBox(), "40");
-    typeinto(d.heightBox(), "33");
+    ASSERT_TRUE(loadsized(w, d, 200, 100, "40", "33"));
     d.toleranceSlider()->setValue(80);
     QTest::mouseClick(d.invertBox(), Qt::LeftButton);
     QTest::mouseClick(d.fixBox(), Qt::LeftButton);
@@ -515,9 +516,7 @@ TEST(ImageDialog, CancelledFixAtPlayStartsNothingAndStaysOpen) {
     auto before = gameinprogress(w);
     ImageDialog d(*w.shell, nullptr);
     d.show();
-    ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 400, 400)));
-    typeinto(d.widthBox(), "99");
-    typeinto(d.heightBox(), "99");
+    ASSERT_TRUE(loadsized(w, d, 400, 400, "99", "99"));
     d.toleranceSlider()->setValue(45);
     d.fixBox()->setChecked(true);
     const std::vector<std::string> preview = rows(d.preview(), 99, 99);
@@ -533,9 +532,7 @@ TEST(ImageDialog, CancelledFixNowKeepsThePreview) {
     DialogWorld w;
     ImageDialog d(*w.shell, nullptr);
     d.show();
-    ASSERT_TRUE(d.loadfile(drawpicture(w, "p.png", 400, 400)));
-    typeinto(d.widthBox(), "99");
-    typeinto(d.heightBox(), "99");
+    ASSERT_TRUE(loadsized(w, d, 400, 400, "99", "99"));
     d.toleranceSlider()->setValue(45);
     const std::vector<std::string> preview = rows(d.preview(), 99, 99);
     EXPECT_TRUE(clickandcancelprogress(d.fixNowButton(), &d));

@@ -53,6 +53,19 @@ struct PrintWorld : DialogWorld {
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 };
 
+// A random game whose pictures go to the test's folder, with the Print Puzzle dialog
+// shown on it; `printsol` is the stored choice the dialog opens with.
+struct RandomPrint : PrintWorld {
+    std::unique_ptr<PrintPuzzleDialog> dialog;
+    explicit RandomPrint(int printsol = 0) {
+        g->settings.imagedir = dir.path().toStdString();
+        g->playing = PLAY_RANDOM;
+        g->settings.printsol = printsol;
+        dialog = std::make_unique<PrintPuzzleDialog>(rec, nullptr);
+        dialog->show();
+    }
+};
+
 // The first file or print dialog of a process can take seconds to come up on a loaded machine.
 constexpr int SLOWDIALOG = 20000;
 
@@ -105,11 +118,8 @@ TEST(PrintPuzzleDialog, OpensWithTheStoredChoicesAndCancelKeepsThem) {
 }
 
 TEST(PrintPuzzleDialog, SaveWritesTheLayoutBitmap) {
-    PrintWorld w;
-    w.g->settings.imagedir = w.dir.path().toStdString();
-    w.g->playing = PLAY_RANDOM;
-    PrintPuzzleDialog d(w.rec, nullptr);
-    d.show();
+    RandomPrint w;
+    PrintPuzzleDialog& d = *w.dialog;
     click(d.solutionButton());
     click(d.outlineBox());
     QString title;
@@ -131,12 +141,9 @@ TEST(PrintPuzzleDialog, SaveWritesTheLayoutBitmap) {
 
 // Cancel at the question prints and saves nothing; the dialog stays and the game keeps its score.
 TEST(PrintPuzzleDialog, KeepingTheScoreSendsNothingOut) {
-    PrintWorld w;
-    w.g->settings.imagedir = w.dir.path().toStdString();
-    w.g->playing = PLAY_RANDOM;
+    RandomPrint w;
+    PrintPuzzleDialog& d = *w.dialog;
     w.rec.reply = Answer::Cancel;
-    PrintPuzzleDialog d(w.rec, nullptr);
-    d.show();
     click(d.solutionButton());
     for (QPushButton* b : {d.saveButton(), d.printButton()}) {
         SCOPED_TRACE(b->text().toStdString());
@@ -168,11 +175,8 @@ TEST(PrintPuzzleDialog, SaveReplacesAnOlderFile) {
 }
 
 TEST(PrintPuzzleDialog, CancelledSaveWritesNothingAndKeepsTheGameRandom) {
-    PrintWorld w;
-    w.g->settings.imagedir = w.dir.path().toStdString();
-    w.g->playing = PLAY_RANDOM;
-    PrintPuzzleDialog d(w.rec, nullptr);
-    d.show();
+    RandomPrint w;
+    PrintPuzzleDialog& d = *w.dialog;
     click(d.solutionButton());
     answerfiledialog("");
     QTest::mouseClick(d.saveButton(), Qt::LeftButton);
@@ -184,12 +188,8 @@ TEST(PrintPuzzleDialog, CancelledSaveWritesNothingAndKeepsTheGameRandom) {
 }
 
 TEST(PrintPuzzleDialog, SavingThePuzzleKeepsTheGameRandom) {
-    PrintWorld w;
-    w.g->settings.imagedir = w.dir.path().toStdString();
-    w.g->playing = PLAY_RANDOM;
-    w.g->settings.printsol = 0;
-    PrintPuzzleDialog d(w.rec, nullptr);
-    d.show();
+    RandomPrint w;
+    PrintPuzzleDialog& d = *w.dialog;
     answerfiledialog("puzzle.bmp");
     QTest::mouseClick(d.saveButton(), Qt::LeftButton);
     EXPECT_EQ(w.files(), QStringList{"puzzle.bmp"});
@@ -197,12 +197,8 @@ TEST(PrintPuzzleDialog, SavingThePuzzleKeepsTheGameRandom) {
 }
 
 TEST(PrintPuzzleDialog, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
-    PrintWorld w;
-    w.g->settings.imagedir = w.dir.path().toStdString();
-    w.g->playing = PLAY_RANDOM;
-    w.g->settings.printsol = 1;
-    PrintPuzzleDialog d(w.rec, nullptr);
-    d.show();
+    RandomPrint w(1);
+    PrintPuzzleDialog& d = *w.dialog;
     // A link into a folder that does not exist: the dialog takes the name (nothing is
     // there), the file cannot be made (root may write anywhere else).
     const QString name = "layout.bmp";
@@ -220,16 +216,10 @@ TEST(PrintPuzzleDialog, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
 }
 
 TEST(PrintPuzzleDialog, FinishingARandomGameAfterItsSolutionWasSavedEarnsNoScore) {
-    PrintWorld w;
-    w.g->settings.imagedir = w.dir.path().toStdString();
-    w.g->playing = PLAY_RANDOM;
-    w.g->settings.printsol = 1;
-    {
-        PrintPuzzleDialog d(w.rec, nullptr);
-        d.show();
-        answerfiledialog("solution.bmp");
-        QTest::mouseClick(d.saveButton(), Qt::LeftButton);
-    }
+    RandomPrint w(1);
+    answerfiledialog("solution.bmp");
+    QTest::mouseClick(w.dialog->saveButton(), Qt::LeftButton);
+    w.dialog.reset();
     ASSERT_EQ(w.g->playing, PLAY_PUZZLE);
     // Solve it under a recording shell: the puzzle congratulation, no high-score entry.
     FakeShell fake;
@@ -329,10 +319,8 @@ TEST(PrintJob, AFullDiskFailsTheJobAndKeepsTheOlderFile) {
 }
 
 TEST(PrintJob, PrintToFileInThePrintDialogWritesOnePage) {
-    PrintWorld w;
-    w.g->playing = PLAY_RANDOM;
-    PrintPuzzleDialog d(w.rec, nullptr);
-    d.show();
+    RandomPrint w;
+    PrintPuzzleDialog& d = *w.dialog;
     click(d.solutionButton());
     const QString path = w.file("printed.pdf");
     bool chosen = false;
@@ -358,10 +346,8 @@ TEST(PrintJob, PrintToFileInThePrintDialogWritesOnePage) {
 }
 
 TEST(PrintJob, CancelledPrintDialogPrintsNothingAndKeepsTheGameRandom) {
-    PrintWorld w;
-    w.g->playing = PLAY_RANDOM;
-    PrintPuzzleDialog d(w.rec, nullptr);
-    d.show();
+    RandomPrint w;
+    PrintPuzzleDialog& d = *w.dialog;
     click(d.solutionButton());
     QString title;
     whenmodal([&](QWidget* p) {

@@ -8,6 +8,7 @@
 #include "support/fixtures.h"
 #include "ui/clockwindow.h"
 #include "ui/gamearea.h"
+#include "ui/grid/widgets.h"
 #include "ui/messagedialog.h"
 #include "ui/qtshell.h"
 #include "ui/resources.h"
@@ -90,6 +91,10 @@ protected:
         return shell->area ? shell->area->findChild<W*>(name) : nullptr;
     }
     QWidget* cells() const { return find("gamewnd"); }
+    // Where the column (or row) clue display put its clue cells.
+    const ClueLayout& cluelayout(bool column) const {
+        return find<ClueDisplay>(column ? "vclues.dispwnd" : "hclues.dispwnd")->cluelayout();
+    }
 
     QPoint centre(int x, int y) const { return QPoint(g.settings.blocksize * x + g.settings.blocksize / 2, g.settings.blocksize * y + g.settings.blocksize / 2); }
 

@@ -5,6 +5,7 @@
 #include "shell_support.h"
 #include "ui/commands.h"
 #include "ui/grid/hintpaint.h"
+#include "ui/grid/widgets.h"
 #include "ui/resources.h"
 
 #include <QLabel>
@@ -23,8 +24,8 @@ QColor pixel(ShellWorld& world, int x, int y) { return cellwindow(world)->grab()
 // A point near the corner of the first clue cell of line `index` on the column (or row)
 // clue display, as painted now.
 QColor cluepixel(ShellWorld& world, bool column, int index) {
-    auto* d = world.shell->area->findChild<QWidget*>(column ? "vclues.dispwnd" : "hclues.dispwnd");
-    const RECT& rc = (column ? world.g->vclues : world.g->hclues).line[index].clue[0].rc;
+    auto* d = world.shell->area->findChild<ClueDisplay*>(column ? "vclues.dispwnd" : "hclues.dispwnd");
+    const RECT& rc = d->cluelayout().line[index].rc[0];
     return d->grab().toImage().pixelColor(rc.left + (rc.right - rc.left) / 6, rc.top + (rc.bottom - rc.top) / 6);
 }
 

@@ -127,21 +127,18 @@ TEST_F(GridTest, AutosizePicksABlockSizeWithinItsBounds) {
     }
 }
 
-// A puzzle with n/4 clues of 3 in every line of n cells (a white cell every fourth).
+// A puzzle whose cells are white every fourth place along each line ((x + y) % 4 == 3).
+// A line of 40 cells then holds runs of 3 between its whites: 10 clues where the first
+// white is the fourth cell (3 3 ... 3), 11 where the ends are cut short (2 3 ... 3 1 or
+// 1 3 ... 3 2).
 void manyclues(Game& g, int w, int h) {
-    cleargrid(g.realblock);
-    for (int x = 0; x < w; x++)
-        for (int y = 0; y < h; y++) g.realblock[x][y] = (x + y) % 4 != 3;
-    cleargrid(g.block);
-    g.xblocks = w;
-    g.yblocks = h;
-    initclues(g, g.realblock, g.vclues, g.hclues, true);
-    g.playing = PLAY_PUZZLE;
-    startgame(g);
+    startdrawn(g, w, h, PLAY_PUZZLE, [](int x, int y) { return (x + y) % 4 != 3; });
 }
 
 TEST_F(GridTest, AutosizeShowsTheGridAndEveryClueAndGrowsWithTheWindow) {
     g.settings.autosize = 1;
+    g.settings.fixtwidth = 1;  // every clue cell is one block deep
+    g.settings.lineselpos = LINESEL_BELOW; // the selector strips lie in the clue panels, 9 pixels deep
     manyclues(g, 40, 40);
     flush();
     int last = 0;
@@ -156,8 +153,10 @@ TEST_F(GridTest, AutosizeShowsTheGridAndEveryClueAndGrowsWithTheWindow) {
         auto* vpanel = find("vclues.wnd");
         auto* hpanel = find("hclues.wnd");
         ASSERT_TRUE(vpanel && hpanel);
-        EXPECT_EQ(vpanel->height(), 9 + g.vclues.maxextent + 1) << "every column clue in view at " << B;
-        EXPECT_EQ(hpanel->width(), 9 + g.hclues.maxextent + 1) << "every row clue in view at " << B;
+        // The longest lines hold 11 clues (see manyclues): the selector strip, 11 blocks
+        // of clue cells and the closing line.
+        EXPECT_EQ(vpanel->height(), 9 + 11 * B + 1) << "every column clue in view at " << B;
+        EXPECT_EQ(hpanel->width(), 9 + 11 * B + 1) << "every row clue in view at " << B;
         EXPECT_LE(vpanel->geometry().bottom(), size.height());
         EXPECT_LE(hpanel->geometry().right(), size.width());
     }
@@ -395,31 +394,33 @@ TEST(GridClues, SquareBoxesStackOneBlockEach) {
     Game& g = *game;
     setgrid(g, g.realblock, {"#.#", "...", "#.#", "...", "#.."});
     initclues(g, g.realblock, g.vclues, g.hclues, true);
-    const int B = 14;
-    layoutclues(g, g.vclues, true, g.xblocks, B, makecluefont(g, B));
-    EXPECT_EQ(g.vclues.line[0].extent, 3 * B);
-    EXPECT_EQ(g.vclues.line[1].extent, B) << "a line without clues: one box, for its mistake outline";
-    EXPECT_EQ(g.vclues.line[2].extent, 2 * B);
-    EXPECT_EQ(g.vclues.maxextent, 3 * B);
     EXPECT_EQ(g.vclues.maxcount, 3);
-    const RECT r = g.vclues.line[2].clue[1].rc;
+    EXPECT_EQ(g.hclues.maxcount, 2);
+    const int B = 14;
+    const auto cols = std::make_unique<ClueLayout>(), rows = std::make_unique<ClueLayout>();
+    layoutclues(g, g.vclues, *cols, true, g.xblocks, B, makecluefont(g, B));
+    EXPECT_EQ(cols->line[0].extent, 3 * B);
+    EXPECT_EQ(cols->line[1].extent, B) << "a line without clues: one box, for its mistake outline";
+    EXPECT_EQ(cols->line[2].extent, 2 * B);
+    EXPECT_EQ(cols->maxextent, 3 * B);
+    const RECT r = cols->line[2].rc[1];
     EXPECT_EQ(r.left, 2 * B);
     EXPECT_EQ(r.top, B);
     EXPECT_EQ(r.right, 3 * B - 1);
     EXPECT_EQ(r.bottom, 2 * B - 1);
-    layoutclues(g, g.hclues, false, g.yblocks, B, makecluefont(g, B));
-    EXPECT_EQ(g.hclues.line[0].clue[1].rc.left, B);
-    EXPECT_EQ(g.hclues.maxextent, 2 * B);
+    layoutclues(g, g.hclues, *rows, false, g.yblocks, B, makecluefont(g, B));
+    EXPECT_EQ(rows->line[0].rc[1].left, B);
+    EXPECT_EQ(rows->maxextent, 2 * B);
 
     g.settings.fixtwidth = 0; // boxes as large as their numbers
     QFont f = makecluefont(g, B);
-    layoutclues(g, g.vclues, true, g.xblocks, B, f);
-    EXPECT_EQ(g.vclues.line[0].extent, 3 * (QFontMetrics(f).height() - 1));
+    layoutclues(g, g.vclues, *cols, true, g.xblocks, B, f);
+    EXPECT_EQ(cols->line[0].extent, 3 * (QFontMetrics(f).height() - 1));
 }
 
 TEST_F(GridTest, EmptyCluePanelsHideTheirScrollBars) {
     blank(*this, g, 5, 5);
-    EXPECT_EQ(g.vclues.maxextent, 0);
+    EXPECT_EQ(cluelayout(true).maxextent, 0);
     auto* bar = find<QScrollBar>("cvscroll");
     ASSERT_TRUE(bar);
     EXPECT_FALSE(bar->isVisible());

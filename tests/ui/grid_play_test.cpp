@@ -126,30 +126,32 @@ TEST_F(GridTest, ClueTicksByClickAndByDrag) {
     ASSERT_TRUE(disp);
     CLUELINE& col = g.vclues.line[0];
     ASSERT_EQ(col.count, 3);
-    auto middle = [](const CLUE& c) { return QPoint((c.rc.left + c.rc.right) / 2, (c.rc.top + c.rc.bottom) / 2); };
-    auto colour = [&](const CLUE& c) { return pixel(disp, c.rc.left, c.rc.top); };
+    // The middle and the colour of clue i of the column, where its display put it.
+    const ClueLayout::Line& laid = cluelayout(true).line[0];
+    auto middle = [&](int i) { return QPoint((laid.rc[i].left + laid.rc[i].right) / 2, (laid.rc[i].top + laid.rc[i].bottom) / 2); };
+    auto colour = [&](int i) { return pixel(disp, laid.rc[i].left, laid.rc[i].top); };
 
-    QTest::mouseClick(disp, Qt::LeftButton, Qt::NoModifier, middle(col.clue[1]));
+    QTest::mouseClick(disp, Qt::LeftButton, Qt::NoModifier, middle(1));
     flush();
     EXPECT_EQ(col.clue[1].ticked, 1);
-    EXPECT_EQ(colour(col.clue[1]), rgb(159, 159, 159));
-    EXPECT_EQ(colour(col.clue[0]), rgb(255, 255, 255));
-    QTest::mouseClick(disp, Qt::LeftButton, Qt::NoModifier, middle(col.clue[1]));
+    EXPECT_EQ(colour(1), rgb(159, 159, 159));
+    EXPECT_EQ(colour(0), rgb(255, 255, 255));
+    QTest::mouseClick(disp, Qt::LeftButton, Qt::NoModifier, middle(1));
     flush();
     EXPECT_EQ(col.clue[1].ticked, 0);
-    EXPECT_EQ(colour(col.clue[1]), rgb(255, 255, 255));
+    EXPECT_EQ(colour(1), rgb(255, 255, 255));
 
     // A drag from an unticked clue ticks everything it passes; one from a ticked clue unticks.
-    QTest::mousePress(disp, Qt::LeftButton, Qt::NoModifier, middle(col.clue[0]));
-    QTest::mouseMove(disp, middle(col.clue[1]));
-    QTest::mouseMove(disp, middle(col.clue[2]));
-    QTest::mouseRelease(disp, Qt::LeftButton, Qt::NoModifier, middle(col.clue[2]));
+    QTest::mousePress(disp, Qt::LeftButton, Qt::NoModifier, middle(0));
+    QTest::mouseMove(disp, middle(1));
+    QTest::mouseMove(disp, middle(2));
+    QTest::mouseRelease(disp, Qt::LeftButton, Qt::NoModifier, middle(2));
     flush();
     EXPECT_EQ(col.clue[0].ticked + col.clue[1].ticked + col.clue[2].ticked, 3);
-    EXPECT_EQ(colour(col.clue[2]), rgb(159, 159, 159));
-    QTest::mousePress(disp, Qt::LeftButton, Qt::NoModifier, middle(col.clue[2]));
-    QTest::mouseMove(disp, middle(col.clue[1]));
-    QTest::mouseRelease(disp, Qt::LeftButton, Qt::NoModifier, middle(col.clue[1]));
+    EXPECT_EQ(colour(2), rgb(159, 159, 159));
+    QTest::mousePress(disp, Qt::LeftButton, Qt::NoModifier, middle(2));
+    QTest::mouseMove(disp, middle(1));
+    QTest::mouseRelease(disp, Qt::LeftButton, Qt::NoModifier, middle(1));
     flush();
     EXPECT_EQ(col.clue[0].ticked, 1);
     EXPECT_EQ(col.clue[1].ticked + col.clue[2].ticked, 0);
@@ -161,13 +163,13 @@ TEST_F(GridTest, ThePointerHighlightsItsColumnAndRowClues) {
     flush();
     EXPECT_EQ(g.hlcol, 2);
     EXPECT_EQ(g.hlrow, 1);
-    const CLUE& lit = g.vclues.line[2].clue[0];
-    const CLUE& plain = g.vclues.line[0].clue[0];
+    const RECT& lit = cluelayout(true).line[2].rc[0];
+    const RECT& plain = cluelayout(true).line[0].rc[0];
     QWidget* disp = find("vclues.dispwnd");
-    EXPECT_EQ(pixel(disp, lit.rc.left, lit.rc.top), rgb(191, 111, 111));
-    EXPECT_EQ(pixel(disp, plain.rc.left, plain.rc.top), rgb(255, 255, 255));
-    const CLUE& row = g.hclues.line[1].clue[0];
-    EXPECT_EQ(pixel(find("hclues.dispwnd"), row.rc.left, row.rc.top), rgb(191, 111, 111));
+    EXPECT_EQ(pixel(disp, lit.left, lit.top), rgb(191, 111, 111));
+    EXPECT_EQ(pixel(disp, plain.left, plain.top), rgb(255, 255, 255));
+    const RECT& row = cluelayout(false).line[1].rc[0];
+    EXPECT_EQ(pixel(find("hclues.dispwnd"), row.left, row.top), rgb(191, 111, 111));
 }
 
 TEST_F(GridTest, ShowMistakesOutlinesTheWrongLines) {
@@ -181,7 +183,7 @@ TEST_F(GridTest, ShowMistakesOutlinesTheWrongLines) {
     EXPECT_EQ(g.vclues.line[0].wrong, 0);
     EXPECT_EQ(pixel(disp, 0, 0), rgb(255, 255, 255)) << "a right line has no outline";
     EXPECT_EQ(pixel(disp, B, 0), rgb(0, 0, 0));
-    EXPECT_EQ(pixel(disp, 2 * B - 2, g.vclues.line[1].extent - 1), rgb(0, 0, 0));
+    EXPECT_EQ(pixel(disp, 2 * B - 2, cluelayout(true).line[1].extent - 1), rgb(0, 0, 0));
 }
 
 TEST_F(GridTest, ShowMistakesOutlinesAWrongLineWithoutClues) {
@@ -194,9 +196,10 @@ TEST_F(GridTest, ShowMistakesOutlinesAWrongLineWithoutClues) {
     const int B = g.settings.blocksize;
     ASSERT_EQ(g.vclues.line[1].count, 0);
     EXPECT_EQ(g.vclues.line[1].wrong, 1);
-    ASSERT_GT(g.vclues.line[1].extent, 0);
+    const int extent = cluelayout(true).line[1].extent;
+    ASSERT_GT(extent, 0);
     EXPECT_EQ(pixel(disp, B, 0), rgb(0, 0, 0)) << "no outline";
-    EXPECT_EQ(pixel(disp, 2 * B - 2, g.vclues.line[1].extent - 1), rgb(0, 0, 0));
+    EXPECT_EQ(pixel(disp, 2 * B - 2, extent - 1), rgb(0, 0, 0));
     for (int i = 0; i < 3 && g.block[1][0] != CELL_MARKED; i++) click(1, 0, Qt::RightButton);
     flush(); // the column is right again: the outline goes
     EXPECT_EQ(g.vclues.line[1].wrong, 0);

@@ -16,17 +16,8 @@ namespace {
 
 // A w x h puzzle of white noise at 40 % black (seeded), started as a random game.
 void noise(ShellWorld& world, int w, int h) {
-    Game& g = *world.g;
     std::mt19937 rng(uint32_t(w * 1000 + h));
-    cleargrid(g.realblock);
-    for (int x = 0; x < w; x++)
-        for (int y = 0; y < h; y++) g.realblock[x][y] = rng() % 100 < 40 ? CELL_BLACK : CELL_EMPTY;
-    cleargrid(g.block);
-    g.xblocks = w;
-    g.yblocks = h;
-    initclues(g, g.realblock, g.vclues, g.hclues, true);
-    g.playing = PLAY_RANDOM;
-    startgame(g);
+    startdrawn(*world.g, w, h, PLAY_RANDOM, [&](int, int) { return rng() % 100 < 40; });
     QTest::qWait(1);
 }
 

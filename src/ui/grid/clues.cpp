@@ -21,38 +21,39 @@ QFont makecluefont(const Game& g, int B) {
     return f;
 }
 
-void layoutclues(const Game& g, CLUEPANEL& panel, bool column, int lines, int B, const QFont& font) {
+void layoutclues(const Game& g, const CLUEPANEL& panel, ClueLayout& layout, bool column, int lines, int B,
+                 const QFont& font) {
     QFontMetrics fm(font);
-    panel.maxextent = 0;
-    panel.maxcount = 0;
+    layout.maxextent = 0;
     for (int n = 0; n < lines && n < MAXGRID; n++) {
-        CLUELINE& line = panel.line[n];
+        const CLUELINE& line = panel.line[n];
+        ClueLayout::Line& laid = layout.line[n];
         int pos = 0;
         for (int i = 0; i < line.count && i < MAXCLUES; i++) {
-            CLUE& c = line.clue[i];
+            const CLUE& c = line.clue[i];
+            RECT& rc = laid.rc[i];
             if (g.settings.fixtwidth) {
-                c.rc = column ? RECT{n * B, pos, (n + 1) * B - 1, pos + B - 1}
-                              : RECT{pos, n * B, pos + B - 1, (n + 1) * B - 1};
+                rc = column ? RECT{n * B, pos, (n + 1) * B - 1, pos + B - 1}
+                            : RECT{pos, n * B, pos + B - 1, (n + 1) * B - 1};
                 pos += B;
             } else if (column) {
                 int h = fm.height();
-                c.rc = RECT{n * B, pos, (n + 1) * B - 1, pos + h - 2};
+                rc = RECT{n * B, pos, (n + 1) * B - 1, pos + h - 2};
                 pos += h - 1;
             } else {
                 int w = fm.horizontalAdvance(int2txt(c.num));
-                c.rc = RECT{pos, n * B, pos + w + 1, (n + 1) * B - 1};
+                rc = RECT{pos, n * B, pos + w + 1, (n + 1) * B - 1};
                 pos += w + 2;
             }
         }
         // A line without clues keeps the depth of one clue, room for its mistake outline;
         // it does not make the panel deeper.
         if (line.count == 0) {
-            line.extent = g.settings.fixtwidth ? B : column ? fm.height() - 1 : fm.horizontalAdvance(int2txt(0)) + 2;
+            laid.extent = g.settings.fixtwidth ? B : column ? fm.height() - 1 : fm.horizontalAdvance(int2txt(0)) + 2;
             continue;
         }
-        line.extent = pos;
-        panel.maxextent = std::max(panel.maxextent, pos);
-        panel.maxcount = std::max(panel.maxcount, line.count);
+        laid.extent = pos;
+        layout.maxextent = std::max(layout.maxextent, pos);
     }
 }
 
@@ -70,8 +71,8 @@ QFont fitcluefont(const QFont& font, const QString& text, int width) {
     return small;
 }
 
-void paintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column, int lines, int B, int hl,
-                const QFont& font, const QRect& area) {
+void paintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, const ClueLayout& layout, bool column, int lines,
+                int B, int hl, const QFont& font, const QRect& area) {
     const Resources& r = res();
     dc.setFont(font);
     dc.setPen(r.blackpen);
@@ -93,20 +94,22 @@ void paintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column
     int hi = std::min(std::min(lines, MAXGRID) - 1, (column ? area.right() : area.bottom()) / std::max(1, B));
     for (int n = lo; n <= hi; n++) {
         const CLUELINE& line = panel.line[n];
+        const ClueLayout::Line& laid = layout.line[n];
         bool lit = g.settings.highlight && n == hl;
         for (int i = 0; i < line.count && i < MAXCLUES; i++) {
             const CLUE& c = line.clue[i];
-            QRect rc = cluerect(c);
+            const RECT& box = laid.rc[i];
+            QRect rc = cluerect(box);
             if (!rc.intersects(area)) continue;
             int t = c.ticked ? 1 : 0;
             dc.fillRect(rc, lit ? r.highlightbrush[t] : r.cluebrush[t]);
-            QRect text(c.rc.left, c.rc.top + 1, c.rc.right + 1 - c.rc.left, c.rc.bottom - c.rc.top - 1);
+            QRect text(box.left, box.top + 1, box.right + 1 - box.left, box.bottom - box.top - 1);
             dc.setFont(fontfor(c.num, rc.width()));
             dc.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, int2txt(c.num));
         }
-        if (g.showmistakes && line.wrong && line.extent > 0) {
-            RECT box = column ? RECT{n * B, 0, (n + 1) * B - 2, line.extent - 1}
-                              : RECT{0, n * B, line.extent - 1, (n + 1) * B - 2};
+        if (g.showmistakes && line.wrong && laid.extent > 0) {
+            RECT box = column ? RECT{n * B, 0, (n + 1) * B - 2, laid.extent - 1}
+                              : RECT{0, n * B, laid.extent - 1, (n + 1) * B - 2};
             DrawRect(dc, box);
         }
     }

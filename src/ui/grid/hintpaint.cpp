@@ -96,13 +96,13 @@ void painthint(QPainter& dc, const Game& g) {
     dc.restore();
 }
 
-void painthintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column) {
+void painthintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, const ClueLayout& layout, bool column) {
     const int line = column ? g.hintcol : g.hintrow;
     if (g.hintkind == HINT_NONE || line < 0 || line >= (column ? g.xblocks : g.yblocks)) return;
     QColor wash = hintcolour(g);
     wash.setAlpha(WASHALPHA);
     const CLUELINE& clues = panel.line[line];
-    for (int i = 0; i < clues.count; i++) dc.fillRect(cluerect(clues.clue[i]), wash);
+    for (int i = 0; i < clues.count && i < MAXCLUES; i++) dc.fillRect(cluerect(layout.line[line].rc[i]), wash);
 }
 
 } // namespace tessels

@@ -12,6 +12,8 @@ class QPainter;
 
 namespace tessels {
 
+struct ClueLayout;
+
 // The hint's colour: the first of a few clear colours (green, blue, orange, purple) that
 // stands well apart from the grid background, block and blank-marker colours.
 QColor hintcolour(const Game& g);
@@ -19,7 +21,8 @@ QColor hintcolour(const Game& g);
 // Paints the hint on show (nothing when none) at the game's block size.
 void painthint(QPainter& dc, const Game& g);
 
-// The same wash over the clue cells of the hint's line on the column (or row) clue panel.
-void painthintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, bool column);
+// The same wash over the clue cells of the hint's line on the column (or row) clue panel,
+// laid out in `layout`.
+void painthintclues(QPainter& dc, const Game& g, const CLUEPANEL& panel, const ClueLayout& layout, bool column);
 
 } // namespace tessels

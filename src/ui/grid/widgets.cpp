@@ -181,7 +181,8 @@ void CellWindow::focusOutEvent(QFocusEvent* e) {
 
 // --- Clue panels ---
 
-ClueDisplay::ClueDisplay(Game& game, bool col, QWidget* parent) : QWidget(parent), g(game), column(col) {
+ClueDisplay::ClueDisplay(Game& game, bool col, QWidget* parent)
+    : QWidget(parent), g(game), column(col), laid(std::make_unique<ClueLayout>()) {
     setObjectName(col ? "vclues.dispwnd" : "hclues.dispwnd");
     setbackground(this, res().backbrush[0]);
 }
@@ -190,14 +191,14 @@ CLUEPANEL& ClueDisplay::panel() const { return column ? g.vclues : g.hclues; }
 
 void ClueDisplay::layout() {
     resources().cluefont = makecluefont(g, g.settings.blocksize);
-    layoutclues(g, panel(), column, column ? g.xblocks : g.yblocks, g.settings.blocksize, res().cluefont);
+    layoutclues(g, panel(), *laid, column, column ? g.xblocks : g.yblocks, g.settings.blocksize, res().cluefont);
 }
 
 void ClueDisplay::paintEvent(QPaintEvent* e) {
     QPainter dc(this);
-    paintclues(dc, g, panel(), column, column ? g.xblocks : g.yblocks, g.settings.blocksize, column ? g.hlcol : g.hlrow,
-               res().cluefont, e->rect());
-    painthintclues(dc, g, panel(), column);
+    paintclues(dc, g, panel(), *laid, column, column ? g.xblocks : g.yblocks, g.settings.blocksize,
+               column ? g.hlcol : g.hlrow, res().cluefont, e->rect());
+    painthintclues(dc, g, panel(), *laid, column);
 }
 
 int ClueDisplay::tick(QPoint p, int value) {
@@ -205,12 +206,12 @@ int ClueDisplay::tick(QPoint p, int value) {
     if ((column ? p.x() : p.y()) < 0 || n >= (column ? g.xblocks : g.yblocks)) return -1;
     int last = -1;
     const CLUELINE& line = panel().line[n];
-    for (int i = 0; i < line.count; i++) {
-        const CLUE& c = line.clue[i];
-        if (!cluerect(c).contains(p)) continue;
-        const int was = c.ticked;
+    for (int i = 0; i < line.count && i < MAXCLUES; i++) {
+        const QRect rc = cluerect(laid->line[n].rc[i]);
+        if (!rc.contains(p)) continue;
+        const int was = line.clue[i].ticked;
         last = tickclue(g, column, n, i, value);
-        if (last != was) update(cluerect(c));
+        if (last != was) update(rc);
     }
     return last;
 }
@@ -240,7 +241,7 @@ CluePanel::CluePanel(Game& game, bool col, QWidget* parent) : QWidget(parent), g
 
 void CluePanel::sizenotice() {
     bool s2 = g.settings.lineselpos == LINESEL_BELOW && g.playing != PLAY_EDITOR;
-    const CLUEPANEL& p = dispwnd->panel();
+    const ClueLayout& p = dispwnd->cluelayout();
     int B = g.settings.blocksize;
     if (column) {
         int H = height();

@@ -7,10 +7,12 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "ui/grid/clues.h"
 
 #include <QColor>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <vector>
 #include <QWidget>
 
@@ -102,6 +104,8 @@ public:
     // Remakes the clue font and lays out the panel's clue cells for the block size.
     void layout();
     CLUEPANEL& panel() const;
+    // Where the clue cells lie, as layout() last placed them.
+    const ClueLayout& cluelayout() const { return *laid; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -114,6 +118,7 @@ private:
     int tick(QPoint pos, int value);
     Game& g;
     bool column;
+    std::unique_ptr<ClueLayout> laid;
 };
 
 // A clue panel ("V Clue Window" below the grid, "H Clue Window" beside it): its own
