@@ -18,7 +18,12 @@
 // differing cells always offer flips both ways.
 //
 // The repair for line solving alone (no guessing needed) flips among the cells that line
-// solving leaves open, chosen the same way, until it leaves none.
+// solving leaves open until it leaves none. Each open cell is scored by how many cells its
+// flip lets line solving fix from what is known already (only the flipped cell's row and
+// column are solved again, with their new clues); the best few are solved from the empty grid
+// and the one that leaves the fewest cells open is kept. Scores go stale as cells get fixed:
+// each round renews the best of them, and every cell's now and then.
+#include "solver/lineref.h"
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -34,9 +39,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int FIRSTWINDOW = 8;  // side of the windows at first
 constexpr int LASTWINDOW = 16;  // and at most (larger ones seldom find more)
 constexpr int TRIALS = 3;       // flips tried for each second solution
-constexpr size_t OPENFORTRIALS = 4096; // with more cells open, the repair for line solving flips without trials
 constexpr int SHAREPOINTS = 3;  // the black share stays within this many points of the picture's
 constexpr long long WINDOWWORK = 200000; // line solves for one window, whatever its verdict
+constexpr int RESCORE = 16;     // rounds between two scorings of every open cell
+constexpr size_t MINRESCORE = 64; // stale scores renewed each round at least
+constexpr size_t BATCHOPEN = 4096; // one more flip a round for each this many open cells
 constexpr int UNIQUEBONUS = 1 << 20;
 
 // How many of the eight neighbours of `cell` have colour `v` (outside the picture is white).
@@ -52,6 +59,60 @@ int neighbours(const std::vector<uint8_t>& p, int w, int h, int cell, uint8_t v)
         }
     return n;
 }
+
+// Line solving from a partial grid (row by row, CELL_*) whose steps can be taken back: the
+// lines queued are solved against the cells, and the lines crossing a cell they fix follow.
+class Settler {
+public:
+    Settler(const Clues& c, std::vector<uint8_t>& k)
+        : clues(c), cells(k), queued(size_t(c.width + c.height), 0), line(size_t(std::max(c.width, c.height))) {}
+
+    void enqueue(int l) {
+        if (!queued[size_t(l)]) queued[size_t(l)] = 1, queue.push_back(l);
+    }
+
+    // Solves the queued lines to their fixpoint; each cell fixed goes onto `trail`. False on a
+    // contradiction (the queue is emptied).
+    bool run(std::vector<int>& trail) {
+        bool ok = true;
+        for (size_t head = 0; head < queue.size(); head++) {
+            const int l = queue[head];
+            queued[size_t(l)] = 0;
+            if (!ok) continue;
+            const LineRef ln(clues, l);
+            ln.gather(cells, line.data());
+            if (!solveline(*ln.clue, line.data(), ln.length)) {
+                ok = false;
+                continue;
+            }
+            for (int k = 0; k < ln.length; k++)
+                if (line[size_t(k)] != ln.get(cells, k)) {
+                    ln.set(cells, k, line[size_t(k)]);
+                    trail.push_back(ln.at(k));
+                    enqueue(ln.cross(k));
+                }
+        }
+        queue.clear();
+        return ok;
+    }
+
+    // Takes back the cells fixed on `trail`.
+    void undo(const std::vector<int>& trail) {
+        for (int i : trail) cells[size_t(i)] = CELL_UNKNOWN;
+    }
+
+private:
+    const Clues& clues;
+    std::vector<uint8_t>& cells;
+    std::vector<int> queue;
+    std::vector<uint8_t> queued;
+    std::vector<uint8_t> line;
+};
+
+struct Candidate {
+    int cell;
+    long long score;
+};
 
 struct Window {
     int x = 0, y = 0, w = 0, h = 0; // w == 0: the whole picture
@@ -106,41 +167,97 @@ public:
         }
     }
 
-    // Flips cells that line solving leaves open until it finishes the puzzle alone: each flip
-    // the one of a few smooth candidates that lets line solving fix the most cells. True when
-    // line solving finishes; false when the limits ran out.
+    // Flips cells that line solving leaves open until it finishes the puzzle alone, each the one
+    // that lets it fix the most. True when line solving finishes; false when the limits ran out.
     bool runlinesolvable(UniqueStats& st, std::atomic<int>* progress) {
-        size_t firstopen = 0;
-        while (true) {
+        Clues clues = cluesof(p, w, h);
+        std::vector<uint8_t> known(p.size(), CELL_UNKNOWN);
+        propagate(clues, known);
+        size_t open = size_t(std::count(known.begin(), known.end(), CELL_UNKNOWN));
+        const size_t firstopen = open;
+        Settler settler(clues, known);
+        std::vector<Candidate> stale; // cells with their scores from earlier rounds
+        while (open > 0) {
             if (outoftime()) return false;
             st.rounds++;
-            const Clues clues = cluesof(p, w, h);
-            std::vector<uint8_t> cells(p.size(), CELL_UNKNOWN);
-            propagate(clues, cells);
-            std::vector<uint8_t> other = p;
-            size_t open = 0;
-            for (size_t i = 0; i < cells.size(); i++)
-                if (cells[i] == CELL_UNKNOWN) other[i] ^= 1, open++;
-            if (open == 0) {
-                st.linesolvable = true;
-                return true;
-            }
-            if (firstopen == 0) firstopen = open;
             if (progress) {
-                const int pc = int(99 - std::min(open, firstopen) * 99 / firstopen);
+                const int pc = int(99 - open * 99 / firstopen);
                 if (pc > progress->load(std::memory_order_relaxed)) progress->store(pc, std::memory_order_relaxed);
             }
-            // A few flips a round while many cells are open: far apart ones hardly interact, and
-            // the smoothest is taken without trials then (each trial solves the whole puzzle).
-            const size_t count = std::max<size_t>(1, open / 64);
-            const int trials = open > OPENFORTRIALS ? 1 : TRIALS;
-            for (size_t k = 0; k < count && !outoftime(); k++) {
-                const int cell = choose(other, Window{}, trials);
-                flip(cell, st);
-                other[size_t(cell)] = p[size_t(cell)];
-                if (std::equal(p.begin(), p.end(), other.begin())) break;
+            // Scores from earlier rounds are stale: the best are scored again until the best
+            // fresh ones lead every stale one, and all are scored again now and then.
+            const bool full = stale.empty() || st.rounds % RESCORE == 1;
+            if (full) {
+                stale.clear();
+                for (size_t i = 0; i < p.size(); i++)
+                    if (known[i] == CELL_UNKNOWN && withinshare(i)) stale.push_back({int(i), 0});
+            } else {
+                std::erase_if(stale, [&](const Candidate& c) {
+                    return known[size_t(c.cell)] != CELL_UNKNOWN || !withinshare(size_t(c.cell));
+                });
             }
+            std::sort(stale.begin(), stale.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+            const size_t batch = 1 + open / BATCHOPEN;
+            const size_t want = std::max(size_t(TRIALS), 2 * batch);
+            std::vector<Candidate> cand;
+            size_t next = 0;
+            for (; next < stale.size(); next++) {
+                if (!full && cand.size() >= want && next >= MINRESCORE) {
+                    std::nth_element(cand.begin(), cand.begin() + long(want - 1), cand.end(),
+                                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+                    if (cand[want - 1].score >= stale[next].score) break;
+                }
+                const int i = stale[next].cell;
+                cand.push_back({i, trygain(clues, settler, i) * 16LL + neighbours(p, w, h, i, uint8_t(!p[size_t(i)])) -
+                                       3 * history[size_t(i)]});
+            }
+            stale.erase(stale.begin(), stale.begin() + long(next));
+            if (cand.empty())
+                for (size_t i = 0; i < p.size(); i++)
+                    if (known[i] == CELL_UNKNOWN) cand.push_back({int(i), 0});
+            std::sort(cand.begin(), cand.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+            if (batch > 1) {
+                // Many cells open: the best flips in rows and columns of their own, then one solve.
+                std::vector<uint8_t> rowused(size_t(h), 0), colused(size_t(w), 0);
+                size_t done = 0;
+                for (const Candidate& c : cand) {
+                    const int x = c.cell % w, y = c.cell / w;
+                    if (rowused[size_t(y)] || colused[size_t(x)] || !withinshare(size_t(c.cell))) continue;
+                    rowused[size_t(y)] = colused[size_t(x)] = 1;
+                    flip(c.cell, st);
+                    if (++done == batch) break;
+                }
+                if (done == 0) flip(cand[0].cell, st);
+                stale.insert(stale.end(), cand.begin(), cand.end());
+                clues = cluesof(p, w, h);
+                std::fill(known.begin(), known.end(), CELL_UNKNOWN);
+                propagate(clues, known);
+                open = size_t(std::count(known.begin(), known.end(), CELL_UNKNOWN));
+                continue;
+            }
+            // The best few are solved from the empty grid: the one that leaves the fewest open wins.
+            const size_t trials = std::min(cand.size(), size_t(TRIALS));
+            int best = -1;
+            size_t bestopen = 0;
+            std::vector<uint8_t> bestknown;
+            for (size_t k = 0; k < trials; k++) {
+                const int cell = cand[k].cell;
+                p[size_t(cell)] ^= 1;
+                const Clues trial = cluesof(p, w, h);
+                p[size_t(cell)] ^= 1;
+                std::vector<uint8_t> cells(p.size(), CELL_UNKNOWN);
+                propagate(trial, cells);
+                const size_t left = size_t(std::count(cells.begin(), cells.end(), CELL_UNKNOWN));
+                if (best < 0 || left < bestopen) best = cell, bestopen = left, bestknown = std::move(cells);
+            }
+            flip(best, st);
+            stale.insert(stale.end(), cand.begin(), cand.end());
+            clues = cluesof(p, w, h);
+            known = std::move(bestknown);
+            open = bestopen;
         }
+        st.linesolvable = true;
+        return true;
     }
 
 private:
@@ -154,6 +271,7 @@ private:
     std::vector<uint8_t> dirty;
     size_t flips = 0;
     bool grown = false; // the windows have their largest size
+    std::vector<int> trail; // cells a trial fixed
 
     // When the whole puzzle stays undecided: flips among the cells that line solving leaves
     // open (not all of them truly ambiguous), each the one of a few that settles the most cells.
@@ -173,6 +291,49 @@ private:
             other[size_t(cell)] = p[size_t(cell)];
             if (std::equal(p.begin(), p.end(), other.begin())) break;
         }
+    }
+
+    // True when flipping `cell` keeps the black share within reach of the picture's, or at
+    // least takes it no further away.
+    bool withinshare(size_t cell) const {
+        const long long after = blacks + (p[cell] ? -1 : 1);
+        return std::abs(after - target) <= slack || std::abs(after - target) <= std::abs(blacks - target);
+    }
+
+    // The clue of row y, or of column x when y < 0.
+    Clue lineclue(int x, int y) const {
+        Clue c;
+        int run = 0;
+        const int n = y >= 0 ? w : h;
+        for (int k = 0; k <= n; k++) {
+            if (k < n && p[y >= 0 ? size_t(y) * w + k : size_t(k) * w + x]) {
+                run++;
+            } else if (run) {
+                c.push_back(run);
+                run = 0;
+            }
+        }
+        return c;
+    }
+
+    // How many cells line solving fixes beyond `settler`'s cells (at their fixpoint under
+    // `clues`) when `cell` is flipped: its row and column get their new clues and are solved
+    // again. Everything is as it was afterwards.
+    int trygain(Clues& clues, Settler& settler, int cell) {
+        const int x = cell % w, y = cell / w;
+        p[size_t(cell)] ^= 1;
+        Clue row = lineclue(x, y), column = lineclue(x, -1);
+        std::swap(clues.rows[size_t(y)], row);
+        std::swap(clues.columns[size_t(x)], column);
+        trail.clear();
+        settler.enqueue(y);
+        settler.enqueue(h + x);
+        const bool ok = settler.run(trail);
+        settler.undo(trail);
+        std::swap(clues.rows[size_t(y)], row);
+        std::swap(clues.columns[size_t(x)], column);
+        p[size_t(cell)] ^= 1;
+        return ok ? int(trail.size()) : 0;
     }
 
     // Out of time, cancelled, or flipping for ever (never seen: a safety net).
@@ -273,10 +434,10 @@ private:
 
     // The cell to flip among those where `other` differs from the picture.
     int choose(const std::vector<uint8_t>& other, const Window& win, int trials = TRIALS) {
-        struct Candidate {
+        struct Smooth {
             int cell, smooth;
         };
-        std::vector<Candidate> cand;
+        std::vector<Smooth> cand;
         for (size_t i = 0; i < p.size(); i++) {
             if (other[i] == p[i]) continue;
             const long long after = blacks + (p[i] ? -1 : 1);
@@ -285,12 +446,12 @@ private:
             cand.push_back({int(i), neighbours(p, w, h, int(i), uint8_t(!p[i])) - 3 * history[i]});
         }
         if (cand.empty()) return int(std::mismatch(p.begin(), p.end(), other.begin()).first - p.begin());
-        std::stable_sort(cand.begin(), cand.end(), [](const Candidate& a, const Candidate& b) { return a.smooth > b.smooth; });
+        std::stable_sort(cand.begin(), cand.end(), [](const Smooth& a, const Smooth& b) { return a.smooth > b.smooth; });
         if (cand.size() > size_t(trials)) cand.resize(size_t(trials));
         if (cand.size() == 1) return cand[0].cell;
         int best = cand[0].cell;
         long long bestscore = -1;
-        for (const Candidate& c : cand) {
+        for (const Smooth& c : cand) {
             p[size_t(c.cell)] ^= 1;
             const long long score = settled(win) * 16 + c.smooth;
             p[size_t(c.cell)] ^= 1;

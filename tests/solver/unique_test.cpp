@@ -152,6 +152,21 @@ TEST(MakeLineSolvable, LargerPicturesKeepTheirShare) {
     }
 }
 
+TEST(MakeLineSolvable, DenseNoiseNeedsFewFlips) {
+    // At half black, random noise is near line solvable: the flips that let line solving fix
+    // the most cells settle it with a few per cent of the cells changed. 70 x 70 leaves more
+    // than 4096 cells open at first, when a few cells are flipped a round.
+    std::mt19937 rng(24);
+    for (const int side : {30, 30, 30, 70}) {
+        auto p = randompicture(rng, side, side, 50);
+        const auto before = p;
+        ASSERT_TRUE(makelinesolvable(p, side, side));
+        EXPECT_TRUE(linesolvesbybytes(cluesof(p, side, side)));
+        const int changed = std::inner_product(p.begin(), p.end(), before.begin(), 0, std::plus<>(), std::not_equal_to<>());
+        EXPECT_LE(changed * 20, side * side) << side << " x " << side; // 5 %
+    }
+}
+
 TEST(MakeLineSolvable, ALineSolvablePictureIsLeftAloneAndAUniqueOneIsNot) {
     auto easy = picture({"##..#", "#...#", "#####", "..#..", ".###."});
     ASSERT_TRUE(linesolvesbybytes(cluesof(easy, 5, 5)));
