@@ -145,12 +145,16 @@ private:
     // questions again and again (two in three line solves of random 25 x 25 puzzles).
     bool usesets = false;
     std::vector<LineSet> maywhite, mayblack;
+    // An answer of the line solver: the sets it was asked about and what it narrowed them to.
+    // Lines of up to 32 cells keep 32-bit sets, so the table stays small enough for the cache.
+    template <class Word>
     struct Memo {
-        LineSet white = 0, black = 0, newwhite = 0, newblack = 0;
+        Word white = 0, black = 0, newwhite = 0, newblack = 0;
         int line = -1;
         bool ok = false;
     };
-    std::vector<Memo> memo;
+    std::vector<Memo<LineSet>> memo;
+    std::vector<Memo<uint32_t>> memo32;
     int memobits = 0;
 
     void enqueue(int l) {
@@ -258,23 +262,15 @@ private:
     bool solveset(int l) {
         const LineRef ln(clues, l);
         const LineSet white = maywhite[l], black = mayblack[l];
-        if (memo.empty() || (linesolves > (8ll << memobits) && memobits < 16)) {
-            memobits = memo.empty() ? 10 : memobits + 1;
-            memo.assign(size_t(1) << memobits, Memo{});
-        }
         uint64_t key = uint64_t(white) * 0x9E3779B97F4A7C15ull ^ uint64_t(white >> 64) * 0xC2B2AE3D27D4EB4Full;
         key ^= uint64_t(black) * 0x165667B19E3779F9ull ^ uint64_t(black >> 64) * 0xD6E8FEB86659FD93ull;
         key = (key ^ uint64_t(l) * 0x27D4EB2F165667C5ull) * 0x94D049BB133111EBull;
-        Memo& m = memo[size_t(key >> (64 - memobits))];
-        if (m.line != l || m.white != white || m.black != black) {
-            m.line = l;
-            m.white = m.newwhite = white;
-            m.black = m.newblack = black;
-            m.ok = solvelineset(*ln.clue, ln.length, m.newwhite, m.newblack);
-        }
-        if (!m.ok) return false;
+        LineSet newwhite, newblack;
+        const bool ok = std::max(w, h) <= 32 ? remember(memo32, ln, l, key, white, black, newwhite, newblack)
+                                             : remember(memo, ln, l, key, white, black, newwhite, newblack);
+        if (!ok) return false;
         // Cells that may no longer be black are white, and the other way round.
-        const LineSet towhite = black & ~m.newblack, toblack = white & ~m.newwhite;
+        const LineSet towhite = black & ~newblack, toblack = white & ~newwhite;
         if (!(towhite | toblack)) return true;
         if (first && *first < 0) *first = l;
         for (LineSet bits = towhite | toblack; bits; bits &= bits - 1) {
@@ -283,6 +279,32 @@ private:
             set(ln.at(i), (towhite >> i & 1) ? CELL_WHITE : CELL_BLACK);
         }
         return true;
+    }
+
+    // The line solver's answer for line `ln` (number l) with sets `white` and `black` (hash `key`),
+    // from the table when it holds it, else solved and kept there.
+    template <class Word>
+    bool remember(std::vector<Memo<Word>>& table, const LineRef& ln, int l, uint64_t key, LineSet white, LineSet black,
+                  LineSet& newwhite, LineSet& newblack) {
+        if (table.empty() || (linesolves > (8ll << memobits) && memobits < 16)) {
+            memobits = table.empty() ? 10 : memobits + 1;
+            table.assign(size_t(1) << memobits, Memo<Word>{});
+        }
+        Memo<Word>& m = table[size_t(key >> (64 - memobits))];
+        if (m.line != l || m.white != Word(white) || m.black != Word(black)) {
+            newwhite = white;
+            newblack = black;
+            m.ok = solvelineset(*ln.clue, ln.length, newwhite, newblack);
+            m.line = l;
+            m.white = Word(white);
+            m.black = Word(black);
+            m.newwhite = Word(newwhite);
+            m.newblack = Word(newblack);
+            return m.ok;
+        }
+        newwhite = m.newwhite;
+        newblack = m.newblack;
+        return m.ok;
     }
 
     // Runs the queue to the fixpoint; false (queue emptied) on a contradiction.
