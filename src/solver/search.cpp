@@ -11,11 +11,13 @@
 // Then the search branches on the cell whose two probes fixed the largest product of
 // cell counts (two strong sides: a good split keeps the tree small), black first, and stops at
 // the second solution, counting the full grids that probes reach on the way (near
-// the leaves a probe often fills the grid). Every solution is a full grid whose every line was
+// the leaves a probe often fills the grid). A search that runs long gets a second one that
+// tries white first, and the two take turns. Every solution is a full grid whose every line was
 // checked by the line solver, so a verdict is never wrong; a budget ends the
 // search with Undecided.
 #include "solver/lineref.h"
 #include "solver/lineset.h"
+#include "solver/turns.h"
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -30,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 class Search {
 public:
-    Search(const Clues& c, const Limits& l) : clues(c), limits(l), w(c.width), h(c.height) {
+    Search(const Clues& c, const Limits& l, const Turns& t = {}) : clues(c), limits(l), turns(t), w(c.width), h(c.height) {
         cells.assign(size_t(w) * h, CELL_UNKNOWN);
         unknown = w * h;
         queued.assign(size_t(w + h), 0);
@@ -92,7 +94,8 @@ public:
             r.verdict = Verdict::None;
         } else {
             r.linesolvable = unknown == 0;
-            search(0, 0);
+            const std::vector<uint8_t> root = cells;
+            if (!search(turns.after)) taketurns(root);
             r.verdict = solutions.empty() ? Verdict::None
                       : solutions.size() == 1 ? Verdict::Unique : Verdict::Multiple;
         }
@@ -106,6 +109,35 @@ public:
         r.branches = branches;
         r.difficulty = r.linesolvable ? 0 : int(std::min<long long>(learned + 10 * branches, 1 << 30));
         return r;
+    }
+
+    // A search still going after turns.after line solves is a hard one: a second search, which
+    // tries the other value first, then takes turns with it, turns.length line solves each. The
+    // two share their solutions and their budget, and the verdict comes when one of them ends or two
+    // solutions are known. The value tried first decides how soon a search meets a solution, and the
+    // two orders are slow on different puzzles.
+    void taketurns(const std::vector<uint8_t>& root) {
+        Search other(clues, limits, turns);
+        other.cells = root;
+        other.unknown = int(std::count(root.begin(), root.end(), CELL_UNKNOWN));
+        if (other.usesets) other.loadsets();
+        other.firstwhite = !firstwhite;
+        other.found = found;
+        other.otherlines = &linesolves;
+        otherlines = &other.linesolves;
+        other.deadline = deadline;
+        // Each turn ends the loop when the search ends (its halt then says why) or two solutions are known.
+        const long long length = std::max(1ll, turns.length);
+        auto turn = [&](Search& s) { return s.search(s.linesolves + length) || found->size() >= 2; };
+        while (!turn(other) && !turn(*this)) {
+        }
+        if (other.halt == Halt::Budget) halt = Halt::Budget;
+        if (halt == Halt::No && found->size() >= 2) halt = Halt::Enough;
+        otherlines = nullptr;
+        linesolves += other.linesolves;
+        probes += other.probes;
+        branches += other.branches;
+        learned += other.learned;
     }
 
     // The line solving fixpoint alone; used by propagate() below.
@@ -124,6 +156,7 @@ public:
 private:
     const Clues& clues;
     const Limits& limits;
+    const Turns turns;
     const int w, h;
     std::vector<uint8_t> cells;
     int unknown = 0;
@@ -137,6 +170,9 @@ private:
     std::vector<uint8_t> hot; // lines whose cells are probed in the current pass
     std::vector<std::pair<int, uint8_t>> common;
     std::vector<std::vector<uint8_t>> solutions;
+    std::vector<std::vector<uint8_t>>* found = &solutions; // where solutions go (shared by two searches)
+    const long long* otherlines = nullptr; // the line solves of the search taking turns with this one
+    bool firstwhite = false;               // the value a branch tries first
     long long linesolves = 0, probes = 0, branches = 0, learned = 0;
     Clock::time_point deadline{};
     int* first = nullptr;
@@ -226,7 +262,8 @@ private:
     // False when the search must stop (and `halt` says why).
     bool withinbudget(int cellsnow) {
         if (halt != Halt::No) return false;
-        if (limits.maxlinesolves > 0 && linesolves > limits.maxlinesolves) halt = Halt::Budget;
+        if (limits.maxlinesolves > 0 && linesolves + (otherlines ? *otherlines : 0) > limits.maxlinesolves)
+            halt = Halt::Budget;
         cellssincecheck += cellsnow;
         if (cellssincecheck >= CHECKCELLS) {
             cellssincecheck = 0;
@@ -431,7 +468,20 @@ private:
         return 0;
     }
 
-    void search(int depth, size_t since) {
+    // The search keeps its path on a stack instead of recursing, so it can stop between two nodes
+    // and go on later (the solver runs two of them in turns). A frame is a node that branched:
+    // the trail mark before its branches, its cell and how many values it has tried.
+    struct Frame {
+        size_t mark;
+        int cell;
+        uint8_t first, tried;
+    };
+    std::vector<Frame> stack;
+    bool started = false;
+
+    // Visits the node reached (probing from the lines changed since `since`); pushes a frame
+    // when it must branch.
+    void enter(int depth, size_t since) {
         if (unknown == 0) {
             record();
             return;
@@ -446,22 +496,42 @@ private:
         }
         if (best.cell < 0) best.cell = int(std::find(cells.begin(), cells.end(), CELL_UNKNOWN) - cells.begin());
         branches++;
-        const size_t mark = trail.size();
-        for (uint8_t v : {CELL_BLACK, CELL_WHITE}) {
-            if (assume(best.cell, v)) search(depth + 1, mark);
-            undo(mark);
-            if (halt != Halt::No) return;
-        }
+        stack.push_back({trail.size(), best.cell, firstwhite ? CELL_WHITE : CELL_BLACK, 0});
     }
 
+public:
+    // Searches from the grid in place until it ends (true) or has done `until` line solves or more
+    // (false: run again to go on).
+    bool search(long long until = -1) {
+        if (!started) {
+            started = true;
+            enter(0, 0);
+        }
+        while (!stack.empty() && halt == Halt::No) {
+            if (until >= 0 && linesolves >= until) return false;
+            Frame& f = stack.back();
+            undo(f.mark);
+            if (f.tried == 2) {
+                stack.pop_back();
+                continue;
+            }
+            const uint8_t v = f.tried++ ? uint8_t(CELL_UNKNOWN ^ f.first) : f.first;
+            const size_t mark = f.mark;
+            const int depth = int(stack.size());
+            if (assume(f.cell, v)) enter(depth, mark);
+        }
+        return true;
+    }
+
+private:
     // Keeps the full grid as a solution unless it is known; a probe that fills the grid finds
     // one too, and may find again one that the search finds (or found) at its leaf.
     void record() {
         std::vector<uint8_t> s(cells.size());
         for (size_t i = 0; i < cells.size(); i++) s[i] = cells[i] == CELL_BLACK;
-        if (std::find(solutions.begin(), solutions.end(), s) != solutions.end()) return;
-        solutions.push_back(std::move(s));
-        if (solutions.size() >= 2) halt = Halt::Enough;
+        if (std::find(found->begin(), found->end(), s) != found->end()) return;
+        found->push_back(std::move(s));
+        if (found->size() >= 2) halt = Halt::Enough;
     }
 };
 
@@ -521,6 +591,10 @@ std::string quickrefusal(const Clues& c) {
 }
 
 Result solvefrom(const Clues& clues, const std::vector<uint8_t>& start, const Limits& limits) {
+    return solvefrom(clues, start, limits, Turns{});
+}
+
+Result solvefrom(const Clues& clues, const std::vector<uint8_t>& start, const Limits& limits, const Turns& turns) {
     Result r;
     r.refusal = quickrefusal(clues);
     if (r.refusal.empty() && start.size() != size_t(clues.width) * clues.height) r.refusal = "the grid does not match the size";
@@ -530,18 +604,20 @@ Result solvefrom(const Clues& clues, const std::vector<uint8_t>& start, const Li
         r.verdict = Verdict::None;
         return r;
     }
-    Search s(clues, limits);
+    Search s(clues, limits, turns);
     return s.runfrom(start);
 }
 
-Result solve(const Clues& clues, const Limits& limits) {
+Result solve(const Clues& clues, const Limits& limits) { return solve(clues, limits, Turns{}); }
+
+Result solve(const Clues& clues, const Limits& limits, const Turns& turns) {
     Result r;
     r.refusal = quickrefusal(clues);
     if (!r.refusal.empty()) {
         r.verdict = Verdict::None;
         return r;
     }
-    Search s(clues, limits);
+    Search s(clues, limits, turns);
     return s.run();
 }
 
