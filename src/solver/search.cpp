@@ -115,7 +115,7 @@ public:
     // tries the other value first, then takes turns with it, turns.length line solves each. The
     // two share their solutions and their budget, and the verdict comes when one of them ends or two
     // solutions are known. The value tried first decides how soon a search meets a solution, and the
-    // two orders are slow on different puzzles.
+    // two orders are slow on different puzzles. They share the line solver's table of answers too.
     void taketurns(const std::vector<uint8_t>& root) {
         Search other(clues, limits, turns);
         other.cells = root;
@@ -126,6 +126,7 @@ public:
         other.otherlines = &linesolves;
         otherlines = &other.linesolves;
         other.deadline = deadline;
+        other.answers = answers;
         // Each turn ends the loop when the search ends (its halt then says why) or two solutions are known.
         const long long length = std::max(1ll, turns.length);
         auto turn = [&](Search& s) { return s.search(s.linesolves + length) || found->size() >= 2; };
@@ -189,9 +190,14 @@ private:
         int line = -1;
         bool ok = false;
     };
-    std::vector<Memo<LineSet>> memo;
-    std::vector<Memo<uint32_t>> memo32;
-    int memobits = 0;
+    // The table of answers; the two searches of a hard puzzle share one (the first one's).
+    struct Answers {
+        std::vector<Memo<LineSet>> wide;
+        std::vector<Memo<uint32_t>> narrow;
+        int bits = 0;
+    };
+    Answers ownanswers;
+    Answers* answers = &ownanswers;
 
     void enqueue(int l) {
         if (!queued[l]) {
@@ -303,8 +309,8 @@ private:
         key ^= uint64_t(black) * 0x165667B19E3779F9ull ^ uint64_t(black >> 64) * 0xD6E8FEB86659FD93ull;
         key = (key ^ uint64_t(l) * 0x27D4EB2F165667C5ull) * 0x94D049BB133111EBull;
         LineSet newwhite, newblack;
-        const bool ok = std::max(w, h) <= 32 ? remember(memo32, ln, l, key, white, black, newwhite, newblack)
-                                             : remember(memo, ln, l, key, white, black, newwhite, newblack);
+        const bool ok = std::max(w, h) <= 32 ? remember(answers->narrow, ln, l, key, white, black, newwhite, newblack)
+                                             : remember(answers->wide, ln, l, key, white, black, newwhite, newblack);
         if (!ok) return false;
         // Cells that may no longer be black are white, and the other way round.
         const LineSet towhite = black & ~newblack, toblack = white & ~newwhite;
@@ -323,11 +329,12 @@ private:
     template <class Word>
     bool remember(std::vector<Memo<Word>>& table, const LineRef& ln, int l, uint64_t key, LineSet white, LineSet black,
                   LineSet& newwhite, LineSet& newblack) {
-        if (table.empty() || (linesolves > (8ll << memobits) && memobits < 16)) {
-            memobits = table.empty() ? 10 : memobits + 1;
-            table.assign(size_t(1) << memobits, Memo<Word>{});
+        int& bits = answers->bits;
+        if (table.empty() || (linesolves > (8ll << bits) && bits < 16)) {
+            bits = table.empty() ? 10 : bits + 1;
+            table.assign(size_t(1) << bits, Memo<Word>{});
         }
-        Memo<Word>& m = table[size_t(key >> (64 - memobits))];
+        Memo<Word>& m = table[size_t(key >> (64 - bits))];
         if (m.line != l || m.white != Word(white) || m.black != Word(black)) {
             newwhite = white;
             newblack = black;
