@@ -11,11 +11,13 @@
 // Then the search branches on the cell whose two probes fixed the largest product of
 // cell counts (two strong sides: a good split keeps the tree small), black first, and stops at
 // the second solution, counting the full grids that probes reach on the way (near
-// the leaves a probe often fills the grid). Every solution is a full grid whose every line was
+// the leaves a probe often fills the grid). A search that runs long gets a second one that
+// tries white first, and the two take turns. Every solution is a full grid whose every line was
 // checked by the line solver, so a verdict is never wrong; a budget ends the
 // search with Undecided.
 #include "solver/lineref.h"
 #include "solver/lineset.h"
+#include "solver/turns.h"
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -30,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 class Search {
 public:
-    Search(const Clues& c, const Limits& l) : clues(c), limits(l), w(c.width), h(c.height) {
+    Search(const Clues& c, const Limits& l, const Turns& t = {}) : clues(c), limits(l), turns(t), w(c.width), h(c.height) {
         cells.assign(size_t(w) * h, CELL_UNKNOWN);
         unknown = w * h;
         queued.assign(size_t(w + h), 0);
@@ -92,7 +94,8 @@ public:
             r.verdict = Verdict::None;
         } else {
             r.linesolvable = unknown == 0;
-            search(0, 0);
+            const std::vector<uint8_t> root = cells;
+            if (!search(turns.after)) taketurns(root);
             r.verdict = solutions.empty() ? Verdict::None
                       : solutions.size() == 1 ? Verdict::Unique : Verdict::Multiple;
         }
@@ -106,6 +109,36 @@ public:
         r.branches = branches;
         r.difficulty = r.linesolvable ? 0 : int(std::min<long long>(learned + 10 * branches, 1 << 30));
         return r;
+    }
+
+    // A search still going after turns.after line solves is a hard one: a second search, which
+    // tries the other value first, then takes turns with it, turns.length line solves each. The
+    // two share their solutions and their budget, and the verdict comes when one of them ends or two
+    // solutions are known. The value tried first decides how soon a search meets a solution, and the
+    // two orders are slow on different puzzles. They share the line solver's table of answers too.
+    void taketurns(const std::vector<uint8_t>& root) {
+        Search other(clues, limits, turns);
+        other.cells = root;
+        other.unknown = int(std::count(root.begin(), root.end(), CELL_UNKNOWN));
+        if (other.usesets) other.loadsets();
+        other.firstwhite = !firstwhite;
+        other.found = found;
+        other.otherlines = &linesolves;
+        otherlines = &other.linesolves;
+        other.deadline = deadline;
+        other.answers = answers;
+        // Each turn ends the loop when the search ends (its halt then says why) or two solutions are known.
+        const long long length = std::max(1ll, turns.length);
+        auto turn = [&](Search& s) { return s.search(s.linesolves + length) || found->size() >= 2; };
+        while (!turn(other) && !turn(*this)) {
+        }
+        if (other.halt == Halt::Budget) halt = Halt::Budget;
+        if (halt == Halt::No && found->size() >= 2) halt = Halt::Enough;
+        otherlines = nullptr;
+        linesolves += other.linesolves;
+        probes += other.probes;
+        branches += other.branches;
+        learned += other.learned;
     }
 
     // The line solving fixpoint alone; used by propagate() below.
@@ -124,6 +157,7 @@ public:
 private:
     const Clues& clues;
     const Limits& limits;
+    const Turns turns;
     const int w, h;
     std::vector<uint8_t> cells;
     int unknown = 0;
@@ -137,6 +171,9 @@ private:
     std::vector<uint8_t> hot; // lines whose cells are probed in the current pass
     std::vector<std::pair<int, uint8_t>> common;
     std::vector<std::vector<uint8_t>> solutions;
+    std::vector<std::vector<uint8_t>>* found = &solutions; // where solutions go (shared by two searches)
+    const long long* otherlines = nullptr; // the line solves of the search taking turns with this one
+    bool firstwhite = false;               // the value a branch tries first
     long long linesolves = 0, probes = 0, branches = 0, learned = 0;
     Clock::time_point deadline{};
     int* first = nullptr;
@@ -145,13 +182,22 @@ private:
     // questions again and again (two in three line solves of random 25 x 25 puzzles).
     bool usesets = false;
     std::vector<LineSet> maywhite, mayblack;
+    // An answer of the line solver: the sets it was asked about and what it narrowed them to.
+    // Lines of up to 32 cells keep 32-bit sets, so the table stays small enough for the cache.
+    template <class Word>
     struct Memo {
-        LineSet white = 0, black = 0, newwhite = 0, newblack = 0;
+        Word white = 0, black = 0, newwhite = 0, newblack = 0;
         int line = -1;
         bool ok = false;
     };
-    std::vector<Memo> memo;
-    int memobits = 0;
+    // The table of answers; the two searches of a hard puzzle share one (the first one's).
+    struct Answers {
+        std::vector<Memo<LineSet>> wide;
+        std::vector<Memo<uint32_t>> narrow;
+        int bits = 0;
+    };
+    Answers ownanswers;
+    Answers* answers = &ownanswers;
 
     void enqueue(int l) {
         if (!queued[l]) {
@@ -222,7 +268,8 @@ private:
     // False when the search must stop (and `halt` says why).
     bool withinbudget(int cellsnow) {
         if (halt != Halt::No) return false;
-        if (limits.maxlinesolves > 0 && linesolves > limits.maxlinesolves) halt = Halt::Budget;
+        if (limits.maxlinesolves > 0 && linesolves + (otherlines ? *otherlines : 0) > limits.maxlinesolves)
+            halt = Halt::Budget;
         cellssincecheck += cellsnow;
         if (cellssincecheck >= CHECKCELLS) {
             cellssincecheck = 0;
@@ -258,23 +305,15 @@ private:
     bool solveset(int l) {
         const LineRef ln(clues, l);
         const LineSet white = maywhite[l], black = mayblack[l];
-        if (memo.empty() || (linesolves > (8ll << memobits) && memobits < 16)) {
-            memobits = memo.empty() ? 10 : memobits + 1;
-            memo.assign(size_t(1) << memobits, Memo{});
-        }
         uint64_t key = uint64_t(white) * 0x9E3779B97F4A7C15ull ^ uint64_t(white >> 64) * 0xC2B2AE3D27D4EB4Full;
         key ^= uint64_t(black) * 0x165667B19E3779F9ull ^ uint64_t(black >> 64) * 0xD6E8FEB86659FD93ull;
         key = (key ^ uint64_t(l) * 0x27D4EB2F165667C5ull) * 0x94D049BB133111EBull;
-        Memo& m = memo[size_t(key >> (64 - memobits))];
-        if (m.line != l || m.white != white || m.black != black) {
-            m.line = l;
-            m.white = m.newwhite = white;
-            m.black = m.newblack = black;
-            m.ok = solvelineset(*ln.clue, ln.length, m.newwhite, m.newblack);
-        }
-        if (!m.ok) return false;
+        LineSet newwhite, newblack;
+        const bool ok = std::max(w, h) <= 32 ? remember(answers->narrow, ln, l, key, white, black, newwhite, newblack)
+                                             : remember(answers->wide, ln, l, key, white, black, newwhite, newblack);
+        if (!ok) return false;
         // Cells that may no longer be black are white, and the other way round.
-        const LineSet towhite = black & ~m.newblack, toblack = white & ~m.newwhite;
+        const LineSet towhite = black & ~newblack, toblack = white & ~newwhite;
         if (!(towhite | toblack)) return true;
         if (first && *first < 0) *first = l;
         for (LineSet bits = towhite | toblack; bits; bits &= bits - 1) {
@@ -283,6 +322,33 @@ private:
             set(ln.at(i), (towhite >> i & 1) ? CELL_WHITE : CELL_BLACK);
         }
         return true;
+    }
+
+    // The line solver's answer for line `ln` (number l) with sets `white` and `black` (hash `key`),
+    // from the table when it holds it, else solved and kept there.
+    template <class Word>
+    bool remember(std::vector<Memo<Word>>& table, const LineRef& ln, int l, uint64_t key, LineSet white, LineSet black,
+                  LineSet& newwhite, LineSet& newblack) {
+        int& bits = answers->bits;
+        if (table.empty() || (linesolves > (8ll << bits) && bits < 16)) {
+            bits = table.empty() ? 10 : bits + 1;
+            table.assign(size_t(1) << bits, Memo<Word>{});
+        }
+        Memo<Word>& m = table[size_t(key >> (64 - bits))];
+        if (m.line != l || m.white != Word(white) || m.black != Word(black)) {
+            newwhite = white;
+            newblack = black;
+            m.ok = solvelineset(*ln.clue, ln.length, newwhite, newblack);
+            m.line = l;
+            m.white = Word(white);
+            m.black = Word(black);
+            m.newwhite = Word(newwhite);
+            m.newblack = Word(newblack);
+            return m.ok;
+        }
+        newwhite = m.newwhite;
+        newblack = m.newblack;
+        return m.ok;
     }
 
     // Runs the queue to the fixpoint; false (queue emptied) on a contradiction.
@@ -409,7 +475,20 @@ private:
         return 0;
     }
 
-    void search(int depth, size_t since) {
+    // The search keeps its path on a stack instead of recursing, so it can stop between two nodes
+    // and go on later (the solver runs two of them in turns). A frame is a node that branched:
+    // the trail mark before its branches, its cell and how many values it has tried.
+    struct Frame {
+        size_t mark;
+        int cell;
+        uint8_t first, tried;
+    };
+    std::vector<Frame> stack;
+    bool started = false;
+
+    // Visits the node reached (probing from the lines changed since `since`); pushes a frame
+    // when it must branch.
+    void enter(int depth, size_t since) {
         if (unknown == 0) {
             record();
             return;
@@ -424,22 +503,42 @@ private:
         }
         if (best.cell < 0) best.cell = int(std::find(cells.begin(), cells.end(), CELL_UNKNOWN) - cells.begin());
         branches++;
-        const size_t mark = trail.size();
-        for (uint8_t v : {CELL_BLACK, CELL_WHITE}) {
-            if (assume(best.cell, v)) search(depth + 1, mark);
-            undo(mark);
-            if (halt != Halt::No) return;
-        }
+        stack.push_back({trail.size(), best.cell, firstwhite ? CELL_WHITE : CELL_BLACK, 0});
     }
 
+public:
+    // Searches from the grid in place until it ends (true) or has done `until` line solves or more
+    // (false: run again to go on).
+    bool search(long long until = -1) {
+        if (!started) {
+            started = true;
+            enter(0, 0);
+        }
+        while (!stack.empty() && halt == Halt::No) {
+            if (until >= 0 && linesolves >= until) return false;
+            Frame& f = stack.back();
+            undo(f.mark);
+            if (f.tried == 2) {
+                stack.pop_back();
+                continue;
+            }
+            const uint8_t v = f.tried++ ? uint8_t(CELL_UNKNOWN ^ f.first) : f.first;
+            const size_t mark = f.mark;
+            const int depth = int(stack.size());
+            if (assume(f.cell, v)) enter(depth, mark);
+        }
+        return true;
+    }
+
+private:
     // Keeps the full grid as a solution unless it is known; a probe that fills the grid finds
     // one too, and may find again one that the search finds (or found) at its leaf.
     void record() {
         std::vector<uint8_t> s(cells.size());
         for (size_t i = 0; i < cells.size(); i++) s[i] = cells[i] == CELL_BLACK;
-        if (std::find(solutions.begin(), solutions.end(), s) != solutions.end()) return;
-        solutions.push_back(std::move(s));
-        if (solutions.size() >= 2) halt = Halt::Enough;
+        if (std::find(found->begin(), found->end(), s) != found->end()) return;
+        found->push_back(std::move(s));
+        if (found->size() >= 2) halt = Halt::Enough;
     }
 };
 
@@ -499,6 +598,10 @@ std::string quickrefusal(const Clues& c) {
 }
 
 Result solvefrom(const Clues& clues, const std::vector<uint8_t>& start, const Limits& limits) {
+    return solvefrom(clues, start, limits, Turns{});
+}
+
+Result solvefrom(const Clues& clues, const std::vector<uint8_t>& start, const Limits& limits, const Turns& turns) {
     Result r;
     r.refusal = quickrefusal(clues);
     if (r.refusal.empty() && start.size() != size_t(clues.width) * clues.height) r.refusal = "the grid does not match the size";
@@ -508,18 +611,20 @@ Result solvefrom(const Clues& clues, const std::vector<uint8_t>& start, const Li
         r.verdict = Verdict::None;
         return r;
     }
-    Search s(clues, limits);
+    Search s(clues, limits, turns);
     return s.runfrom(start);
 }
 
-Result solve(const Clues& clues, const Limits& limits) {
+Result solve(const Clues& clues, const Limits& limits) { return solve(clues, limits, Turns{}); }
+
+Result solve(const Clues& clues, const Limits& limits, const Turns& turns) {
     Result r;
     r.refusal = quickrefusal(clues);
     if (!r.refusal.empty()) {
         r.verdict = Verdict::None;
         return r;
     }
-    Search s(clues, limits);
+    Search s(clues, limits, turns);
     return s.run();
 }
 
