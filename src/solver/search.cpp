@@ -125,6 +125,8 @@ public:
         other.found = found;
         other.otherlines = &linesolves;
         otherlines = &other.linesolves;
+        other.partner = this;
+        partner = &other;
         other.deadline = deadline;
         other.answers = answers;
         // Each turn ends the loop when the search ends (its halt then says why) or two solutions are known.
@@ -135,6 +137,7 @@ public:
         if (other.halt == Halt::Budget) halt = Halt::Budget;
         if (halt == Halt::No && found->size() >= 2) halt = Halt::Enough;
         otherlines = nullptr;
+        partner = nullptr;
         linesolves += other.linesolves;
         probes += other.probes;
         branches += other.branches;
@@ -173,6 +176,7 @@ private:
     std::vector<std::vector<uint8_t>> solutions;
     std::vector<std::vector<uint8_t>>* found = &solutions; // where solutions go (shared by two searches)
     const long long* otherlines = nullptr; // the line solves of the search taking turns with this one
+    const Search* partner = nullptr;       // that search
     bool firstwhite = false;               // the value a branch tries first
     long long linesolves = 0, probes = 0, branches = 0, learned = 0;
     Clock::time_point deadline{};
@@ -516,6 +520,8 @@ public:
         }
         while (!stack.empty() && halt == Halt::No) {
             if (until >= 0 && linesolves >= until) return false;
+            if (partner) skipdone();
+            if (stack.empty()) break;
             Frame& f = stack.back();
             undo(f.mark);
             if (f.tried == 2) {
@@ -531,6 +537,25 @@ public:
     }
 
 private:
+    // Both searches of a puzzle walk the same tree (a node's grid decides its probes and its
+    // branching cell), in mirrored order. A child the partner has finished needs no second visit:
+    // where the two paths agree down to a node and the partner has gone on to its second value
+    // there, its first value (this search's second) is done. Leaves the frames of that node when
+    // this search is in its second value there too, or would start it now.
+    void skipdone() {
+        const std::vector<Frame>& o = partner->stack;
+        const size_t top = stack.size() - 1;
+        for (size_t j = 0; j < stack.size() && j < o.size() && stack[j].cell == o[j].cell; j++) {
+            if (o[j].tried == 2 && (stack[j].tried == 2 || (j == top && stack[j].tried == 1))) {
+                undo(stack[j].mark);
+                stack.resize(j);
+                return;
+            }
+            // Mirrored order: the same number tried means different values, so the paths part here.
+            if (stack[j].tried == o[j].tried || !stack[j].tried || !o[j].tried) return;
+        }
+    }
+
     // Keeps the full grid as a solution unless it is known; a probe that fills the grid finds
     // one too, and may find again one that the search finds (or found) at its leaf.
     void record() {
