@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <numeric>
 
 namespace tessels::solver {
@@ -95,7 +96,7 @@ public:
         } else {
             r.linesolvable = unknown == 0;
             const std::vector<uint8_t> root = cells;
-            if (!search(turns.after)) taketurns(root);
+            if (!search(turns.after < 0 ? -1 : turns.after * scale())) taketurns(root);
             r.verdict = solutions.empty() ? Verdict::None
                       : solutions.size() == 1 ? Verdict::Unique : Verdict::Multiple;
         }
@@ -111,8 +112,8 @@ public:
         return r;
     }
 
-    // A search still going after turns.after line solves is a hard one: a second search, which
-    // tries the other value first, then takes turns with it, turns.length line solves each. The
+    // A search still going after turns.after line solves (scaled by size) is a hard one: a second
+    // search, which tries the other value first, then takes turns with it (see turns.h). The
     // two share their solutions and their budget, and the verdict comes when one of them ends or two
     // solutions are known. The value tried first decides how soon a search meets a solution, and the
     // two orders are slow on different puzzles. They share the line solver's table of answers too.
@@ -130,9 +131,15 @@ public:
         other.deadline = deadline;
         other.answers = answers;
         // Each turn ends the loop when the search ends (its halt then says why) or two solutions are known.
-        const long long length = std::max(1ll, turns.length);
-        auto turn = [&](Search& s) { return s.search(s.linesolves + length) || found->size() >= 2; };
-        while (!turn(other) && !turn(*this)) {
+        // The first search's turns grow with the work it has done: when the second one wins it mostly
+        // wins early, and a late win of the first then costs less.
+        const long long length = std::max(1ll, turns.length * scale());
+        const double unit = double(std::max(length, turns.after * scale()));
+        auto turn = [&](Search& s, long long n) { return s.search(s.linesolves + n) || found->size() >= 2; };
+        auto firstturn = [&] {
+            return std::max(length, (long long)(double(length) * std::pow(double(linesolves) / unit, turns.growth)));
+        };
+        while (!turn(other, length) && !turn(*this, firstturn())) {
         }
         if (other.halt == Halt::Budget) halt = Halt::Budget;
         if (halt == Halt::No && found->size() >= 2) halt = Halt::Enough;
@@ -142,6 +149,14 @@ public:
         probes += other.probes;
         branches += other.branches;
         learned += other.learned;
+    }
+
+    // The schedule counts in the work of a 25 x 25 puzzle: a bigger one does more line solves a node
+    // (each probe round probes more cells, each probe solves more lines) and needs more nodes, so its
+    // turns start later and last longer, by the square of its cell count over 625.
+    long long scale() const {
+        const double ratio = double(w) * h / (25 * 25);
+        return ratio <= 1 ? 1 : (long long)std::min(ratio * ratio, double(1 << 20));
     }
 
     // The line solving fixpoint alone; used by propagate() below.

@@ -14,8 +14,8 @@
 namespace tessels::solver {
 namespace {
 
-// Turns from the first node on, of 1, 7 and 60 line solves.
-const Turns schedules[] = {{0, 1}, {0, 7}, {0, 60}};
+// Turns from the first node on, of 1, 7 and 60 line solves (the first search's growing), and equal turns of 7.
+const Turns schedules[] = {{0, 1}, {0, 7}, {0, 60}, {0, 7, 0}};
 
 void expectrealsolutions(const Clues& c, const Result& r) {
     for (const auto& s : r.solutions) {
@@ -101,7 +101,8 @@ TEST(Turns, TournamentPuzzlesAgreeWithTheSatChecker) {
 }
 
 // Both searches walk the same tree from opposite ends and skip what the other has finished, so a
-// puzzle without solutions, whose whole tree must be walked, costs little more than one search.
+// puzzle without solutions, whose whole tree must be walked, costs little more than one search
+// even when the two take equal turns.
 TEST(Turns, SplitTheTreeOfAPuzzleWithoutSolutions) {
     std::mt19937 rng(11);
     const int wanted[] = {536, 2377}; // rounds whose swapped rows leave no solution and a tree to search
@@ -116,7 +117,7 @@ TEST(Turns, SplitTheTreeOfAPuzzleWithoutSolutions) {
         ASSERT_GE(one.branches, 8);
         for (long long length : {1ll, 50ll, 1000ll}) {
             SCOPED_TRACE("round " + std::to_string(round) + ", turns of " + std::to_string(length));
-            const Result two = solve(c, {}, Turns{0, length});
+            const Result two = solve(c, {}, Turns{0, length, 0});
             EXPECT_EQ(two.verdict, Verdict::None);
             EXPECT_LT(two.linesolves, one.linesolves * 14 / 10);
         }
