@@ -7,6 +7,8 @@
 // under the same budget. Counters give the verdict mix, the slowest puzzle and the solver's
 // work; the last set runs the 25 x 25 puzzles without probing (5 s budget each), for comparison.
 // The tournament set of the corpus (1000 hard 25 x 25 puzzles, 5 s budget each) runs first.
+// RandomWork: random 50 x 50 and 100 x 100 puzzles under a budget of line solves, with the work and
+// the processor time (cpu_s) of the set, figures that a loaded machine does not change.
 // Look/TYPE/SIDE/BLACK: what the proof of uniqueness does to random pictures of each pattern type
 // at 20/35/50/65 % black and 30 x 30 and 60 x 60 (three seeds): the share of cells it changes
 // against the share the fix by moving blocks changes, the black share before and after, the
@@ -50,23 +52,26 @@ struct Outcome {
     bool linesolvable = false;
     long long linesolves = 0, probes = 0, branches = 0;
 };
-Outcome decide(const Clues& c, bool probing, int maxms, bool sat) {
+Outcome decide(const Clues& c, bool probing, int maxms, bool sat, long long maxlinesolves = 0) {
     if (sat) return {tessels::satcheck::satsolve(c, maxms).verdict};
     Limits l;
     l.probing = probing;
     l.maxms = maxms;
+    l.maxlinesolves = maxlinesolves;
     const Result r = solve(c, l);
     return {r.verdict, r.linesolvable, r.linesolves, r.probes, r.branches};
 }
 
-void runset(benchmark::State& state, const std::vector<Clues>& set, bool probing, int maxms = 0, bool sat = false) {
+void runset(benchmark::State& state, const std::vector<Clues>& set, bool probing, int maxms = 0, bool sat = false,
+            long long maxlinesolves = 0) {
     long long unique = 0, multiple = 0, other = 0, linesolvable = 0, linesolves = 0, probes = 0, branches = 0;
     double slowest = 0;
+    const std::clock_t cpustart = std::clock();
     for (auto _ : state) {
         unique = multiple = other = linesolvable = linesolves = probes = branches = 0;
         for (const Clues& c : set) {
             const auto start = std::chrono::steady_clock::now();
-            const Outcome r = decide(c, probing, maxms, sat);
+            const Outcome r = decide(c, probing, maxms, sat, maxlinesolves);
             slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             unique += r.verdict == Verdict::Unique;
             multiple += r.verdict == Verdict::Multiple;
@@ -81,6 +86,7 @@ void runset(benchmark::State& state, const std::vector<Clues>& set, bool probing
     state.counters["multiple"] = double(multiple);
     state.counters["other"] = double(other);
     state.counters["slowest_ms"] = slowest;
+    state.counters["cpu_s"] = double(std::clock() - cpustart) / CLOCKS_PER_SEC;
     if (sat) return;
     state.counters["linesolvable"] = double(linesolvable);
     state.counters["linesolves"] = double(linesolves);
@@ -101,6 +107,12 @@ void BM_Random(benchmark::State& state) {
     // Without probing the search may branch for minutes on one puzzle: it gets the 5 s budget too.
     const bool probing = state.range(2) != 0;
     runset(state, randomfixed(count, side), probing, side > 25 || !probing ? 5000 : 0, state.range(3) != 0);
+}
+
+// The same random puzzles under a budget of line solves instead of time, so the work done and the
+// verdicts reached do not depend on the machine's load. Args: count, side, budget in millions.
+void BM_RandomWork(benchmark::State& state) {
+    runset(state, randomfixed(int(state.range(0)), int(state.range(1))), true, 0, false, state.range(2) * 1000000);
 }
 
 void BM_Corpus(benchmark::State& state) {
@@ -226,6 +238,9 @@ BENCHMARK(BM_Random)->Args({10, 50, 1, 1})->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_Random)->Args({3, 100, 1, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Random)->Args({3, 100, 1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Random)->Args({100, 25, 0, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RandomWork)->Args({10, 50, 40})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RandomWork)->Args({40, 50, 20})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RandomWork)->Args({3, 100, 40})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_Corpus)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Corpus)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

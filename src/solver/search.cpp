@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <numeric>
 
 namespace tessels::solver {
@@ -95,7 +96,7 @@ public:
         } else {
             r.linesolvable = unknown == 0;
             const std::vector<uint8_t> root = cells;
-            if (!search(turns.after)) taketurns(root);
+            if (!search(turns.after < 0 ? -1 : turns.after * scale())) taketurns(root);
             r.verdict = solutions.empty() ? Verdict::None
                       : solutions.size() == 1 ? Verdict::Unique : Verdict::Multiple;
         }
@@ -111,8 +112,8 @@ public:
         return r;
     }
 
-    // A search still going after turns.after line solves is a hard one: a second search, which
-    // tries the other value first, then takes turns with it, turns.length line solves each. The
+    // A search still going after turns.after line solves (scaled by size) is a hard one: a second
+    // search, which tries the other value first, then takes turns with it (see turns.h). The
     // two share their solutions and their budget, and the verdict comes when one of them ends or two
     // solutions are known. The value tried first decides how soon a search meets a solution, and the
     // two orders are slow on different puzzles. They share the line solver's table of answers too.
@@ -125,20 +126,37 @@ public:
         other.found = found;
         other.otherlines = &linesolves;
         otherlines = &other.linesolves;
+        other.partner = this;
+        partner = &other;
         other.deadline = deadline;
         other.answers = answers;
         // Each turn ends the loop when the search ends (its halt then says why) or two solutions are known.
-        const long long length = std::max(1ll, turns.length);
-        auto turn = [&](Search& s) { return s.search(s.linesolves + length) || found->size() >= 2; };
-        while (!turn(other) && !turn(*this)) {
+        // The first search's turns grow with the work it has done: when the second one wins it mostly
+        // wins early, and a late win of the first then costs less.
+        const long long length = std::max(1ll, turns.length * scale());
+        const double unit = double(std::max(length, turns.after * scale()));
+        auto turn = [&](Search& s, long long n) { return s.search(s.linesolves + n) || found->size() >= 2; };
+        auto firstturn = [&] {
+            return std::max(length, (long long)(double(length) * std::pow(double(linesolves) / unit, turns.growth)));
+        };
+        while (!turn(other, length) && !turn(*this, firstturn())) {
         }
         if (other.halt == Halt::Budget) halt = Halt::Budget;
         if (halt == Halt::No && found->size() >= 2) halt = Halt::Enough;
         otherlines = nullptr;
+        partner = nullptr;
         linesolves += other.linesolves;
         probes += other.probes;
         branches += other.branches;
         learned += other.learned;
+    }
+
+    // The schedule counts in the work of a 25 x 25 puzzle: a bigger one does more line solves a node
+    // (each probe round probes more cells, each probe solves more lines) and needs more nodes, so its
+    // turns start later and last longer, by the square of its cell count over 625.
+    long long scale() const {
+        const double ratio = double(w) * h / (25 * 25);
+        return ratio <= 1 ? 1 : (long long)std::min(ratio * ratio, double(1 << 20));
     }
 
     // The line solving fixpoint alone; used by propagate() below.
@@ -173,6 +191,7 @@ private:
     std::vector<std::vector<uint8_t>> solutions;
     std::vector<std::vector<uint8_t>>* found = &solutions; // where solutions go (shared by two searches)
     const long long* otherlines = nullptr; // the line solves of the search taking turns with this one
+    const Search* partner = nullptr;       // that search
     bool firstwhite = false;               // the value a branch tries first
     long long linesolves = 0, probes = 0, branches = 0, learned = 0;
     Clock::time_point deadline{};
@@ -516,6 +535,8 @@ public:
         }
         while (!stack.empty() && halt == Halt::No) {
             if (until >= 0 && linesolves >= until) return false;
+            if (partner) skipdone();
+            if (stack.empty()) break;
             Frame& f = stack.back();
             undo(f.mark);
             if (f.tried == 2) {
@@ -531,6 +552,25 @@ public:
     }
 
 private:
+    // Both searches of a puzzle walk the same tree (a node's grid decides its probes and its
+    // branching cell), in mirrored order. A child the partner has finished needs no second visit:
+    // where the two paths agree down to a node and the partner has gone on to its second value
+    // there, its first value (this search's second) is done. Leaves the frames of that node when
+    // this search is in its second value there too, or would start it now.
+    void skipdone() {
+        const std::vector<Frame>& o = partner->stack;
+        const size_t top = stack.size() - 1;
+        for (size_t j = 0; j < stack.size() && j < o.size() && stack[j].cell == o[j].cell; j++) {
+            if (o[j].tried == 2 && (stack[j].tried == 2 || (j == top && stack[j].tried == 1))) {
+                undo(stack[j].mark);
+                stack.resize(j);
+                return;
+            }
+            // Mirrored order: the same number tried means different values, so the paths part here.
+            if (stack[j].tried == o[j].tried || !stack[j].tried || !o[j].tried) return;
+        }
+    }
+
     // Keeps the full grid as a solution unless it is known; a probe that fills the grid finds
     // one too, and may find again one that the search finds (or found) at its leaf.
     void record() {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // When the search of a hard puzzle gets a second search to take turns with (search.cpp): after
-// `after` line solves (negative: never), then `length` line solves a turn. Callers keep the
-// defaults; tests make the turns start at once and come often.
+// `after` line solves (negative: never), then `length` line solves a turn, the first search's
+// turns growing with its work by the power `growth` (0: equal turns); both counts are for a puzzle
+// of up to 25 x 25 cells and grow for bigger ones. Callers keep the defaults; tests make the turns
+// start at once and come often.
 #pragma once
 
 #include "solver/solver.h"
@@ -11,6 +13,7 @@ namespace tessels::solver {
 struct Turns {
     long long after = 1 << 20;
     long long length = 1 << 17;
+    double growth = 0.75;
 };
 
 Result solve(const Clues& clues, const Limits& limits, const Turns& turns);

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace tessels::solver {
 namespace {
 
-// Turns from the first node on, of 1, 7 and 60 line solves.
-const Turns schedules[] = {{0, 1}, {0, 7}, {0, 60}};
+// Turns from the first node on, of 1, 7 and 60 line solves (the first search's growing), and equal turns of 7.
+const Turns schedules[] = {{0, 1}, {0, 7}, {0, 60}, {0, 7, 0}};
 
 void expectrealsolutions(const Clues& c, const Result& r) {
     for (const auto& s : r.solutions) {
@@ -96,6 +98,30 @@ TEST(Turns, TournamentPuzzlesAgreeWithTheSatChecker) {
         decided++;
     }
     EXPECT_GT(decided, 3);
+}
+
+// Both searches walk the same tree from opposite ends and skip what the other has finished, so a
+// puzzle without solutions, whose whole tree must be walked, costs little more than one search
+// even when the two take equal turns.
+TEST(Turns, SplitTheTreeOfAPuzzleWithoutSolutions) {
+    std::mt19937 rng(11);
+    const int wanted[] = {536, 2377}; // rounds whose swapped rows leave no solution and a tree to search
+    size_t next = 0;
+    for (int round = 0; next < std::size(wanted); round++) {
+        Clues c = cluesof(randompicture(rng, 20, 20, 50), 20, 20);
+        std::swap(c.rows[rng() % 20], c.rows[rng() % 20]);
+        if (round != wanted[next]) continue;
+        next++;
+        const Result one = solve(c, {}, Turns{-1, 50});
+        ASSERT_EQ(one.verdict, Verdict::None);
+        ASSERT_GE(one.branches, 8);
+        for (long long length : {1ll, 50ll, 1000ll}) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", turns of " + std::to_string(length));
+            const Result two = solve(c, {}, Turns{0, length, 0});
+            EXPECT_EQ(two.verdict, Verdict::None);
+            EXPECT_LT(two.linesolves, one.linesolves * 14 / 10);
+        }
+    }
 }
 
 // The budget counts the line solves of both searches: it ends them after the one that went over.
