@@ -11,9 +11,9 @@
 // windows (larger second solutions need larger windows).
 //
 // Among the cells where the two solutions differ a few are tried, those whose neighbours
-// mostly have the colour they would get first (the flip smooths the picture rather than
-// speckles it), and the one that settles the most cells wins: the window's verdict and line
-// solving score it. A flip that would take the black share more than three points from the
+// mostly have the colour they would get (the flip smooths the picture rather than speckles
+// it) and whose flip lets line solving fix the most cells first, and the one that settles the
+// most cells wins: the window's verdict and line solving score it. A flip that would take the black share more than three points from the
 // picture's is not tried; a second solution has as many black cells as the picture, so its
 // differing cells always offer flips both ways.
 //
@@ -44,6 +44,7 @@ constexpr long long WINDOWWORK = 200000; // line solves for one window, whatever
 constexpr int RESCORE = 16;     // rounds between two scorings of every open cell
 constexpr size_t MINRESCORE = 64; // stale scores renewed each round at least
 constexpr size_t BATCHOPEN = 4096; // one more flip a round for each this many open cells
+constexpr int GAINWEIGHT = 4;   // against the count of neighbours, when second solutions offer many flips
 constexpr int UNIQUEBONUS = 1 << 20;
 
 // How many of the eight neighbours of `cell` have colour `v` (outside the picture is white).
@@ -272,6 +273,7 @@ private:
     size_t flips = 0;
     bool grown = false; // the windows have their largest size
     std::vector<int> trail; // cells a trial fixed
+    Clue rowclue, columnclue; // a trial's new clues
 
     // When the whole puzzle stays undecided: flips among the cells that line solving leaves
     // open (not all of them truly ambiguous), each the one of a few that settles the most cells.
@@ -300,9 +302,9 @@ private:
         return std::abs(after - target) <= slack || std::abs(after - target) <= std::abs(blacks - target);
     }
 
-    // The clue of row y, or of column x when y < 0.
-    Clue lineclue(int x, int y) const {
-        Clue c;
+    // The clue of row y, or of column x when y < 0, into c.
+    void lineclue(int x, int y, Clue& c) const {
+        c.clear();
         int run = 0;
         const int n = y >= 0 ? w : h;
         for (int k = 0; k <= n; k++) {
@@ -313,7 +315,6 @@ private:
                 run = 0;
             }
         }
-        return c;
     }
 
     // How many cells line solving fixes beyond `settler`'s cells (at their fixpoint under
@@ -322,7 +323,10 @@ private:
     int trygain(Clues& clues, Settler& settler, int cell) {
         const int x = cell % w, y = cell / w;
         p[size_t(cell)] ^= 1;
-        Clue row = lineclue(x, y), column = lineclue(x, -1);
+        Clue& row = rowclue;
+        Clue& column = columnclue;
+        lineclue(x, y, row);
+        lineclue(x, -1, column);
         std::swap(clues.rows[size_t(y)], row);
         std::swap(clues.columns[size_t(x)], column);
         trail.clear();
@@ -446,6 +450,14 @@ private:
             cand.push_back({int(i), neighbours(p, w, h, int(i), uint8_t(!p[i])) - 3 * history[i]});
         }
         if (cand.empty()) return int(std::mismatch(p.begin(), p.end(), other.begin()).first - p.begin());
+        if (cand.size() > size_t(trials)) {
+            // What line solving gains from each flip ranks them too: it matters most in noise.
+            Clues clues = cluesof(p, w, h);
+            std::vector<uint8_t> known(p.size(), CELL_UNKNOWN);
+            propagate(clues, known);
+            Settler settler(clues, known);
+            for (Smooth& c : cand) c.smooth += GAINWEIGHT * trygain(clues, settler, c.cell);
+        }
         std::stable_sort(cand.begin(), cand.end(), [](const Smooth& a, const Smooth& b) { return a.smooth > b.smooth; });
         if (cand.size() > size_t(trials)) cand.resize(size_t(trials));
         if (cand.size() == 1) return cand[0].cell;
