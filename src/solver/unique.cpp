@@ -407,12 +407,19 @@ private:
         return true;
     }
 
-    // The solutions of the clues with every cell outside `win` fixed to the picture.
-    Result solvewindow(const Window& win, const Clues& clues) const {
-        std::vector<uint8_t> cells(p.size());
+    // The picture's cells, unknown inside `win` (all of them for the whole picture).
+    std::vector<uint8_t> windowstart(const Window& win) const {
+        std::vector<uint8_t> cells(p.size(), CELL_UNKNOWN);
+        if (!win.w) return cells;
         for (size_t i = 0; i < p.size(); i++) cells[i] = p[i] ? CELL_BLACK : CELL_WHITE;
         for (int y = win.y; y < win.y + win.h; y++)
             for (int x = win.x; x < win.x + win.w; x++) cells[size_t(y) * w + x] = CELL_UNKNOWN;
+        return cells;
+    }
+
+    // The solutions of the clues with every cell outside `win` fixed to the picture.
+    Result solvewindow(const Window& win, const Clues& clues) const {
+        const std::vector<uint8_t> cells = windowstart(win);
         Limits l;
         l.cancel = limits.cancel;
         l.maxlinesolves = WINDOWWORK;
@@ -423,12 +430,7 @@ private:
     // cells that line solving fixes, and far more for a proved unique window.
     long long settled(const Window& win) const {
         const Clues clues = cluesof(p, w, h);
-        std::vector<uint8_t> cells(p.size(), CELL_UNKNOWN);
-        if (win.w) {
-            for (size_t i = 0; i < p.size(); i++) cells[i] = p[i] ? CELL_BLACK : CELL_WHITE;
-            for (int y = win.y; y < win.y + win.h; y++)
-                for (int x = win.x; x < win.x + win.w; x++) cells[size_t(y) * w + x] = CELL_UNKNOWN;
-        }
+        std::vector<uint8_t> cells = windowstart(win);
         const long long open = std::count(cells.begin(), cells.end(), CELL_UNKNOWN);
         if (!propagate(clues, cells)) return 0;
         long long score = open - std::count(cells.begin(), cells.end(), CELL_UNKNOWN);
@@ -452,10 +454,18 @@ private:
         if (cand.empty()) return int(std::mismatch(p.begin(), p.end(), other.begin()).first - p.begin());
         if (cand.size() > size_t(trials)) {
             // What line solving gains from each flip ranks them too: it matters most in noise.
+            // In a window the cells outside it are known: the window's lines alone are solved.
             Clues clues = cluesof(p, w, h);
-            std::vector<uint8_t> known(p.size(), CELL_UNKNOWN);
-            propagate(clues, known);
+            std::vector<uint8_t> known = windowstart(win);
             Settler settler(clues, known);
+            if (win.w) {
+                for (int y = win.y; y < win.y + win.h; y++) settler.enqueue(y);
+                for (int x = win.x; x < win.x + win.w; x++) settler.enqueue(h + x);
+                trail.clear();
+                settler.run(trail);
+            } else {
+                propagate(clues, known);
+            }
             for (Smooth& c : cand) c.smooth += GAINWEIGHT * trygain(clues, settler, c.cell);
         }
         std::stable_sort(cand.begin(), cand.end(), [](const Smooth& a, const Smooth& b) { return a.smooth > b.smooth; });
