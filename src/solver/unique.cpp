@@ -428,6 +428,7 @@ private:
             dirty.assign(windows.size(), 1);
         }
         size_t clean = 0;
+        Clues clues = cluesof(p, w, h); // renewed after each flip only
         for (size_t i = 0; i < windows.size();) {
             if (!dirty[i]) {
                 i++;
@@ -437,11 +438,12 @@ private:
             if (outoftime()) return false;
             dirty[i] = 0;
             const Window& win = windows[i];
-            Result r = solvewindow(win, cluesof(p, w, h));
+            Result r = solvewindow(win, clues);
             if (r.verdict == Verdict::Multiple) {
                 st.rounds++;
                 const auto& other = r.solutions[0] != p ? r.solutions[0] : r.solutions[1];
                 flip(choose(other, win), st);
+                clues = cluesof(p, w, h);
                 i = 0; // windows before this one may have become ambiguous
                 clean = 0;
                 continue;
