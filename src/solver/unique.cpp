@@ -11,11 +11,14 @@
 // windows (larger second solutions need larger windows).
 //
 // Among the cells where the two solutions differ a few are tried, those whose neighbours
-// mostly have the colour they would get first (the flip smooths the picture rather than
-// speckles it), and the one that settles the most cells wins: the window's verdict and line
-// solving score it. A flip that would take the black share more than three points from the
-// picture's is not tried; a second solution has as many black cells as the picture, so its
-// differing cells always offer flips both ways.
+// mostly have the colour they would get (the flip smooths the picture rather than speckles
+// it) and whose flip lets line solving fix the most cells first, and the one that settles the
+// most cells wins: the window's verdict and line solving score it. A flip that would take the
+// black share more than three points from the picture's is not tried; a second solution has
+// as many black cells as the picture, so its differing cells always offer flips both ways.
+// When the whole puzzle stays undecided, the cells line solving leaves open are flipped a
+// batch at a time the same way; their scores are kept between flips and only the best, and
+// those in the last flip's row and column, are renewed.
 //
 // The repair for line solving alone (no guessing needed) flips among the cells that line
 // solving leaves open until it leaves none. Each open cell is scored by how many cells its
@@ -44,6 +47,7 @@ constexpr long long WINDOWWORK = 200000; // line solves for one window, whatever
 constexpr int RESCORE = 16;     // rounds between two scorings of every open cell
 constexpr size_t MINRESCORE = 64; // stale scores renewed each round at least
 constexpr size_t BATCHOPEN = 4096; // one more flip a round for each this many open cells
+constexpr int GAINWEIGHT = 4;   // against the count of neighbours, when second solutions offer many flips
 constexpr int UNIQUEBONUS = 1 << 20;
 
 // How many of the eight neighbours of `cell` have colour `v` (outside the picture is white).
@@ -272,24 +276,71 @@ private:
     size_t flips = 0;
     bool grown = false; // the windows have their largest size
     std::vector<int> trail; // cells a trial fixed
+    Clue rowclue, columnclue; // a trial's new clues
 
     // When the whole puzzle stays undecided: flips among the cells that line solving leaves
     // open (not all of them truly ambiguous), each the one of a few that settles the most cells.
+    // Every open cell is scored at first and every RESCORE flips; after the other flips the
+    // best stale scores are renewed until the best fresh ones lead every stale one (as in the
+    // repair for line solving alone).
     void settleopen(UniqueStats& st) {
-        const Clues clues = cluesof(p, w, h);
-        std::vector<uint8_t> cells(p.size(), CELL_UNKNOWN);
-        propagate(clues, cells);
-        std::vector<int> open;
-        for (size_t i = 0; i < cells.size(); i++)
-            if (cells[i] == CELL_UNKNOWN) open.push_back(int(i));
-        std::vector<uint8_t> other = p;
-        for (int i : open) other[size_t(i)] ^= 1;
-        const size_t count = std::max<size_t>(1, open.size() / 64);
-        for (size_t k = 0; k < count && !outoftime(); k++) {
-            const int cell = choose(other, Window{});
+        Clues clues = cluesof(p, w, h);
+        std::vector<uint8_t> known(p.size(), CELL_UNKNOWN);
+        propagate(clues, known);
+        std::vector<Candidate> stale, cand, held;
+        for (size_t i = 0; i < known.size(); i++)
+            if (known[i] == CELL_UNKNOWN) stale.push_back({int(i), 0});
+        const size_t count = std::max<size_t>(1, stale.size() / 64);
+        int last = -1; // the cell flipped last
+        for (size_t k = 0; k < count && !stale.empty() && !outoftime(); k++) {
+            Settler settler(clues, known);
+            cand.clear();
+            held.clear();
+            const auto renew = [&](const Candidate& c) {
+                if (!withinshare(size_t(c.cell))) held.push_back(c);
+                else cand.push_back({c.cell, smooth(c.cell) + GAINWEIGHT * trygain(clues, settler, c.cell)});
+            };
+            size_t next = 0;
+            for (; next < stale.size(); next++) {
+                if (k % RESCORE != 0 && cand.size() >= size_t(TRIALS) && next >= MINRESCORE) {
+                    std::nth_element(cand.begin(), cand.begin() + (TRIALS - 1), cand.end(), ahead);
+                    if (cand[TRIALS - 1].score >= stale[next].score) break;
+                }
+                renew(stale[next]);
+            }
+            stale.erase(stale.begin(), stale.begin() + long(next));
+            // The row and column of the last flip have new clues: their cells are renewed too.
+            if (last >= 0)
+                std::erase_if(stale, [&](const Candidate& c) {
+                    if (c.cell % w != last % w && c.cell / w != last / w) return false;
+                    renew(c);
+                    return true;
+                });
+            held.insert(held.end(), cand.begin(), cand.end());
+            int cell;
+            std::vector<uint8_t> after;
+            if (cand.empty()) {
+                // None within the share: the first open cell, as for any second solution.
+                cell = std::min_element(held.begin(), held.end(), [](const Candidate& a, const Candidate& b) {
+                           return a.cell < b.cell;
+                       })->cell;
+            } else {
+                cell = besttrial(cand, Window{}, &after);
+            }
+            // The renewed scores go back among the stale ones, which stay in order.
+            std::erase_if(held, [&](const Candidate& c) { return c.cell == cell; });
+            std::sort(held.begin(), held.end(), ahead);
+            const size_t mid = stale.size();
+            stale.insert(stale.end(), held.begin(), held.end());
+            std::inplace_merge(stale.begin(), stale.begin() + long(mid), stale.end(), ahead);
             flip(cell, st);
-            other[size_t(cell)] = p[size_t(cell)];
-            if (std::equal(p.begin(), p.end(), other.begin())) break;
+            last = cell;
+            clues = cluesof(p, w, h);
+            if (after.empty()) {
+                after.assign(p.size(), CELL_UNKNOWN);
+                propagate(clues, after);
+            }
+            known = std::move(after);
         }
     }
 
@@ -300,9 +351,9 @@ private:
         return std::abs(after - target) <= slack || std::abs(after - target) <= std::abs(blacks - target);
     }
 
-    // The clue of row y, or of column x when y < 0.
-    Clue lineclue(int x, int y) const {
-        Clue c;
+    // The clue of row y, or of column x when y < 0, into c.
+    void lineclue(int x, int y, Clue& c) const {
+        c.clear();
         int run = 0;
         const int n = y >= 0 ? w : h;
         for (int k = 0; k <= n; k++) {
@@ -313,7 +364,6 @@ private:
                 run = 0;
             }
         }
-        return c;
     }
 
     // How many cells line solving fixes beyond `settler`'s cells (at their fixpoint under
@@ -322,7 +372,10 @@ private:
     int trygain(Clues& clues, Settler& settler, int cell) {
         const int x = cell % w, y = cell / w;
         p[size_t(cell)] ^= 1;
-        Clue row = lineclue(x, y), column = lineclue(x, -1);
+        Clue& row = rowclue;
+        Clue& column = columnclue;
+        lineclue(x, y, row);
+        lineclue(x, -1, column);
         std::swap(clues.rows[size_t(y)], row);
         std::swap(clues.columns[size_t(x)], column);
         trail.clear();
@@ -375,6 +428,7 @@ private:
             dirty.assign(windows.size(), 1);
         }
         size_t clean = 0;
+        Clues clues = cluesof(p, w, h); // renewed after each flip only
         for (size_t i = 0; i < windows.size();) {
             if (!dirty[i]) {
                 i++;
@@ -384,11 +438,12 @@ private:
             if (outoftime()) return false;
             dirty[i] = 0;
             const Window& win = windows[i];
-            Result r = solvewindow(win, cluesof(p, w, h));
+            Result r = solvewindow(win, clues);
             if (r.verdict == Verdict::Multiple) {
                 st.rounds++;
                 const auto& other = r.solutions[0] != p ? r.solutions[0] : r.solutions[1];
                 flip(choose(other, win), st);
+                clues = cluesof(p, w, h);
                 i = 0; // windows before this one may have become ambiguous
                 clean = 0;
                 continue;
@@ -403,12 +458,19 @@ private:
         return true;
     }
 
-    // The solutions of the clues with every cell outside `win` fixed to the picture.
-    Result solvewindow(const Window& win, const Clues& clues) const {
-        std::vector<uint8_t> cells(p.size());
+    // The picture's cells, unknown inside `win` (all of them for the whole picture).
+    std::vector<uint8_t> windowstart(const Window& win) const {
+        std::vector<uint8_t> cells(p.size(), CELL_UNKNOWN);
+        if (!win.w) return cells;
         for (size_t i = 0; i < p.size(); i++) cells[i] = p[i] ? CELL_BLACK : CELL_WHITE;
         for (int y = win.y; y < win.y + win.h; y++)
             for (int x = win.x; x < win.x + win.w; x++) cells[size_t(y) * w + x] = CELL_UNKNOWN;
+        return cells;
+    }
+
+    // The solutions of the clues with every cell outside `win` fixed to the picture.
+    Result solvewindow(const Window& win, const Clues& clues) const {
+        const std::vector<uint8_t> cells = windowstart(win);
         Limits l;
         l.cancel = limits.cancel;
         l.maxlinesolves = WINDOWWORK;
@@ -416,48 +478,77 @@ private:
     }
 
     // How well the picture's clues settle the cells of `win` (or of the whole picture): the
-    // cells that line solving fixes, and far more for a proved unique window.
-    long long settled(const Window& win) const {
+    // cells that line solving fixes, and far more for a proved unique window. `known`, when
+    // given, gets what line solving knows.
+    long long settled(const Window& win, std::vector<uint8_t>* known = nullptr) const {
         const Clues clues = cluesof(p, w, h);
-        std::vector<uint8_t> cells(p.size(), CELL_UNKNOWN);
-        if (win.w) {
-            for (size_t i = 0; i < p.size(); i++) cells[i] = p[i] ? CELL_BLACK : CELL_WHITE;
-            for (int y = win.y; y < win.y + win.h; y++)
-                for (int x = win.x; x < win.x + win.w; x++) cells[size_t(y) * w + x] = CELL_UNKNOWN;
-        }
+        std::vector<uint8_t> cells = windowstart(win);
         const long long open = std::count(cells.begin(), cells.end(), CELL_UNKNOWN);
         if (!propagate(clues, cells)) return 0;
         long long score = open - std::count(cells.begin(), cells.end(), CELL_UNKNOWN);
         if (win.w && solvewindow(win, clues).verdict == Verdict::Unique) score += UNIQUEBONUS;
+        if (known) *known = std::move(cells);
         return score;
     }
 
-    // The cell to flip among those where `other` differs from the picture.
-    int choose(const std::vector<uint8_t>& other, const Window& win, int trials = TRIALS) {
-        struct Smooth {
-            int cell, smooth;
-        };
-        std::vector<Smooth> cand;
-        for (size_t i = 0; i < p.size(); i++) {
-            if (other[i] == p[i]) continue;
-            const long long after = blacks + (p[i] ? -1 : 1);
-            // Within the share, or at least not further from it.
-            if (std::abs(after - target) > slack && std::abs(after - target) > std::abs(blacks - target)) continue;
-            cand.push_back({int(i), neighbours(p, w, h, int(i), uint8_t(!p[i])) - 3 * history[i]});
-        }
-        if (cand.empty()) return int(std::mismatch(p.begin(), p.end(), other.begin()).first - p.begin());
-        std::stable_sort(cand.begin(), cand.end(), [](const Smooth& a, const Smooth& b) { return a.smooth > b.smooth; });
-        if (cand.size() > size_t(trials)) cand.resize(size_t(trials));
-        if (cand.size() == 1) return cand[0].cell;
+    // How much flipping `cell` smooths the picture: its neighbours of the colour it would get,
+    // less its flips so far.
+    long long smooth(int cell) const {
+        return neighbours(p, w, h, cell, uint8_t(!p[size_t(cell)])) - 3 * history[size_t(cell)];
+    }
+
+    // Higher score first, then the lower cell.
+    static bool ahead(const Candidate& a, const Candidate& b) {
+        return a.score > b.score || (a.score == b.score && a.cell < b.cell);
+    }
+
+    // Of the best few of `cand` (reordered), the one whose flip settles the most cells of `win`;
+    // `known`, when given, gets what line solving knows after that flip (left empty when only
+    // one was there to try).
+    int besttrial(std::vector<Candidate>& cand, const Window& win, std::vector<uint8_t>* known = nullptr) {
+        const size_t trials = std::min(cand.size(), size_t(TRIALS));
+        std::partial_sort(cand.begin(), cand.begin() + long(trials), cand.end(), ahead);
+        if (trials == 1) return cand[0].cell;
         int best = cand[0].cell;
         long long bestscore = -1;
-        for (const Smooth& c : cand) {
+        std::vector<uint8_t> cells;
+        for (size_t k = 0; k < trials; k++) {
+            const Candidate& c = cand[k];
             p[size_t(c.cell)] ^= 1;
-            const long long score = settled(win) * 16 + c.smooth;
+            cells.clear();
+            const long long score = settled(win, known ? &cells : nullptr) * 16 + c.score;
             p[size_t(c.cell)] ^= 1;
-            if (score > bestscore) bestscore = score, best = c.cell;
+            if (score > bestscore) {
+                bestscore = score, best = c.cell;
+                if (known) *known = std::move(cells);
+            }
         }
         return best;
+    }
+
+    // The cell to flip among those where `other` differs from the picture.
+    int choose(const std::vector<uint8_t>& other, const Window& win) {
+        std::vector<Candidate> cand;
+        for (size_t i = 0; i < p.size(); i++)
+            if (other[i] != p[i] && withinshare(i)) cand.push_back({int(i), smooth(int(i))});
+        if (cand.empty()) return int(std::mismatch(p.begin(), p.end(), other.begin()).first - p.begin());
+        if (cand.size() > size_t(TRIALS)) {
+            // What line solving gains from each flip ranks them too: it matters most in noise.
+            // In a window the cells outside it are known: the window's lines alone are solved.
+            Clues clues = cluesof(p, w, h);
+            std::vector<uint8_t> known = windowstart(win);
+            Settler settler(clues, known);
+            if (win.w) {
+                for (int y = win.y; y < win.y + win.h; y++) settler.enqueue(y);
+                for (int x = win.x; x < win.x + win.w; x++) settler.enqueue(h + x);
+                trail.clear();
+                settler.run(trail);
+            } else {
+                propagate(clues, known);
+            }
+            for (Candidate& c : cand) c.score += GAINWEIGHT * trygain(clues, settler, c.cell);
+        }
+        return besttrial(cand, win);
     }
 
     void flip(int cell, UniqueStats& st) {

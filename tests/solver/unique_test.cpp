@@ -73,6 +73,22 @@ TEST(MakeUnique, FlipsOnlyWhatItMustAndKeepsTheShare) {
     }
 }
 
+TEST(MakeUnique, DenseNoiseNeedsFewFlips) {
+    // Noise has no shapes to smooth: the flips that let line solving fix the most cells make
+    // half-black noise unique with a few per cent of the cells changed.
+    std::mt19937 rng(14);
+    for (int round = 0; round < 2; round++) {
+        auto p = randompicture(rng, 50, 50, 50);
+        const auto before = p;
+        ASSERT_TRUE(makeunique(p, 50, 50));
+        const int changed = std::inner_product(p.begin(), p.end(), before.begin(), 0, std::plus<>(), std::not_equal_to<>());
+        EXPECT_LE(changed * 20, 2500) << "round " << round; // 5 %
+        const auto r = satcheck::satsolve(cluesof(p, 50, 50));
+        ASSERT_EQ(r.verdict, Verdict::Unique);
+        EXPECT_EQ(r.solutions[0], p);
+    }
+}
+
 TEST(MakeUnique, AUniquePictureIsLeftAlone) {
     auto p = picture({"#.#", "###", "#.#"});
     const auto before = p;
