@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-puzzle verdicts against brute force and hand-made cases.
 #include "solver/solver.h"
+#include "support/solverexpect.h"
 #include "support/solverfixtures.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,6 @@ namespace tessels::solver {
 namespace {
 
 // Each solution the solver gives has the clues and, for Multiple, the two differ.
-void expectsolutionsfit(const Clues& c, const Result& r) {
-    for (const auto& s : r.solutions) {
-        const Clues back = cluesof(s, c.width, c.height);
-        EXPECT_EQ(back.rows, c.rows);
-        EXPECT_EQ(back.columns, c.columns);
-    }
-    if (r.verdict == Verdict::Multiple) {
-        ASSERT_EQ(r.solutions.size(), 2u);
-        EXPECT_NE(r.solutions[0], r.solutions[1]);
-    }
-}
-
 // Every picture of every size up to 16 cells: grouped by clues, the solver's verdict must
 // be unique exactly for the clue sets that one picture has, with that picture.
 TEST(Solve, EveryPictureUpTo16Cells) {

@@ -5,6 +5,7 @@
 #include "solver/solver.h"
 #include "solver/turns.h"
 #include "support/satcheck.h"
+#include "support/solverexpect.h"
 #include "support/solverfixtures.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,6 @@ namespace {
 
 // Turns from the first node on, of 1, 7 and 60 line solves (the first search's growing), and equal turns of 7.
 const Turns schedules[] = {{0, 1}, {0, 7}, {0, 60}, {0, 7, 0}};
-
-void expectrealsolutions(const Clues& c, const Result& r) {
-    for (const auto& s : r.solutions) {
-        const Clues back = cluesof(s, c.width, c.height);
-        EXPECT_EQ(back.rows, c.rows);
-        EXPECT_EQ(back.columns, c.columns);
-    }
-    if (r.verdict == Verdict::Multiple) {
-        ASSERT_EQ(r.solutions.size(), 2u);
-        EXPECT_NE(r.solutions[0], r.solutions[1]);
-    }
-}
 
 TEST(Turns, SmallGridsAgreeWithBruteForce) {
     std::mt19937 rng(4242);
@@ -47,7 +36,7 @@ TEST(Turns, SmallGridsAgreeWithBruteForce) {
             SCOPED_TRACE("round " + std::to_string(round) + ", turns of " + std::to_string(t.length));
             const Result r = solve(c, {}, t);
             ASSERT_EQ(r.verdict, want);
-            expectrealsolutions(c, r);
+            expectsolutionsfit(c, r);
             if (want == Verdict::Unique) {
                 EXPECT_EQ(r.solutions.at(0), found.at(0));
             }
@@ -72,7 +61,7 @@ TEST(Turns, LargerGridsAgreeWithTheSatChecker) {
                              std::to_string(t.length));
                 const Result r = solve(c, {}, t);
                 ASSERT_EQ(verdictname(r.verdict), std::string(verdictname(s.verdict)));
-                expectrealsolutions(c, r);
+                expectsolutionsfit(c, r);
                 if (r.verdict == Verdict::Unique) {
                     EXPECT_EQ(r.solutions[0], s.solutions[0]);
                 }
@@ -92,7 +81,7 @@ TEST(Turns, TournamentPuzzlesAgreeWithTheSatChecker) {
         l.maxlinesolves = 20000000;
         const Result r = solve(set[i], l, Turns{0, 5000});
         const satcheck::SatResult s = satcheck::satsolve(set[i], 20000);
-        expectrealsolutions(set[i], r);
+        expectsolutionsfit(set[i], r);
         if (r.verdict == Verdict::Undecided || s.verdict == Verdict::Undecided) continue;
         EXPECT_EQ(verdictname(r.verdict), std::string(verdictname(s.verdict)));
         decided++;
