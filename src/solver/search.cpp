@@ -584,30 +584,28 @@ private:
 
 } // namespace
 
+void lineclueof(const std::vector<uint8_t>& picture, size_t start, size_t stride, int n, Clue& clue) {
+    clue.clear();
+    int run = 0;
+    for (int k = 0; k < n; k++, start += stride) {
+        if (picture[start] == 1) {
+            run++;
+        } else if (run) {
+            clue.push_back(run);
+            run = 0;
+        }
+    }
+    if (run) clue.push_back(run);
+}
+
 Clues cluesof(const std::vector<uint8_t>& picture, int width, int height) {
     Clues c;
     c.width = width;
     c.height = height;
     c.rows.resize(size_t(height));
     c.columns.resize(size_t(width));
-    auto add = [](Clue& clue, int& run) {
-        if (run) clue.push_back(run);
-        run = 0;
-    };
-    for (int y = 0; y < height; y++) {
-        int run = 0;
-        for (int x = 0; x < width; x++)
-            if (picture[size_t(y) * width + x] == 1) run++;
-            else add(c.rows[y], run);
-        add(c.rows[y], run);
-    }
-    for (int x = 0; x < width; x++) {
-        int run = 0;
-        for (int y = 0; y < height; y++)
-            if (picture[size_t(y) * width + x] == 1) run++;
-            else add(c.columns[x], run);
-        add(c.columns[x], run);
-    }
+    for (int y = 0; y < height; y++) lineclueof(picture, size_t(y) * width, 1, width, c.rows[size_t(y)]);
+    for (int x = 0; x < width; x++) lineclueof(picture, size_t(x), size_t(width), height, c.columns[size_t(x)]);
     return c;
 }
 

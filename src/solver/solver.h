@@ -33,6 +33,9 @@ struct Clues {
 
 // The clues of a width x height picture (cells 1 black, anything else white; row by row).
 Clues cluesof(const std::vector<uint8_t>& picture, int width, int height);
+// The clue of one line of `picture`: its n cells from index `start`, `stride` apart (1 for a
+// row, the width for a column).
+void lineclueof(const std::vector<uint8_t>& picture, size_t start, size_t stride, int n, Clue& clue);
 
 // --- Line solver (line.cpp) ---
 // Narrows `cells` (n entries of CELL_*) to what every placement of `clue` consistent

@@ -353,17 +353,8 @@ private:
 
     // The clue of row y, or of column x when y < 0, into c.
     void lineclue(int x, int y, Clue& c) const {
-        c.clear();
-        int run = 0;
-        const int n = y >= 0 ? w : h;
-        for (int k = 0; k <= n; k++) {
-            if (k < n && p[y >= 0 ? size_t(y) * w + k : size_t(k) * w + x]) {
-                run++;
-            } else if (run) {
-                c.push_back(run);
-                run = 0;
-            }
-        }
+        if (y >= 0) lineclueof(p, size_t(y) * w, 1, w, c);
+        else lineclueof(p, size_t(x), size_t(w), h, c);
     }
 
     // How many cells line solving fixes beyond `settler`'s cells (at their fixpoint under

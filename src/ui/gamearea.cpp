@@ -353,7 +353,7 @@ int GameArea::clueextent(bool column) const {
     return p ? p->dispwnd->cluelayout().maxextent : 0;
 }
 
-void GameArea::repaintClueStripe(bool column, int index, bool) {
+void GameArea::repaintClueStripe(bool column, int index) {
     if (!vpanel || !hpanel || index < 0 || index >= MAXGRID) return;
     // The line's own stack, or the display's whole depth when that is deeper.
     const ClueDisplay* disp = (column ? vpanel : hpanel)->dispwnd;

@@ -39,7 +39,7 @@ public:
     // Repaints the whole cell window and mini picture.
     void repaintGrid();
     // Repaints the clue stripe of column (or row) `index` over the depth of its display.
-    void repaintClueStripe(bool column, int index, bool erase);
+    void repaintClueStripe(bool column, int index);
     // Repaints both clue displays in full.
     void repaintClueDisplays();
     // The refit: lays out the clues again for the block size, then keeps the visible

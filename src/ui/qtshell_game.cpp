@@ -21,8 +21,8 @@ void QtShell::repaintGrid() {
     if (area) area->repaintGrid();
 }
 
-void QtShell::repaintClueStripe(bool column, int index, bool erase) {
-    if (area) area->repaintClueStripe(column, index, erase);
+void QtShell::repaintClueStripe(bool column, int index, bool) {
+    if (area) area->repaintClueStripe(column, index);
 }
 
 void QtShell::repaintClueDisplays() {
