@@ -9,10 +9,10 @@
 // it back; assume white, the same. A side that contradicts proves the other; cells
 // that both sides fix alike are learned. Probing repeats until it learns nothing.
 // Then the search branches on the cell whose two probes fixed the largest product of
-// cell counts (two strong sides: a good split keeps the tree small), black first, and stops at
-// the second solution, counting the full grids that probes reach on the way (near
-// the leaves a probe often fills the grid). A search that runs long gets a second one that
-// tries white first, and the two take turns. Every solution is a full grid whose every line was
+// cell counts (two strong sides: a good split keeps the tree small), first on the value whose
+// probe fixed fewer cells, and stops at the second solution, counting the full grids that
+// probes reach on the way (near the leaves a probe often fills the grid). A search that runs
+// long gets a second one that tries the other value first, and the two take turns. Every solution is a full grid whose every line was
 // checked by the line solver, so a verdict is never wrong; a budget ends the
 // search with Undecided.
 #include "solver/lineref.h"
@@ -192,7 +192,7 @@ private:
     std::vector<std::vector<uint8_t>>* found = &solutions; // where solutions go (shared by two searches)
     const long long* otherlines = nullptr; // the line solves of the search taking turns with this one
     const Search* partner = nullptr;       // that search
-    bool firstwhite = false;               // the value a branch tries first
+    bool firstwhite = false;               // tries the other value first (the second search)
     long long linesolves = 0, probes = 0, branches = 0, learned = 0;
     Clock::time_point deadline{};
     int* first = nullptr;
@@ -399,6 +399,7 @@ private:
     struct Probe {
         int cell = -1;
         long long score = -1;
+        bool whitelighter = false; // the white probe fixed fewer cells than the black one
     };
 
     // Marks the rows and columns of the cells changed on the trail since `from`.
@@ -490,7 +491,7 @@ private:
         // The product of the cells both sides fix (each plus one): it prefers two strong sides, and
         // one side far stronger than the other over two weak ones.
         const long long score = (fixedb + 1) * (fixedw + 1);
-        if (score > best.score) best = Probe{i, score};
+        if (score > best.score) best = Probe{i, score, fixedw < fixedb};
         return 0;
     }
 
@@ -522,7 +523,9 @@ private:
         }
         if (best.cell < 0) best.cell = int(std::find(cells.begin(), cells.end(), CELL_UNKNOWN) - cells.begin());
         branches++;
-        stack.push_back({trail.size(), best.cell, firstwhite ? CELL_WHITE : CELL_BLACK, 0});
+        // The value that fixes fewer cells first: it leaves more room, so it more often holds a solution.
+        const bool white = best.whitelighter != firstwhite;
+        stack.push_back({trail.size(), best.cell, white ? CELL_WHITE : CELL_BLACK, 0});
     }
 
 public:
