@@ -49,6 +49,7 @@ constexpr size_t MINRESCORE = 64; // stale scores renewed each round at least
 constexpr size_t BATCHOPEN = 4096; // one more flip a round for each this many open cells
 constexpr int GAINWEIGHT = 4;   // against the count of neighbours, when second solutions offer many flips
 constexpr int UNIQUEBONUS = 1 << 20;
+constexpr int MAXSHRINK = 2;    // an undecided whole-puzzle solve halves the next one's work this often at most
 
 // How many of the eight neighbours of `cell` have colour `v` (outside the picture is white).
 int neighbours(const std::vector<uint8_t>& p, int w, int h, int cell, uint8_t v) {
@@ -155,6 +156,7 @@ public:
                     st.linesolvable = r.linesolvable;
                     return true;
                 }
+                stalled = r.verdict == Verdict::Undecided ? stalled + 1 : 0;
                 if (r.verdict == Verdict::Multiple) {
                     const auto& other = r.solutions[0] != p ? r.solutions[0] : r.solutions[1];
                     flip(choose(other, Window{}), st);
@@ -275,6 +277,7 @@ private:
     std::vector<uint8_t> dirty;
     size_t flips = 0;
     bool grown = false; // the windows have their largest size
+    int stalled = 0;    // whole-puzzle solves undecided in a row
     std::vector<int> trail; // cells a trial fixed
     Clue rowclue, columnclue; // a trial's new clues
 
@@ -388,8 +391,10 @@ private:
     }
 
     // The budget of one whole-puzzle solve, in work so that a picture is always repaired the
-    // same way: a hard one is left for flips that settle cells.
-    long long globalwork() const { return 400LL * w * h; }
+    // same way: a hard one is left for flips that settle cells. Each solve in a row that stays
+    // undecided gets half the work of the one before, down to a quarter: while the flips have not
+    // settled enough, a search seldom decides, and the full budget only costs time.
+    long long globalwork() const { return (400LL * w * h) >> std::min(stalled, MAXSHRINK); }
 
     // `limits` with the whole puzzle's work budget and what is left of the time.
     Limits wholelimits() const {
