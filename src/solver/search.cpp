@@ -113,42 +113,71 @@ public:
     }
 
     // A search still going after turns.after line solves (scaled by size) is a hard one: a second
-    // search, which tries the other value first, then takes turns with it (see turns.h). The
-    // two share their solutions and their budget, and the verdict comes when one of them ends or two
-    // solutions are known. The value tried first decides how soon a search meets a solution, and the
-    // two orders are slow on different puzzles. They share the line solver's table of answers too.
+    // search, which tries the other value first, then takes turns with it (see turns.h). The value
+    // tried first decides how soon a search meets a solution, and the two orders are slow on
+    // different puzzles. Past turns.second line solves a second pair joins, which tries black first
+    // and white first: with other orders it is slow on other puzzles again. All of them share their
+    // solutions, their budget and the line solver's table of answers; the verdict comes when one
+    // of them ends (the two of a pair split one tree, so either of a pair ending decides) or two
+    // solutions are known.
     void taketurns(const std::vector<uint8_t>& root) {
-        Search other(clues, limits, turns);
-        other.cells = root;
-        other.unknown = int(std::count(root.begin(), root.end(), CELL_UNKNOWN));
-        if (other.usesets) other.loadsets();
-        other.firstwhite = !firstwhite;
-        other.found = found;
-        other.otherlines = &linesolves;
-        otherlines = &other.linesolves;
-        other.partner = this;
+        Search other(clues, limits, turns), black(clues, limits, turns), white(clues, limits, turns);
+        std::vector<Search*> team{this};
+        auto join = [&](Search& s, Search& mate, bool lighter, bool whitefirst) {
+            s.cells = root;
+            s.unknown = int(std::count(root.begin(), root.end(), CELL_UNKNOWN));
+            if (s.usesets) s.loadsets();
+            s.lighterfirst = lighter;
+            s.firstwhite = whitefirst;
+            s.found = found;
+            s.partner = &mate;
+            s.deadline = deadline;
+            s.answers = answers;
+            team.push_back(&s);
+            for (Search* a : team) {
+                a->others.clear();
+                for (const Search* b : team)
+                    if (b != a) a->others.push_back(&b->linesolves);
+            }
+        };
+        join(other, *this, lighterfirst, !firstwhite);
         partner = &other;
-        other.deadline = deadline;
-        other.answers = answers;
         // Each turn ends the loop when the search ends (its halt then says why) or two solutions are known.
         // The first search's turns grow with the work it has done: when the second one wins it mostly
-        // wins early, and a late win of the first then costs less.
+        // wins early, and a late win of the first then costs less. The second pair's two take equal
+        // turns, together as long as the first pair's.
         const long long length = std::max(1ll, turns.length * scale());
         const double unit = double(std::max(length, turns.after * scale()));
         auto turn = [&](Search& s, long long n) { return s.search(s.linesolves + n) || found->size() >= 2; };
         auto firstturn = [&] {
             return std::max(length, (long long)(double(length) * std::pow(double(linesolves) / unit, turns.growth)));
         };
-        while (!turn(other, length) && !turn(*this, firstturn())) {
+        auto work = [&] {
+            long long n = 0;
+            for (const Search* a : team) n += a->linesolves;
+            return n;
+        };
+        while (true) {
+            if (turn(other, length)) break;
+            const long long mine = firstturn();
+            if (turn(*this, mine)) break;
+            if (team.size() == 2 && turns.second >= 0 && work() >= turns.second * scale()) {
+                join(black, white, false, false);
+                join(white, black, false, true);
+            }
+            if (team.size() > 2 && (turn(black, (length + mine) / 2) || turn(white, (length + mine) / 2))) break;
         }
-        if (other.halt == Halt::Budget) halt = Halt::Budget;
+        for (Search* a : team) {
+            if (a->halt == Halt::Budget) halt = Halt::Budget;
+            a->others.clear();
+            a->partner = nullptr;
+            if (a == this) continue;
+            linesolves += a->linesolves;
+            probes += a->probes;
+            branches += a->branches;
+            learned += a->learned;
+        }
         if (halt == Halt::No && found->size() >= 2) halt = Halt::Enough;
-        otherlines = nullptr;
-        partner = nullptr;
-        linesolves += other.linesolves;
-        probes += other.probes;
-        branches += other.branches;
-        learned += other.learned;
     }
 
     // The schedule counts in the work of a 25 x 25 puzzle: a bigger one does more line solves a node
@@ -190,9 +219,10 @@ private:
     std::vector<std::pair<int, uint8_t>> common;
     std::vector<std::vector<uint8_t>> solutions;
     std::vector<std::vector<uint8_t>>* found = &solutions; // where solutions go (shared by two searches)
-    const long long* otherlines = nullptr; // the line solves of the search taking turns with this one
-    const Search* partner = nullptr;       // that search
-    bool firstwhite = false;               // tries the other value first (the second search)
+    std::vector<const long long*> others; // the line solves of the searches taking turns with this one
+    const Search* partner = nullptr;      // the one of them that walks the same tree in mirrored order
+    bool lighterfirst = true;             // a branch tries first the value whose probe fixed fewer cells; else black
+    bool firstwhite = false;              // tries the other value first (the second of a pair)
     long long linesolves = 0, probes = 0, branches = 0, learned = 0;
     Clock::time_point deadline{};
     int* first = nullptr;
@@ -287,8 +317,11 @@ private:
     // False when the search must stop (and `halt` says why).
     bool withinbudget(int cellsnow) {
         if (halt != Halt::No) return false;
-        if (limits.maxlinesolves > 0 && linesolves + (otherlines ? *otherlines : 0) > limits.maxlinesolves)
-            halt = Halt::Budget;
+        if (limits.maxlinesolves > 0) {
+            long long work = linesolves;
+            for (const long long* n : others) work += *n;
+            if (work > limits.maxlinesolves) halt = Halt::Budget;
+        }
         cellssincecheck += cellsnow;
         if (cellssincecheck >= CHECKCELLS) {
             cellssincecheck = 0;
@@ -524,7 +557,7 @@ private:
         if (best.cell < 0) best.cell = int(std::find(cells.begin(), cells.end(), CELL_UNKNOWN) - cells.begin());
         branches++;
         // The value that fixes fewer cells first: it leaves more room, so it more often holds a solution.
-        const bool white = best.whitelighter != firstwhite;
+        const bool white = (lighterfirst && best.whitelighter) != firstwhite;
         stack.push_back({trail.size(), best.cell, white ? CELL_WHITE : CELL_BLACK, 0});
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Two searches taking turns (solver/turns.h): made to start at once and to switch often, they
-// must give the verdict of brute force on small grids and of the SAT checker on larger ones,
-// with real solutions, and share one budget.
+// Searches taking turns (solver/turns.h): made to start at once and to switch often, two of them
+// or four (a second pair with other orders), they must give the verdict of brute force on small
+// grids and of the SAT checker on larger ones, with real solutions, and share one budget.
 #include "solver/solver.h"
 #include "solver/turns.h"
 #include "support/satcheck.h"
@@ -15,8 +15,9 @@
 namespace tessels::solver {
 namespace {
 
-// Turns from the first node on, of 1, 7 and 60 line solves (the first search's growing), and equal turns of 7.
-const Turns schedules[] = {{0, 1}, {0, 7}, {0, 60}, {0, 7, 0}};
+// Turns from the first node on, of 1, 7 and 60 line solves (the first search's growing), equal turns
+// of 7, and the second pair joining at once or after 100 line solves.
+const Turns schedules[] = {{0, 1}, {0, 7}, {0, 60}, {0, 7, 0}, {0, 7, 0.75, 0}, {0, 60, 0.75, 100}};
 
 TEST(Turns, SmallGridsAgreeWithBruteForce) {
     std::mt19937 rng(4242);
@@ -113,28 +114,32 @@ TEST(Turns, SplitTheTreeOfAPuzzleWithoutSolutions) {
     }
 }
 
-// The budget counts the line solves of both searches: it ends them after the one that went over.
+// The budget counts the line solves of every search, two or four: it ends them after the one that
+// went over.
 TEST(Turns, ShareOneBudget) {
-    std::mt19937 rng(11);
-    int checked = 0;
-    for (int round = 0; round < 40 && checked < 3; round++) {
-        const Clues c = cluesof(randompicture(rng, 20, 20, 50), 20, 20);
-        const Result whole = solve(c, {}, Turns{0, 50});
-        if (whole.branches < 2) continue;
-        checked++;
-        for (int tenth = 1; tenth < 10; tenth += 2) {
-            Limits l;
-            l.maxlinesolves = whole.linesolves * tenth / 10;
-            const Result r = solve(c, l, Turns{0, 50});
-            EXPECT_EQ(r.verdict, Verdict::Undecided);
-            EXPECT_TRUE(r.solutions.empty());
-            EXPECT_EQ(r.linesolves, l.maxlinesolves + 1);
+    for (const Turns& t : {Turns{0, 50}, Turns{0, 50, 0.75, 0}}) {
+        SCOPED_TRACE("second pair after " + std::to_string(t.second));
+        std::mt19937 rng(11);
+        int checked = 0;
+        for (int round = 0; round < 40 && checked < 3; round++) {
+            const Clues c = cluesof(randompicture(rng, 20, 20, 50), 20, 20);
+            const Result whole = solve(c, {}, t);
+            if (whole.branches < 2) continue;
+            checked++;
+            for (int tenth = 1; tenth < 10; tenth += 2) {
+                Limits l;
+                l.maxlinesolves = whole.linesolves * tenth / 10;
+                const Result r = solve(c, l, t);
+                EXPECT_EQ(r.verdict, Verdict::Undecided);
+                EXPECT_TRUE(r.solutions.empty());
+                EXPECT_EQ(r.linesolves, l.maxlinesolves + 1);
+            }
+            Limits enough;
+            enough.maxlinesolves = whole.linesolves;
+            EXPECT_EQ(solve(c, enough, t).verdict, whole.verdict);
         }
-        Limits enough;
-        enough.maxlinesolves = whole.linesolves;
-        EXPECT_EQ(solve(c, enough, Turns{0, 50}).verdict, whole.verdict);
+        EXPECT_EQ(checked, 3);
     }
-    EXPECT_EQ(checked, 3);
 }
 
 } // namespace
