@@ -12,7 +12,8 @@
 // cell counts (two strong sides: a good split keeps the tree small), first on the value whose
 // probe fixed fewer cells, and stops at the second solution, counting the full grids that
 // probes reach on the way (near the leaves a probe often fills the grid). A search that runs
-// long gets a second one that tries the other value first, and the two take turns. Every solution is a full grid whose every line was
+// long gets a second one that tries the other value first, and the two take turns; one that runs
+// longer still gets a second such pair, which tries black first and white first. Every solution is a full grid whose every line was
 // checked by the line solver, so a verdict is never wrong; a budget ends the
 // search with Undecided.
 #include "solver/lineref.h"
