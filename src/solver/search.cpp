@@ -13,9 +13,10 @@
 // probe fixed fewer cells, and stops at the second solution, counting the full grids that
 // probes reach on the way (near the leaves a probe often fills the grid). A search that runs
 // long gets a second one that tries the other value first, and the two take turns; one that runs
-// longer still gets a second such pair, which tries black first and white first. Every solution is a full grid whose every line was
-// checked by the line solver, so a verdict is never wrong; a budget ends the
-// search with Undecided.
+// longer still gets a second such pair, which branches on the cell whose weaker probe fixed the
+// most cells and tries black first and white first. Every solution is a full grid whose every
+// line was checked by the line solver, so a verdict is never wrong; a budget ends the search
+// with Undecided.
 #include "solver/lineref.h"
 #include "solver/lineset.h"
 #include "solver/turns.h"
@@ -116,11 +117,11 @@ public:
     // A search still going after turns.after line solves (scaled by size) is a hard one: a second
     // search, which tries the other value first, then takes turns with it (see turns.h). The value
     // tried first decides how soon a search meets a solution, and the two orders are slow on
-    // different puzzles. Past turns.second line solves a second pair joins, which tries black first
-    // and white first: with other orders it is slow on other puzzles again. All of them share their
-    // solutions, their budget and the line solver's table of answers; the verdict comes when one
-    // of them ends (the two of a pair split one tree, so either of a pair ending decides) or two
-    // solutions are known.
+    // different puzzles. Past turns.second line solves a second pair joins, which branches on other
+    // cells and tries black first and white first: it walks another tree, slow on other puzzles
+    // again. All of them share their solutions, their budget and the line solver's table of
+    // answers; the verdict comes when one of them ends (the two of a pair split one tree, so either
+    // of a pair ending decides) or two solutions are known.
     void taketurns(const std::vector<uint8_t>& root) {
         Search other(clues, limits, turns), black(clues, limits, turns), white(clues, limits, turns);
         std::vector<Search*> team{this};
@@ -163,6 +164,7 @@ public:
             const long long mine = firstturn();
             if (turn(*this, mine)) break;
             if (team.size() == 2 && turns.second >= 0 && work() >= turns.second * scale()) {
+                black.weakerside = white.weakerside = true;
                 join(black, white, false, false);
                 join(white, black, false, true);
             }
@@ -222,6 +224,7 @@ private:
     std::vector<std::vector<uint8_t>>* found = &solutions; // where solutions go (shared by two searches)
     std::vector<const long long*> others; // the line solves of the searches taking turns with this one
     const Search* partner = nullptr;      // the one of them that walks the same tree in mirrored order
+    bool weakerside = false;              // branches on the cell whose weaker probe fixed most (the second pair)
     bool lighterfirst = true;             // a branch tries first the value whose probe fixed fewer cells; else black
     bool firstwhite = false;              // tries the other value first (the second of a pair)
     long long linesolves = 0, probes = 0, branches = 0, learned = 0;
@@ -523,8 +526,11 @@ private:
             return 1;
         }
         // The product of the cells both sides fix (each plus one): it prefers two strong sides, and
-        // one side far stronger than the other over two weak ones.
-        const long long score = (fixedb + 1) * (fixedw + 1);
+        // one side far stronger than the other over two weak ones. The second pair of searches goes
+        // by the weaker side first, then the stronger, so that it walks another tree.
+        const long long weaker = std::min(fixedb, fixedw), stronger = std::max(fixedb, fixedw);
+        const long long score = weakerside ? weaker * (static_cast<long long>(w) * h + 1) + stronger
+                                           : (fixedb + 1) * (fixedw + 1);
         if (score > best.score) best = Probe{i, score, fixedw < fixedb};
         return 0;
     }

@@ -15,7 +15,7 @@ struct Turns {
     long long after = 1 << 20;
     long long length = 1 << 17;
     double growth = 0.75;
-    long long second = 1 << 22; // line solves of the first pair before the second pair joins (negative: never)
+    long long second = 1 << 21; // line solves of the first pair before the second pair joins (negative: never)
 };
 
 Result solve(const Clues& clues, const Limits& limits, const Turns& turns);
