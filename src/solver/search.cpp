@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace tessels::solver {
 
@@ -123,7 +124,8 @@ public:
     // answers; the verdict comes when one of them ends (the two of a pair split one tree, so either
     // of a pair ending decides) or two solutions are known.
     void taketurns(const std::vector<uint8_t>& root) {
-        Search other(clues, limits, turns), black(clues, limits, turns), white(clues, limits, turns);
+        Search other(clues, limits, turns);
+        std::optional<Search> black, white; // the second pair, made when it joins
         std::vector<Search*> team{this};
         auto join = [&](Search& s, Search& mate, bool lighter, bool whitefirst) {
             s.cells = root;
@@ -163,12 +165,14 @@ public:
             if (turn(other, length)) break;
             const long long mine = firstturn();
             if (turn(*this, mine)) break;
-            if (team.size() == 2 && turns.second >= 0 && work() >= turns.second * scale()) {
-                black.weakerside = white.weakerside = true;
-                join(black, white, false, false);
-                join(white, black, false, true);
+            if (!black && turns.second >= 0 && work() >= turns.second * scale()) {
+                black.emplace(clues, limits, turns);
+                white.emplace(clues, limits, turns);
+                black->weakerside = white->weakerside = true;
+                join(*black, *white, false, false);
+                join(*white, *black, false, true);
             }
-            if (team.size() > 2 && (turn(black, (length + mine) / 2) || turn(white, (length + mine) / 2))) break;
+            if (black && (turn(*black, (length + mine) / 2) || turn(*white, (length + mine) / 2))) break;
         }
         for (Search* a : team) {
             if (a->halt == Halt::Budget) halt = Halt::Budget;
@@ -221,7 +225,7 @@ private:
     std::vector<uint8_t> hot; // lines whose cells are probed in the current pass
     std::vector<std::pair<int, uint8_t>> common;
     std::vector<std::vector<uint8_t>> solutions;
-    std::vector<std::vector<uint8_t>>* found = &solutions; // where solutions go (shared by two searches)
+    std::vector<std::vector<uint8_t>>* found = &solutions; // where solutions go (shared by the searches taking turns)
     std::vector<const long long*> others; // the line solves of the searches taking turns with this one
     const Search* partner = nullptr;      // the one of them that walks the same tree in mirrored order
     bool weakerside = false;              // branches on the cell whose weaker probe fixed most (the second pair)
